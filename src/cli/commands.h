@@ -1,0 +1,36 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvani::cli {
+
+// Options that come before the subcommand and apply to all of them.
+struct GlobalOptions {
+  std::optional<std::uint64_t> seed;  // --seed N; the clock otherwise
+  std::string profile_path;           // --profile PATH; the default book otherwise
+};
+
+// The streams a command talks to; the tests hand in string streams.
+struct Streams {
+  std::istream& in;
+  std::ostream& out;
+  std::ostream& err;
+};
+
+// Each subcommand takes the words after its name and returns the exit
+// status: 0 success, 1 bad input, 2 bad usage.
+int RunSolve(const std::vector<std::string>& args, const GlobalOptions& options, Streams io);
+int RunGrade(const std::vector<std::string>& args, const GlobalOptions& options, Streams io);
+int RunGenerate(const std::vector<std::string>& args, const GlobalOptions& options, Streams io);
+int RunBook(const std::vector<std::string>& args, const GlobalOptions& options, Streams io);
+int RunPrint(const std::vector<std::string>& args, const GlobalOptions& options, Streams io);
+
+// Dispatches a whole command line (without the program name).
+int RunCli(const std::vector<std::string>& args, Streams io);
+
+}  // namespace korvani::cli

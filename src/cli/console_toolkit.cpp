@@ -1,0 +1,21 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#include "cli/console_toolkit.h"
+
+#include <ostream>
+
+namespace korvani::cli {
+
+void ConsoleToolkit::ShowMessage(std::string_view text, std::string_view title,
+                                 MessageIcon icon) {
+  err_ << "korvani-cli: ";
+  if (icon == MessageIcon::kCritical) err_ << "error: ";
+  if (!title.empty()) err_ << title << ": ";
+  err_ << text << "\n";
+}
+
+bool ConsoleToolkit::AskYesNo(std::string_view text) {
+  err_ << "korvani-cli: " << text << " (answered No)\n";
+  return false;
+}
+
+}  // namespace korvani::cli

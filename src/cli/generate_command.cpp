@@ -1,0 +1,13 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#include <ostream>
+
+#include "cli/commands.h"
+
+namespace korvani::cli {
+
+int RunGenerate(const std::vector<std::string>&, const GlobalOptions&, Streams io) {
+  io.err << "korvani-cli: generate is not available yet\n";
+  return 2;
+}
+
+}  // namespace korvani::cli

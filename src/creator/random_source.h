@@ -1,0 +1,32 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace korvani {
+
+// The program's one source of random draws: uniform numbers in [0, 1).
+// Seeded once (from the clock at start-up, or with a fixed seed in tests
+// and on the command line) and then passed to whoever draws.
+class RandomSource {
+ public:
+  explicit RandomSource(std::uint64_t seed) : engine_(seed) {}
+  // A seed taken from the clock.
+  static std::uint64_t ClockSeed();
+  void Seed(std::uint64_t seed) { engine_.seed(seed); }
+  // A uniform number in [0, 1), never 1.
+  double Draw() {
+    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+  }
+  // The whole part of a draw times n, lowered to n - 1 should it reach n.
+  int DrawBelow(int n) {
+    int v = static_cast<int>(Draw() * n);
+    return v >= n ? n - 1 : v;
+  }
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+}  // namespace korvani

@@ -1,0 +1,215 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/toolkit.h"
+
+namespace korvani {
+
+// Method numbers as they appear in the solve state and the step log.
+inline constexpr int kMethodGivens = 1;
+inline constexpr int kMethodHiddenSingles = 2;
+inline constexpr int kMethodBoxLine = 3;
+inline constexpr int kMethodPointing = 4;
+inline constexpr int kMethodHiddenSubsets = 5;
+inline constexpr int kMethodDeadlyRectangles = 6;
+inline constexpr int kMethodNakedPairs = 7;
+inline constexpr int kMethodGuessing = 99;
+
+// The largest grid: 16x16 with 4x4 boxes.
+inline constexpr int kMaxGridSize = 16;
+inline constexpr int kMaxCellCount = kMaxGridSize * kMaxGridSize;
+inline constexpr std::string_view kAllDigits = "123456789ABCDEFG";
+
+// A set of candidate digits: bit d-1 stands for digit number d (the digit's
+// 1-based place in DigitSet). Because candidate texts always keep DigitSet
+// order without repeats, a mask and its text carry the same information.
+using DigitMask = std::uint32_t;
+
+// The puzzle engine: one board, the solver driver with its placement and
+// guessing, the step log with the difficulty score and hint capture, and
+// the six human techniques. Cell indices are 1-based, 1..CellCount(), in
+// row-major order; rows, columns, boxes and positions in a box are 0-based.
+// One engine owns exactly one board; create as many engines as needed.
+class Engine {
+ public:
+  // `toolkit` shows the "Solving..." window of an interactive solve; it must
+  // outlive the engine.
+  explicit Engine(Toolkit& toolkit);
+
+  // --- Board (sizes, unit table, givens) -------------------------------
+  // The box side: 0 before the first InitBoard, then 3 or 4. The owner of
+  // the window writes it before InitBoard; other values are not supported.
+  int BoxSize() const { return box_size_; }
+  void SetBoxSize(int box_size) { box_size_ = box_size; }
+  int GridSize() const { return grid_size_; }
+  int GridMax() const { return grid_size_ - 1; }
+  int CellCount() const { return cell_count_; }
+  const std::string& DigitSet() const { return digit_set_; }
+
+  // Sets the board up for BoxSize() (0 becomes 3): sizes, DigitSet and the
+  // unit table. Leaves every cell's candidates and value empty.
+  void InitBoard();
+  // Empties the board for a new grid: no givens, every candidate open, the
+  // trail, score, log and hint state reset.
+  void ClearBoard();
+  // Records `digit` (a character of DigitSet; not checked) as the given of
+  // `cell` (1..CellCount(); not checked). Candidates are not touched.
+  void SetGiven(int cell, char digit);
+  // The givens as a GridString: CellCount() characters, "0" where empty.
+  const std::string& GetGridString() const { return grid_string_; }
+
+  // Entry (x, y, layer) of the unit table: layer 0 holds the cell at row x,
+  // column y; layer 1 holds the cell at position y of box x.
+  int UnitTable(int x, int y, int layer) const {
+    return unit_table_[layer][x * kMaxGridSize + y];
+  }
+
+  // --- Candidates and values ------------------------------------------
+  // The candidate text of `cell` in DigitSet order ("" when none is left).
+  std::string Candidates(int cell) const;
+  DigitMask CandidateMask(int cell) const { return candidates_[cell]; }
+  // Replaces the candidates of `cell` with the digits of `text` (characters
+  // outside DigitSet are ignored). For tests and tools that set up a
+  // position by hand.
+  void SetCandidates(int cell, std::string_view text);
+  void SetCandidateMask(int cell, DigitMask mask) { candidates_[cell] = mask; }
+  // The given digit of `cell` as a one-character text, or "".
+  std::string CellValues(int cell) const;
+  char CellValueChar(int cell) const { return cell_values_[cell]; }
+
+  // --- Solver driver ---------------------------------------------------
+  // Solves the grid on the board. `quiet` 0 shows the "Solving..." window.
+  // Returns true when the grid ended solved. Callers clear the board and
+  // enter the givens before every call.
+  bool SolveGrid(int quiet);
+  void PlaceGivens();
+  // Places the single candidate of `cell` and everything that follows.
+  void PlaceCell(int cell);
+  // Removes the digit of `source` from the candidates of `target`.
+  void RemoveCandidate(int target, int source);
+  void NoteMethod(int mark);
+  void RecordMethod();
+  // Every cell decided and every row, column and box holding each digit once.
+  bool IsSolved() const;
+  void SaveSolveState();
+  void RestoreSolveState();
+
+  // --- Techniques (the technique contract: true when candidates changed) -
+  bool FindHiddenSingles();
+  bool ReduceBoxLine();
+  bool ReducePointing();
+  bool FindHiddenSubsets();
+  bool ResolveDeadlyRectangles();
+  bool FindNakedPairs();
+
+  // --- Step log --------------------------------------------------------
+  // Writes one step: its line, its points, and the hint capture. `kind` is
+  // '\0' for none, or 'R', 'C', 'B' (lower case accepted).
+  void LogStep(int code, char kind, int cell, std::string_view t1 = {},
+               std::string_view t2 = {}, std::string_view t3 = {},
+               std::string_view t4 = {});
+  void AppendGridDump();
+  // When false, LogStep and AppendGridDump skip building the explanation
+  // text (score, counters and hints are still kept). On by default; the
+  // grader turns it off for speed.
+  void SetLogTextEnabled(bool enabled) { log_text_enabled_ = enabled; }
+  bool LogTextEnabled() const { return log_text_enabled_; }
+  // The label of a cell: its row letter and 1-based column number ("C7").
+  std::string CellLabel(int cell) const;
+
+  // --- Solve state -----------------------------------------------------
+  const std::string& SolveLog() const { return solve_log_; }
+  std::int64_t DifficultyScore() const { return difficulty_score_; }
+  const std::string& MethodTrail() const { return method_trail_; }
+  std::uint64_t SolutionCount() const { return solution_count_; }
+  int OpenCellCount() const { return open_cell_count_; }
+  int CurrentMethod() const { return current_method_; }
+  int MarkedMethod() const { return marked_method_; }
+  int LastLoggedMethod() const { return last_logged_method_; }
+  bool GuessUsed() const { return guess_used_; }
+  bool GuessingAllowed() const { return guessing_allowed_; }
+  void SetGuessingAllowed(bool allowed) { guessing_allowed_ = allowed; }
+  int PendingSinglesCount() const { return pending_count_; }
+
+  // --- Hints -----------------------------------------------------------
+  bool HintMode() const { return hint_mode_; }
+  void SetHintMode(bool on) { hint_mode_ = on; }
+  bool HintStop() const { return hint_stop_; }
+  void SetHintStop(bool stop) { hint_stop_ = stop; }
+  int HintRow() const { return hint_row_; }
+  int HintColumn() const { return hint_column_; }
+  const std::string& HintDigit() const { return hint_digit_; }
+  const std::string& HintText() const { return hint_text_; }
+
+  // --- Helpers shared by the techniques ---------------------------------
+  int RowOf(int cell) const { return (cell - 1) / grid_size_; }
+  int ColumnOf(int cell) const { return (cell - 1) % grid_size_; }
+  int BoxOf(int cell) const {
+    return box_size_ * (RowOf(cell) / box_size_) + ColumnOf(cell) / box_size_;
+  }
+  int CellAt(int row, int column) const { return row * grid_size_ + column + 1; }
+  char DigitChar(int digit_number) const { return kAllDigits[digit_number - 1]; }
+  // The digit number of `ch` in DigitSet, 0 when it is not a digit there.
+  int DigitNumber(char ch) const;
+
+  // Sets the current method without running a technique; for tests of the
+  // step log.
+  void SetCurrentMethod(int method) { current_method_ = method; }
+
+ private:
+  void AppendCellLabel(std::string& out, int cell) const;
+  void AppendCandidateText(std::string& out, int cell) const;
+  void PushPending(int cell);
+  bool PlacePass(int cell, DigitMask digit, char kind, int unit, int layer,
+                 bool column);
+
+  Toolkit& toolkit_;
+
+  int box_size_ = 0;
+  int grid_size_ = 0;
+  int cell_count_ = 0;
+  std::string digit_set_;
+  DigitMask full_mask_ = 0;
+  // unit_table_[layer][x * kMaxGridSize + y]
+  std::array<std::array<std::int16_t, kMaxCellCount>, 2> unit_table_{};
+
+  std::array<DigitMask, kMaxCellCount + 1> candidates_{};
+  std::array<DigitMask, kMaxCellCount + 1> saved_candidates_{};
+  std::array<char, kMaxCellCount + 1> cell_values_{};  // '\0' when empty
+  std::array<std::int16_t, kMaxCellCount + 1> pending_{};
+  int pending_count_ = 0;
+  std::string grid_string_;
+
+  int open_cell_count_ = 0;
+  std::string method_trail_;
+  std::int64_t difficulty_score_ = 0;
+  std::string solve_log_;
+  int marked_method_ = 0;
+  int current_method_ = 0;
+  int last_logged_method_ = 0;
+  bool guess_used_ = false;
+  bool guessing_allowed_ = false;
+  std::uint64_t solution_count_ = 0;
+
+  std::string saved_solve_log_;
+  std::int64_t saved_score_ = 0;
+  int saved_open_cell_count_ = 0;
+  std::uint64_t saved_solution_count_ = 0;
+
+  bool hint_mode_ = false;
+  bool hint_stop_ = false;
+  int hint_row_ = 0;
+  int hint_column_ = 0;
+  std::string hint_digit_;
+  std::string hint_text_;
+
+  bool log_text_enabled_ = true;
+  std::string line_;  // reused buffer for one log line
+};
+
+}  // namespace korvani
