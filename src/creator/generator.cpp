@@ -1,0 +1,1 @@
+// Korvani Sudoku. Licensed under the MIT licence.

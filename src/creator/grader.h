@@ -1,0 +1,65 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "creator/levels.h"
+#include "creator/random_source.h"
+#include "engine/engine.h"
+#include "platform/toolkit.h"
+
+namespace korvani {
+
+// How a grade is run: 0 interactive (wait window, ten runs), 1 quick (one
+// run, no window), 2 or any other value silent (ten runs, no window).
+inline constexpr int kGradeInteractive = 0;
+inline constexpr int kGradeQuick = 1;
+inline constexpr int kGradeSilent = 2;
+
+// One grading run, kept for reports (korvani-cli grade --verbose/--json).
+struct GradeRun {
+  std::string grid;  // the shuffled copy that was solved
+  bool solved = false;
+  std::int64_t score = 0;
+  std::string trail;
+};
+
+// The details of the last grade.
+struct GradeReport {
+  std::vector<GradeRun> runs;
+  std::int64_t score_average = 0;
+  std::int64_t trail_average = 0;
+  double x = 0;
+  int level = 0;
+};
+
+// Grades grids into levels by solving shuffled copies with the human
+// techniques, never guessing. Works on the engine it is given (the board is
+// left as the last run left it).
+class Grader {
+ public:
+  Grader(Engine& engine, RandomSource& random, Toolkit& toolkit, const LevelNames& names);
+
+  // The level index 0..6 of `grid` (a GridString for the engine's current
+  // size). `mode` is kGradeInteractive, kGradeQuick or kGradeSilent.
+  int GradePuzzle(std::string_view grid, int mode);
+  // GradePuzzle, and in interactive mode the message
+  // "Puzzle scaled as level <name>" afterwards.
+  int TestLevel(std::string_view grid, int mode);
+  // The level of x for the engine's box size.
+  static int LevelOfX(double x, int box_size);
+
+  // What the last GradePuzzle measured.
+  const GradeReport& LastReport() const { return report_; }
+
+ private:
+  Engine& engine_;
+  RandomSource& random_;
+  Toolkit& toolkit_;
+  const LevelNames& names_;
+  GradeReport report_;
+};
+
+}  // namespace korvani

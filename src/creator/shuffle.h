@@ -1,0 +1,16 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "creator/random_source.h"
+
+namespace korvani {
+
+// An equivalent copy of `grid` (a GridString of box_size^4 characters)
+// after 40 random exchanges of lines within a band or stack, or of whole
+// bands or stacks. Keeps the givens' count; a valid grid stays valid.
+std::string ShufflePuzzle(std::string_view grid, int box_size, RandomSource& random);
+
+}  // namespace korvani
