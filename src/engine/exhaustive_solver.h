@@ -1,0 +1,2 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#pragma once

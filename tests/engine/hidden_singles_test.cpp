@@ -1,0 +1,2 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#include <gtest/gtest.h>
