@@ -1,13 +1,161 @@
 // Korvani Sudoku. Licensed under the MIT licence.
+#include <istream>
 #include <ostream>
+#include <string>
 
 #include "cli/commands.h"
+#include "cli/console_toolkit.h"
+#include "cli/json_writer.h"
+#include "engine/engine.h"
+#include "engine/grid_text.h"
 
 namespace korvani::cli {
+namespace {
 
-int RunSolve(const std::vector<std::string>&, const GlobalOptions&, Streams io) {
-  io.err << "korvani-cli: solve is not available yet\n";
-  return 2;
+constexpr std::string_view kSolveUsage =
+    "usage: korvani-cli solve [--guess] [--hint] [--json] [GRID...]\n"
+    "\n"
+    "Solves each grid with the human techniques and explains every step.\n"
+    "Grids are 81 (9x9) or 256 (16x16) characters, \"0\" or \".\" for an empty\n"
+    "cell; without GRID arguments they are read one per line from standard input.\n"
+    "\n"
+    "  --guess   allow one level of guessing when the techniques get stuck\n"
+    "  --hint    stop at the first step that decides an empty cell\n"
+    "  --json    one JSON object per grid on one line\n";
+
+struct SolveOptions {
+  bool guess = false;
+  bool hint = false;
+  bool json = false;
+};
+
+std::string CandidateList(const Engine& engine) {
+  std::string list = "[";
+  for (int cell = 1; cell <= engine.CellCount(); ++cell) {
+    if (cell > 1) list += ", ";
+    list += JsonString(engine.Candidates(cell));
+  }
+  list += "]";
+  return list;
+}
+
+// Log lines end in CR LF; a terminal wants LF alone.
+std::string WithUnixLineEnds(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    out.push_back(text[i]);
+  }
+  return out;
+}
+
+void Report(const Engine& engine, std::string_view given, bool solved,
+            const SolveOptions& options, std::ostream& out) {
+  if (options.json) {
+    JsonObject json;
+    json.Field("grid", given)
+        .Field("solved", solved)
+        .Field("score", static_cast<long long>(engine.DifficultyScore()))
+        .Field("trail", engine.MethodTrail())
+        .Field("solutions", static_cast<unsigned long long>(engine.SolutionCount()))
+        .Field("guess_used", engine.GuessUsed())
+        .RawField("candidates", CandidateList(engine))
+        .Field("log", engine.SolveLog());
+    if (options.hint) {
+      JsonObject hint;
+      hint.Field("stop", engine.HintStop())
+          .Field("row", engine.HintRow())
+          .Field("column", engine.HintColumn())
+          .Field("digit", engine.HintDigit())
+          .Field("text", engine.HintText());
+      json.RawField("hint", hint.Done());
+    }
+    out << json.Done() << '\n';
+    return;
+  }
+  out << "Grid: " << given << '\n' << WithUnixLineEnds(engine.SolveLog()) << '\n';
+  out << (solved ? "Solved" : "Not solved") << "; difficulty score " << engine.DifficultyScore()
+      << "; methods " << (engine.MethodTrail().empty() ? "none" : engine.MethodTrail())
+      << "; solutions " << engine.SolutionCount()
+      << (engine.GuessUsed() ? "; guessing used" : "") << '\n';
+  if (options.hint) {
+    out << (engine.HintStop() ? "Hint: " + engine.HintText()
+                              : std::string("No hint: no step decides an empty cell"))
+        << '\n';
+  }
+  out << '\n';
+}
+
+// Solves one grid on a fresh engine, so that no result depends on the
+// grids before it. Returns false (after a message) for a bad line.
+bool SolveOne(std::string_view text, int line_number, const SolveOptions& options,
+              Toolkit& toolkit, Streams io) {
+  std::string error;
+  const auto grid = ParseGridLine(text, &error);
+  if (!grid) {
+    io.err << "korvani-cli: solve: line " << line_number << ": " << error << '\n';
+    return false;
+  }
+  Engine engine(toolkit);
+  engine.SetBoxSize(grid->size() == 81 ? 3 : 4);
+  engine.InitBoard();
+  engine.ClearBoard();
+  for (int cell = 1; cell <= engine.CellCount(); ++cell) {
+    const char ch = (*grid)[static_cast<std::size_t>(cell - 1)];
+    if (ch != '0') engine.SetGiven(cell, ch);
+  }
+  engine.SetGuessingAllowed(options.guess);
+  if (options.hint) {
+    engine.SetHintMode(true);
+    engine.SetHintStop(false);
+  }
+  const bool solved = engine.SolveGrid(1);
+  std::string_view given = text;
+  if (!given.empty() && given.back() == '\r') given.remove_suffix(1);
+  Report(engine, given, solved, options, io.out);
+  return true;
+}
+
+}  // namespace
+
+int RunSolve(const std::vector<std::string>& args, const GlobalOptions&, Streams io) {
+  SolveOptions options;
+  std::vector<std::string> grids;
+  for (const std::string& a : args) {
+    if (a == "--help" || a == "-h") {
+      io.out << kSolveUsage;
+      return 0;
+    }
+    if (a == "--guess") {
+      options.guess = true;
+    } else if (a == "--hint") {
+      options.hint = true;
+    } else if (a == "--json") {
+      options.json = true;
+    } else if (a.starts_with("--")) {
+      io.err << "korvani-cli: solve: unknown option '" << a << "'\n" << kSolveUsage;
+      return 2;
+    } else {
+      grids.push_back(a);
+    }
+  }
+
+  ConsoleToolkit toolkit(io.err);
+  bool all_good = true;
+  int line_number = 0;
+  if (!grids.empty()) {
+    for (const std::string& grid : grids) {
+      all_good &= SolveOne(grid, ++line_number, options, toolkit, io);
+    }
+  } else {
+    std::string line;
+    while (std::getline(io.in, line)) {
+      all_good &= SolveOne(line, ++line_number, options, toolkit, io);
+    }
+  }
+  io.out.flush();
+  return all_good ? 0 : 1;
 }
 
 }  // namespace korvani::cli

@@ -1,2 +1,113 @@
 // Korvani Sudoku. Licensed under the MIT licence.
+#include <bit>
+
 #include "engine/engine.h"
+
+namespace korvani {
+
+Engine::Engine(Toolkit& toolkit) : toolkit_(toolkit) {}
+
+void Engine::InitBoard() {
+  if (box_size_ == 0) box_size_ = 3;
+  grid_size_ = box_size_ * box_size_;
+  cell_count_ = grid_size_ * grid_size_;
+  digit_set_ = std::string(kAllDigits.substr(0, static_cast<std::size_t>(grid_size_)));
+  full_mask_ = (DigitMask{1} << grid_size_) - 1;
+
+  for (auto& layer : unit_table_) layer.fill(0);
+  candidates_.fill(0);
+  saved_candidates_.fill(0);
+  cell_values_.fill('\0');
+  pending_.fill(0);
+  pending_count_ = 0;
+
+  for (int x = 0; x < grid_size_; ++x) {
+    for (int y = 0; y < grid_size_; ++y) {
+      unit_table_[0][x * kMaxGridSize + y] = static_cast<std::int16_t>(x * grid_size_ + y + 1);
+    }
+  }
+  int box = 0;
+  for (int band = 0; band < box_size_; ++band) {
+    for (int stack = 0; stack < box_size_; ++stack) {
+      const int top_left = grid_size_ * box_size_ * band + box_size_ * stack + 1;
+      int position = 0;
+      for (int m = 0; m < box_size_; ++m) {
+        for (int f = 0; f < box_size_; ++f) {
+          unit_table_[1][box * kMaxGridSize + position] =
+              static_cast<std::int16_t>(grid_size_ * m + f + top_left);
+          ++position;
+        }
+      }
+      ++box;
+    }
+  }
+  hint_mode_ = false;
+}
+
+void Engine::ClearBoard() {
+  for (int i = 1; i <= cell_count_; ++i) {
+    cell_values_[i] = '\0';
+    candidates_[i] = full_mask_;
+  }
+  marked_method_ = 0;
+  method_trail_.clear();
+  difficulty_score_ = 0;
+  solve_log_.clear();
+  hint_mode_ = false;
+  // A hint found by the previous solve would otherwise stop every later
+  // solve before it starts.
+  hint_stop_ = false;
+  open_cell_count_ = cell_count_;
+  grid_string_.assign(static_cast<std::size_t>(cell_count_), '0');
+}
+
+void Engine::SetGiven(int cell, char digit) {
+  cell_values_[cell] = digit;
+  if (digit != '\0') grid_string_[static_cast<std::size_t>(cell - 1)] = digit;
+}
+
+std::string Engine::Candidates(int cell) const {
+  std::string text;
+  AppendCandidateText(text, cell);
+  return text;
+}
+
+void Engine::SetCandidates(int cell, std::string_view text) {
+  DigitMask mask = 0;
+  for (char ch : text) {
+    int d = DigitNumber(ch);
+    if (d > 0) mask |= DigitMask{1} << (d - 1);
+  }
+  candidates_[cell] = mask;
+}
+
+std::string Engine::CellValues(int cell) const {
+  return cell_values_[cell] == '\0' ? std::string() : std::string(1, cell_values_[cell]);
+}
+
+int Engine::DigitNumber(char ch) const {
+  for (int d = 0; d < grid_size_; ++d) {
+    if (kAllDigits[d] == ch) return d + 1;
+  }
+  return 0;
+}
+
+void Engine::AppendCandidateText(std::string& out, int cell) const {
+  for (DigitMask m = candidates_[cell]; m != 0; m &= m - 1) {
+    out.push_back(kAllDigits[std::countr_zero(m)]);
+  }
+}
+
+void Engine::AppendCellLabel(std::string& out, int cell) const {
+  const int row = (cell - 1) / grid_size_;
+  out.push_back(static_cast<char>('A' + row));
+  out += std::to_string(cell - row * grid_size_);
+}
+
+std::string Engine::CellLabel(int cell) const {
+  std::string label;
+  AppendCellLabel(label, cell);
+  return label;
+}
+
+}  // namespace korvani

@@ -1,2 +1,61 @@
 // Korvani Sudoku. Licensed under the MIT licence.
+#include <bit>
+
 #include "engine/engine.h"
+
+namespace korvani {
+
+bool Engine::FindHiddenSingles() {
+  current_method_ = kMethodHiddenSingles;
+  bool result = false;
+  std::array<int, kMaxGridSize> unit_cells{};
+  std::string box_label;
+
+  // Boxes first, then rows, then columns.
+  for (int pass = 0; pass < 3; ++pass) {
+    const char kind = pass == 0 ? 'B' : pass == 1 ? 'R' : 'C';
+    for (int unit = 0; unit < grid_size_; ++unit) {
+      for (int i = 0; i < grid_size_; ++i) {
+        unit_cells[i] = pass == 0   ? unit_table_[1][unit * kMaxGridSize + i]
+                        : pass == 1 ? unit_table_[0][unit * kMaxGridSize + i]
+                                    : unit_table_[0][i * kMaxGridSize + unit];
+      }
+      if (pass == 0) box_label = CellLabel(unit_cells[0]);
+      const std::string_view block = pass == 0 ? std::string_view(box_label) : std::string_view();
+
+      // Scan the unit again after every find, until a scan finds nothing.
+      bool found = true;
+      while (found) {
+        found = false;
+        DigitMask once = 0, twice = 0;
+        std::array<int, kMaxGridSize> last_cell{};
+        for (int i = 0; i < grid_size_; ++i) {
+          const DigitMask m = candidates_[unit_cells[i]];
+          if (std::popcount(m) <= 1) continue;
+          twice |= once & m;
+          once |= m;
+          for (DigitMask bits = m; bits != 0; bits &= bits - 1) {
+            last_cell[std::countr_zero(bits)] = unit_cells[i];
+          }
+        }
+        // Every single of this scan comes from the tally taken above, even
+        // when an earlier placement of the scan has changed its cell since.
+        for (DigitMask singles = once & ~twice; singles != 0; singles &= singles - 1) {
+          const int d = std::countr_zero(singles);
+          const int cell = last_cell[d];
+          const char digit = kAllDigits[d];
+          NoteMethod(kMethodHiddenSingles);
+          LogStep(kMethodHiddenSingles, kind, cell, std::string_view(&digit, 1), block);
+          result = true;
+          if (hint_stop_) return result;
+          candidates_[cell] = DigitMask{1} << d;
+          PlaceCell(cell);
+          found = true;
+        }
+      }
+    }
+  }
+  return result;
+}
+
+}  // namespace korvani

@@ -1,2 +1,102 @@
 // Korvani Sudoku. Licensed under the MIT licence.
+#include <bit>
+
 #include "engine/engine.h"
+
+namespace korvani {
+namespace {
+
+constexpr int kMaxSubset = 4;
+
+// Where one digit can go in a unit: how many cells, and the first four.
+struct DigitCells {
+  int count = 0;
+  std::array<int, kMaxSubset + 1> cells{};  // slots 1..4
+};
+
+}  // namespace
+
+bool Engine::FindHiddenSubsets() {
+  current_method_ = kMethodHiddenSubsets;
+  bool result = false;
+  std::array<DigitCells, kMaxGridSize> digit_cells{};
+  std::array<int, kMaxGridSize> unit_cells{};
+  // Groups of digits sharing a first cell: digits in ascending order.
+  std::array<std::array<int, kMaxGridSize>, kMaxGridSize> groups{};
+  std::array<int, kMaxGridSize> group_sizes{};
+  std::string sentence;
+
+  // Columns first, then rows, then boxes.
+  for (int pass = 0; pass < 3; ++pass) {
+    for (int unit = 0; unit < grid_size_; ++unit) {
+      for (int i = 0; i < grid_size_; ++i) {
+        unit_cells[i] = pass == 0   ? unit_table_[0][i * kMaxGridSize + unit]
+                        : pass == 1 ? unit_table_[0][unit * kMaxGridSize + i]
+                                    : unit_table_[1][unit * kMaxGridSize + i];
+      }
+      // Every cell takes part, decided ones included. Built once per unit,
+      // before all three sizes.
+      for (int d = 0; d < grid_size_; ++d) digit_cells[d].count = 0;
+      for (int i = 0; i < grid_size_; ++i) {
+        for (DigitMask bits = candidates_[unit_cells[i]]; bits != 0; bits &= bits - 1) {
+          DigitCells& dc = digit_cells[std::countr_zero(bits)];
+          ++dc.count;
+          if (dc.count <= kMaxSubset) dc.cells[dc.count] = unit_cells[i];
+        }
+      }
+
+      for (int n = 2; n <= kMaxSubset; ++n) {
+        int group_count = 0;
+        for (int d = 0; d < grid_size_; ++d) {
+          if (digit_cells[d].count != n) continue;
+          int g = 0;
+          while (g < group_count && digit_cells[groups[g][0]].cells[1] != digit_cells[d].cells[1]) ++g;
+          if (g == group_count) group_sizes[group_count++] = 0;
+          groups[g][group_sizes[g]++] = d;
+        }
+
+        for (int g = 0; g < group_count; ++g) {
+          if (group_sizes[g] != n) continue;
+          const DigitCells& first = digit_cells[groups[g][0]];
+          bool same_cells = true;
+          DigitMask subset = 0;
+          for (int e = 0; e < n; ++e) {
+            const DigitCells& other = digit_cells[groups[g][e]];
+            subset |= DigitMask{1} << groups[g][e];
+            for (int slot = 1; slot <= n; ++slot) {
+              if (other.cells[slot] != first.cells[slot]) same_cells = false;
+            }
+          }
+          if (!same_cells) continue;
+          bool narrowed = true;
+          for (int slot = 1; slot <= n; ++slot) {
+            if (candidates_[first.cells[slot]] != subset) narrowed = false;
+          }
+          if (narrowed) continue;
+
+          if (log_text_enabled_) {
+            sentence = "The values ";
+            for (int e = 0; e < n; ++e) {
+              if (e > 0) sentence += " and ";
+              sentence.push_back(kAllDigits[groups[g][e]]);
+            }
+            sentence += " are set to field [";
+            for (int e = 0; e < n; ++e) {
+              if (e > 0) sentence += " and [";
+              AppendCellLabel(sentence, first.cells[e + 1]);
+              sentence += "]";
+            }
+          }
+          LogStep(kMethodHiddenSubsets, '\0', 1, sentence);
+          result = true;
+          for (int slot = 1; slot <= n; ++slot) candidates_[first.cells[slot]] = subset;
+          // Noted after the change, unlike the other techniques.
+          NoteMethod(kMethodHiddenSubsets);
+        }
+      }
+    }
+  }
+  return result;
+}
+
+}  // namespace korvani

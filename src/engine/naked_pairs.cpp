@@ -1,2 +1,73 @@
 // Korvani Sudoku. Licensed under the MIT licence.
+#include <bit>
+
 #include "engine/engine.h"
+
+namespace korvani {
+
+bool Engine::FindNakedPairs() {
+  current_method_ = kMethodNakedPairs;
+  bool result = false;
+  std::array<int, kMaxGridSize> unit_cells{};
+  std::string pair_text;
+  std::string label_a;
+  std::string label_b;
+  std::string box_label;
+
+  // Rows, then columns, then boxes.
+  for (int pass = 0; pass < 3; ++pass) {
+    const char kind = pass == 0 ? 'R' : pass == 1 ? 'C' : 'B';
+    for (int unit = 0; unit < grid_size_; ++unit) {
+      for (int i = 0; i < grid_size_; ++i) {
+        unit_cells[i] = pass == 0   ? unit_table_[0][unit * kMaxGridSize + i]
+                        : pass == 1 ? unit_table_[0][i * kMaxGridSize + unit]
+                                    : unit_table_[1][unit * kMaxGridSize + i];
+      }
+      for (int j = 0; j + 1 < grid_size_; ++j) {
+        // The pair is read once at j and used for every comparison there.
+        const DigitMask pair = candidates_[unit_cells[j]];
+        if (std::popcount(pair) != 2) continue;
+        for (int k = j + 1; k < grid_size_; ++k) {
+          if (candidates_[unit_cells[k]] != pair) continue;
+          const DigitMask pair_digits[2] = {pair & (~pair + 1), pair & (pair - 1)};
+          bool logged = false;
+          for (int l = 0; l < grid_size_; ++l) {
+            if (l == j || l == k) continue;
+            const int x = unit_cells[l];
+            for (const DigitMask digit : pair_digits) {
+              // Any cell holding the digit loses it, decided or not.
+              if ((candidates_[x] & digit) == 0) continue;
+              const char digit_char = kAllDigits[std::countr_zero(digit)];
+              NoteMethod(kMethodNakedPairs);
+              if (!logged) {
+                pair_text.clear();
+                label_a.clear();
+                label_b.clear();
+                box_label.clear();
+                if (log_text_enabled_) {
+                  pair_text.push_back(kAllDigits[std::countr_zero(pair_digits[0])]);
+                  pair_text.push_back(kAllDigits[std::countr_zero(pair_digits[1])]);
+                  AppendCellLabel(label_a, unit_cells[j]);
+                  AppendCellLabel(label_b, unit_cells[k]);
+                  if (kind == 'B') AppendCellLabel(box_label, unit_cells[0]);
+                }
+                LogStep(kMethodNakedPairs, kind, 0, pair_text, label_a, label_b, box_label);
+                logged = true;
+              }
+              candidates_[x] &= ~digit;
+              result = true;
+              LogStep(kMethodNakedPairs, '\0', x, std::string_view(&digit_char, 1));
+              if (std::popcount(candidates_[x]) == 1) {
+                if (hint_stop_) return true;
+                PlaceCell(x);
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  return result;
+}
+
+}  // namespace korvani

@@ -1,0 +1,77 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#include "cli/json_writer.h"
+
+#include <cstdio>
+
+namespace korvani::cli {
+
+std::string JsonString(std::string_view text) {
+  std::string out = "\"";
+  for (char ch : text) {
+    switch (ch) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      default:
+        if (static_cast<unsigned char>(ch) < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(ch));
+          out += buf;
+        } else {
+          out.push_back(ch);
+        }
+    }
+  }
+  out.push_back('"');
+  return out;
+}
+
+void JsonObject::Key(std::string_view key) {
+  if (text_.size() > 1) text_ += ", ";
+  text_ += JsonString(key);
+  text_ += ": ";
+}
+
+JsonObject& JsonObject::Field(std::string_view key, std::string_view value) {
+  Key(key);
+  text_ += JsonString(value);
+  return *this;
+}
+
+JsonObject& JsonObject::Field(std::string_view key, bool value) {
+  Key(key);
+  text_ += value ? "true" : "false";
+  return *this;
+}
+
+JsonObject& JsonObject::Field(std::string_view key, long long value) {
+  Key(key);
+  text_ += std::to_string(value);
+  return *this;
+}
+
+JsonObject& JsonObject::Field(std::string_view key, unsigned long long value) {
+  Key(key);
+  text_ += std::to_string(value);
+  return *this;
+}
+
+JsonObject& JsonObject::Field(std::string_view key, double value) {
+  Key(key);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.17g", value);
+  text_ += buf;
+  return *this;
+}
+
+JsonObject& JsonObject::RawField(std::string_view key, std::string_view json) {
+  Key(key);
+  text_ += json;
+  return *this;
+}
+
+}  // namespace korvani::cli
