@@ -1,0 +1,36 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#include "print/print_grid.h"
+
+#include <string>
+
+namespace korvani {
+namespace {
+
+// A full grid has nothing left to solve and an empty one nothing to show.
+bool GridHasPuzzle(std::string_view grid) {
+  return grid.find_first_not_of('0') != std::string_view::npos &&
+         grid.find('0') != std::string_view::npos;
+}
+
+}  // namespace
+
+void PrintGrid(std::string_view grid, PrintSettings& settings, Grader& grader, Toolkit& toolkit,
+               PuzzlePrinter& printer) {
+  if (!GridHasPuzzle(grid)) {
+    toolkit.ShowMessage("Oops! Nothing to print...");
+    return;
+  }
+  const std::string s(grid);
+  settings.PuzzlesPerPage = 1;
+  settings.PrintCount = 1;
+  settings.PrintCaption = 1;
+  settings.PrintLevels = std::to_string(grader.GradePuzzle(s, kGradeSilent));
+  settings.PrintGrids = {s};
+
+  toolkit.ShowWaitWindow(WaitWindow::kPrinting);
+  toolkit.RunPendingEvents();
+  printer.PrintPuzzles(settings);
+  toolkit.UnloadWaitWindow(WaitWindow::kPrinting);
+}
+
+}  // namespace korvani
