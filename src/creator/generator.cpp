@@ -1,1 +1,123 @@
 // Korvani Sudoku. Licensed under the MIT licence.
+#include "creator/generator.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace korvani {
+namespace {
+
+constexpr int kSeedCount = 10;
+
+}  // namespace
+
+Generator::Generator(Grader& grader, Engine& engine, RandomSource& random, Toolkit& toolkit)
+    : grader_(grader), engine_(engine), random_(random), toolkit_(toolkit) {}
+
+std::optional<std::string> Generator::GeneratePuzzle(int level) {
+  toolkit_.ShowWaitWindow(WaitWindow::kNew);
+  stats_ = GeneratorStats{};
+
+  // One quick grade of the working grid. The generator cannot always hit a
+  // level, so the user gets a way out: after every grade the wait window's
+  // Cancel is asked for, and a cancel ends the whole call.
+  bool cancelled = false;
+  auto quick_grade = [&](const std::string& grid) {
+    ++stats_.grades_tried;
+    const int grade = grader_.TestLevel(grid, kGradeQuick);
+    if (toolkit_.CancelRequested()) cancelled = true;
+    return grade;
+  };
+  auto finish = [&](std::optional<std::string> result) {
+    toolkit_.UnloadWaitWindow(WaitWindow::kNew);
+    return result;
+  };
+
+  const int box_size = engine_.BoxSize() == 3 ? 3 : 4;
+  const auto& seeds = SeedGrids(box_size);
+  // Halves go to the even neighbour under the default rounding mode, which
+  // is why index 0 comes up half as often as the others.
+  int seed_index = static_cast<int>(std::nearbyint(random_.Draw() * kSeedCount));
+  while (seed_index > kSeedCount - 1) {
+    seed_index = static_cast<int>(std::nearbyint(random_.Draw() * kSeedCount));
+  }
+  stats_.seed_index = seed_index;
+  const std::string seed(seeds[static_cast<std::size_t>(seed_index)]);
+  const int cell_count = static_cast<int>(seed.size());
+
+  std::vector<int> list(static_cast<std::size_t>(cell_count) + 1);
+  for (;;) {
+    ++stats_.attempts;
+    std::string grid = seed;
+    int clues = cell_count;
+
+    // Phase 1: empty random cells while the grid stays Easy.
+    while (clues > 0) {
+      int p = static_cast<int>(random_.Draw() * cell_count) + 1;
+      if (p > cell_count) p = cell_count;
+      char& cell = grid[static_cast<std::size_t>(p - 1)];
+      if (cell == '0') continue;
+      const char removed = cell;
+      cell = '0';
+      const int grade = quick_grade(grid);
+      if (cancelled) return finish(std::nullopt);
+      if (grade == 0) {
+        --clues;
+        continue;
+      }
+      cell = removed;
+      break;
+    }
+
+    int last = -1;
+    for (int p = 1; p <= cell_count; ++p) {
+      if (grid[static_cast<std::size_t>(p - 1)] != '0') list[static_cast<std::size_t>(++last)] = p;
+    }
+    // Index 0 is never drawn, so the lowest clue stays first in the list.
+    for (int i = 0; i < last; ++i) {
+      int a = static_cast<int>(random_.Draw() * last) + 1;
+      if (a > last) a = last;
+      int b = static_cast<int>(random_.Draw() * last) + 1;
+      if (b > last) b = last;
+      std::swap(list[static_cast<std::size_t>(a)], list[static_cast<std::size_t>(b)]);
+    }
+
+    // Phase 2: thin further, keeping about half of the removals that leave
+    // the grid Easy.
+    for (int k = 0; k <= last;) {
+      char& cell = grid[static_cast<std::size_t>(list[static_cast<std::size_t>(k)] - 1)];
+      const char removed = cell;
+      cell = '0';
+      const int grade = quick_grade(grid);
+      if (cancelled) return finish(std::nullopt);
+      if (grade == 0 && static_cast<float>(random_.Draw()) <= 0.5f) {
+        list[static_cast<std::size_t>(k)] = list[static_cast<std::size_t>(last)];
+        --last;
+      } else {
+        cell = removed;
+        ++k;
+      }
+    }
+    if (level <= 0) return finish(std::move(grid));
+
+    // Phase 3: harden until one removal lands exactly on the wanted level.
+    for (int l = 0; l <= last;) {
+      char& cell = grid[static_cast<std::size_t>(list[static_cast<std::size_t>(l)] - 1)];
+      const char removed = cell;
+      cell = '0';
+      const int grade = quick_grade(grid);
+      if (cancelled) return finish(std::nullopt);
+      if (grade == level) return finish(std::move(grid));
+      if (grade < level && static_cast<float>(random_.Draw()) <= 0.5f) {
+        list[static_cast<std::size_t>(l)] = list[static_cast<std::size_t>(last)];
+        --last;
+      } else {
+        cell = removed;
+        ++l;
+      }
+    }
+  }
+}
+
+}  // namespace korvani

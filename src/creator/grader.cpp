@@ -1,1 +1,68 @@
 // Korvani Sudoku. Licensed under the MIT licence.
+#include "creator/grader.h"
+
+#include <utility>
+
+#include "creator/shuffle.h"
+
+namespace korvani {
+namespace {
+
+constexpr int kFullRuns = 10;
+
+}  // namespace
+
+Grader::Grader(Engine& engine, RandomSource& random, Toolkit& toolkit, const LevelNames& names)
+    : engine_(engine), random_(random), toolkit_(toolkit), names_(names) {}
+
+int Grader::GradePuzzle(std::string_view grid, int mode) {
+  if (mode == kGradeInteractive) toolkit_.ShowWaitWindow(WaitWindow::kChecking);
+  toolkit_.RunPendingEvents();
+
+  const bool saved_guessing = engine_.GuessingAllowed();
+  engine_.SetGuessingAllowed(false);
+  // Nobody reads the explanation of a grading run, and building it is a
+  // large part of a solve's cost.
+  const bool saved_log_text = engine_.LogTextEnabled();
+  engine_.SetLogTextEnabled(false);
+
+  // The engine takes any character as a given unchecked, so a grid that is
+  // short, long or holds foreign characters is first made a GridString of
+  // the board's size, foreign characters counting as empty cells.
+  const auto cell_count = static_cast<std::size_t>(engine_.CellCount());
+  std::string puzzle(cell_count, '0');
+  for (std::size_t i = 0; i < cell_count && i < grid.size(); ++i) {
+    if (engine_.DigitNumber(grid[i]) > 0) puzzle[i] = grid[i];
+  }
+
+  int runs = mode == kGradeQuick ? 1 : kFullRuns;
+  if (runs_override_ > 0) runs = runs_override_;
+  report_.runs.clear();
+  for (int run = 0; run < runs; ++run) {
+    GradeRun result;
+    result.grid = ShufflePuzzle(puzzle, engine_.BoxSize(), random_);
+    engine_.ClearBoard();
+    for (std::size_t i = 0; i < cell_count; ++i) {
+      if (result.grid[i] != '0') engine_.SetGiven(static_cast<int>(i) + 1, result.grid[i]);
+    }
+    result.solved = engine_.SolveGrid(-1);
+    result.score = engine_.DifficultyScore();
+    result.trail = engine_.MethodTrail();
+    report_.runs.push_back(std::move(result));
+  }
+
+  engine_.SetLogTextEnabled(saved_log_text);
+  engine_.SetGuessingAllowed(saved_guessing);
+  ScoreRuns(report_, engine_.BoxSize());
+
+  if (mode == kGradeInteractive) toolkit_.UnloadWaitWindow(WaitWindow::kChecking);
+  return report_.level;
+}
+
+int Grader::TestLevel(std::string_view grid, int mode) {
+  const int level = GradePuzzle(grid, mode);
+  if (mode == kGradeInteractive) toolkit_.ShowMessage("Puzzle scaled as level " + names_[level]);
+  return level;
+}
+
+}  // namespace korvani

@@ -1,6 +1,7 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,8 +49,14 @@ class Grader {
   // GradePuzzle, and in interactive mode the message
   // "Puzzle scaled as level <name>" afterwards.
   int TestLevel(std::string_view grid, int mode);
-  // The level of x for the engine's box size.
+  // The level of x for `box_size` (3 or 4; 4 for anything but 3): the first
+  // level whose bound x is below, 6 when it is below none.
   static int LevelOfX(double x, int box_size);
+
+  // Runs per grade: 0 (the default) follows the mode; a positive number
+  // replaces the mode's count (korvani-cli grade --runs N).
+  void SetRunsOverride(int runs) { runs_override_ = runs > 0 ? runs : 0; }
+  int RunsOverride() const { return runs_override_; }
 
   // What the last GradePuzzle measured.
   const GradeReport& LastReport() const { return report_; }
@@ -60,6 +67,18 @@ class Grader {
   Toolkit& toolkit_;
   const LevelNames& names_;
   GradeReport report_;
+  int runs_override_ = 0;
 };
+
+// The trail sum of one run: for every place k (from 1) of `trail`, k times
+// the weight of its method mark ("1" 1, "2" 30, "3" 100, "4" 100, "5" 80,
+// "6" 100, "7" 100, anything else 0).
+std::int64_t TrailWeight(std::string_view trail);
+// numerator / denominator rounded to the nearest integer, halves to the
+// even one. `denominator` must be positive.
+std::int64_t RoundHalfEven(std::int64_t numerator, std::int64_t denominator);
+// Fills the averages, x and level of `report` from its runs (at least one),
+// an unfinished run counting 1000 extra score and 100000 extra trail.
+void ScoreRuns(GradeReport& report, int box_size);
 
 }  // namespace korvani

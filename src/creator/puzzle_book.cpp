@@ -1,1 +1,140 @@
 // Korvani Sudoku. Licensed under the MIT licence.
+#include "creator/puzzle_book.h"
+
+#include <array>
+#include <utility>
+
+#include "creator/shuffle.h"
+
+namespace korvani {
+namespace {
+
+// Digit i of DigitSet (from 1) is stored as the character with code 71 + i,
+// so H stands for 1 and W for G, none of them a digit.
+constexpr char kFirstBookLetter = 'H';
+constexpr char kBookEmpty = 'x';
+
+}  // namespace
+
+std::string& EncodeBookForm(std::string& grid, std::string_view digit_set) {
+  // One pass does what replacing digit by digit does, because the book
+  // letters never coincide with a digit.
+  for (char& ch : grid) {
+    const std::size_t place = digit_set.find(ch);
+    if (place != std::string_view::npos) {
+      ch = static_cast<char>(kFirstBookLetter + static_cast<int>(place));
+    } else if (ch == '0') {
+      ch = kBookEmpty;
+    }
+  }
+  return grid;
+}
+
+PuzzleBook::PuzzleBook(ProfileStore& profile, std::string profile_path, Grader& grader,
+                       Generator& generator, Engine& engine, RandomSource& random,
+                       Toolkit& toolkit, const LevelNames& names)
+    : profile_(profile),
+      profile_path_(std::move(profile_path)),
+      grader_(grader),
+      generator_(generator),
+      engine_(engine),
+      random_(random),
+      toolkit_(toolkit),
+      names_(names) {}
+
+std::string PuzzleBook::BookSection(int level) const {
+  return std::to_string(engine_.BoxSize()) + names_[level];
+}
+
+std::string PuzzleBook::GetBookPuzzle(int level) {
+  const std::string section = BookSection(level);
+  const int count = profile_.CountSectionKeys(profile_path_, section);
+  std::string text;
+  bool generate = true;
+  if (count > 0) {
+    int pick = static_cast<int>(random_.Draw() * count) + 1;
+    if (pick > count) pick = count;
+    if (!(last_pick_ == BookPick{level, pick})) {
+      last_pick_ = {level, pick};
+      const std::string key = profile_.KeyNameAt(profile_path_, section, pick - 1);
+      text = profile_.ReadProfileValue(profile_path_, section, key);
+      generate = false;
+    }
+  }
+  if (generate) {
+    for (;;) {
+      std::optional<std::string> puzzle = generator_.GeneratePuzzle(level);
+      if (!puzzle) return "";
+      if (grader_.TestLevel(*puzzle, kGradeSilent) == level) {
+        text = std::move(*puzzle);
+        break;
+      }
+    }
+    StoreInBook(text, -1);
+    EncodeBookForm(text, engine_.DigitSet());
+    last_pick_ = {level, 0};
+  }
+  // A value of the wrong length cannot be laid on the grid at all; it is
+  // treated like one that could not be read.
+  if (text.size() != static_cast<std::size_t>(engine_.CellCount())) return "";
+
+  // A random ordering of the digit numbers, drawn slot by slot.
+  const int grid_size = engine_.GridSize();
+  std::array<int, kMaxGridSize> order{};
+  for (int s = 0; s < grid_size; ++s) {
+    for (;;) {
+      const int value = static_cast<int>(random_.Draw() * grid_size) + 1;
+      if (value > grid_size) continue;
+      bool taken = false;
+      for (int earlier = 0; earlier < s; ++earlier) taken = taken || order[static_cast<std::size_t>(earlier)] == value;
+      if (taken) continue;
+      order[static_cast<std::size_t>(s)] = value;
+      break;
+    }
+  }
+  for (char& ch : text) {
+    const int slot = ch - kFirstBookLetter;
+    if (slot >= 0 && slot < grid_size) {
+      ch = engine_.DigitChar(order[static_cast<std::size_t>(slot)]);
+    } else if (ch == kBookEmpty) {
+      ch = '0';
+    }
+  }
+  return text;
+}
+
+void PuzzleBook::StoreInBook(std::string& text, int quiet) {
+  const int level = grader_.GradePuzzle(text, kGradeInteractive);
+  const std::string section = BookSection(level);
+  const int count = profile_.CountSectionKeys(profile_path_, section);
+  EncodeBookForm(text, engine_.DigitSet());
+  if (IsInBook(text, level)) {
+    if (quiet == 0) toolkit_.ShowMessage("This puzzle is already in the book");
+    return;
+  }
+  // Keys can be missing from a hand-edited section (1 and 3 only, say);
+  // numbering by count alone would then overwrite a stored puzzle, so the
+  // count plus one is taken only when free, else the next free number. A
+  // section with no keys (or no file yet) needs no look, and must not get
+  // one: every read of a missing file shows a message.
+  int key = count + 1;
+  if (count > 0) {
+    while (!profile_.ReadProfileValue(profile_path_, section, std::to_string(key)).empty()) ++key;
+  }
+  if (profile_.WriteProfileValue(profile_path_, section, std::to_string(key), text) == 0) {
+    return;  // the store has told the user why; claiming success would lie
+  }
+  if (quiet == 0) toolkit_.ShowMessage("Puzzle saved as " + names_[level]);
+}
+
+bool PuzzleBook::IsInBook(std::string_view text, int level) {
+  const std::string section = BookSection(level);
+  const int count = profile_.CountSectionKeys(profile_path_, section);
+  for (int index = 0; index < count; ++index) {
+    const std::string key = profile_.KeyNameAt(profile_path_, section, index);
+    if (profile_.ReadProfileValue(profile_path_, section, key) == text) return true;
+  }
+  return false;
+}
+
+}  // namespace korvani
