@@ -1,0 +1,162 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "profile/profile_store.h"
+#include "profile_fixture.h"
+
+namespace korvani {
+namespace {
+
+using ProfileWriteTest = ProfileFixture;
+
+struct WriteCase {
+  const char* name;
+  std::string_view before;
+  std::string_view section;
+  std::string_view key;
+  std::string_view after;
+};
+
+class WriteProfileValueTest : public ProfileFixture,
+                              public ::testing::WithParamInterface<WriteCase> {};
+
+// Each case writes value "v" and compares the whole file byte for byte.
+TEST_P(WriteProfileValueTest, ChangesOnlyWhatItMust) {
+  const WriteCase& c = GetParam();
+  const std::string path = Write("book.ini", c.before);
+  EXPECT_EQ(store_.WriteProfileValue(path, c.section, c.key, "v"), 1);
+  EXPECT_EQ(Read(path), c.after);
+  EXPECT_TRUE(toolkit_.messages.empty());
+  EXPECT_EQ(Entries(), std::vector<std::string>{"book.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriteProfileValueTest,
+    ::testing::Values(
+        WriteCase{"IntoEmptyFile", "", "3Easy", "1", "[3Easy]\r\n1=v\r\n"},
+        WriteCase{"NewSectionAfterLastLineEnd", "[3Easy]\r\n1=a\r\n", "3Mild", "1",
+                  "[3Easy]\r\n1=a\r\n[3Mild]\r\n1=v\r\n"},
+        WriteCase{"NewSectionAfterMissingLineEnd", "[3Easy]\r\n1=a", "3Mild", "1",
+                  "[3Easy]\r\n1=a\r\n[3Mild]\r\n1=v\r\n"},
+        WriteCase{"NewSectionAfterUnixLineEnd", "[3Easy]\n1=a\n", "3Mild", "1",
+                  "[3Easy]\n1=a\n[3Mild]\r\n1=v\r\n"},
+        WriteCase{"NewKeyAfterLastKeyBeforeBlankLines",
+                  "[3Easy]\r\n1=a\r\n\r\n[3Mild]\n1=b\n", "3Easy", "2",
+                  "[3Easy]\r\n1=a\r\n2=v\r\n\r\n[3Mild]\n1=b\n"},
+        WriteCase{"NewKeyInLastSectionWithoutLineEnd", "; top\n[3Easy]\n1=a", "3Easy", "2",
+                  "; top\n[3Easy]\n1=a\r\n2=v\r\n"},
+        WriteCase{"NewKeyInEmptySection", "[3Easy]\r\n[3Mild]\r\n", "3Easy", "1",
+                  "[3Easy]\r\n1=v\r\n[3Mild]\r\n"},
+        WriteCase{"ReplacesKeyInPlace", "x=1\n[3Easy]\n1=a\n 2 = b\n3=c\n[3Mild]\n2=m\n",
+                  "3Easy", "2", "x=1\n[3Easy]\n1=a\n2=v\r\n3=c\n[3Mild]\n2=m\n"},
+        WriteCase{"ReplacesOnlyTheFirstMatch", "[3Easy]\r\n1=a\r\n1=b\r\n", "3Easy", "1",
+                  "[3Easy]\r\n1=v\r\n1=b\r\n"},
+        WriteCase{"MatchesSectionRegardlessOfCase", "[3easy]\r\n1=a\r\n", "3Easy", "1",
+                  "[3easy]\r\n1=v\r\n"},
+        WriteCase{"PrefersTheExactHeader", "[3easy]\r\n1=a\r\n[3Easy]\r\n1=b\r\n", "3Easy",
+                  "1", "[3easy]\r\n1=a\r\n[3Easy]\r\n1=v\r\n"},
+        WriteCase{"KeepsByteOrderMark", "\xEF\xBB\xBF[3Easy]\r\n1=a\r\n", "3Easy", "1",
+                  "\xEF\xBB\xBF[3Easy]\r\n1=v\r\n"},
+        WriteCase{"ReplacesFirstLineAfterByteOrderMark", "\xEF\xBB\xBF" "1=a\r\n", "3Easy", "1",
+                  "\xEF\xBB\xBF" "1=a\r\n[3Easy]\r\n1=v\r\n"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(ProfileWriteTest, CreatesTheFileAndTheLineReadersFindEveryEntry) {
+  const std::string path = PathOf("book.ini");
+  const std::string puzzle(256, '0');
+  for (int key = 1; key <= 5; ++key) {
+    EXPECT_EQ(store_.WriteProfileValue(path, "4Mild", std::to_string(key), puzzle), 1);
+  }
+  EXPECT_EQ(store_.WriteProfileValue(path, "3Easy", "1", "abc"), 1);
+  EXPECT_EQ(store_.CountSectionKeys(path, "4Mild"), 5);
+  EXPECT_EQ(store_.CountSectionKeys(path, "3Easy"), 1);
+  for (int index = 0; index < 5; ++index) {
+    EXPECT_EQ(store_.KeyNameAt(path, "4Mild", index), std::to_string(index + 1));
+  }
+  EXPECT_EQ(store_.ReadProfileValue(path, "4Mild", "5"), puzzle);
+  EXPECT_EQ(store_.ReadProfileValue(path, "3Easy", "1"), "abc");
+  EXPECT_TRUE(toolkit_.messages.empty());
+}
+
+TEST_F(ProfileWriteTest, KeepsThePermissionsOfTheFile) {
+  const std::string path = Write("book.ini", "[3Easy]\r\n1=a\r\n");
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  ASSERT_EQ(store_.WriteProfileValue(path, "3Easy", "2", "b"), 1);
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST_F(ProfileWriteTest, WritesThroughASymbolicLink) {
+  const std::string real = Write("real.ini", "[3Easy]\r\n1=a\r\n");
+  const std::string link = PathOf("link.ini");
+  std::filesystem::create_symlink(real, link);
+  ASSERT_EQ(store_.WriteProfileValue(link, "3Easy", "1", "b"), 1);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(Read(real), "[3Easy]\r\n1=b\r\n");
+}
+
+// Every failure leaves the old bytes (or no file) in place, leaves no
+// temporary file, returns 0 and tells the user which path and why.
+TEST_F(ProfileWriteTest, FailedWritesReportAndKeepTheOldFile) {
+  const std::string old_content = "[3Easy]\r\n1=a\r\n";
+  const std::string book = Write("book.ini", old_content);
+  const std::string binary = Write("binary.ini", std::string("1=\0\r\n", 5));
+  const std::string blocker = Write("blocker", "a file, not a folder");
+  std::filesystem::create_directory(PathOf("folder.ini"));
+  struct Case {
+    std::string path;
+    std::string section;
+    std::string key;
+    std::string value;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {PathOf("missing/book.ini"), "3Easy", "1", "v", "No such file"},
+      {blocker + "/book.ini", "3Easy", "1", "v", "Not a directory"},
+      {PathOf("folder.ini"), "3Easy", "1", "v", "folder"},
+      {binary, "3Easy", "1", "v", "not a text file"},
+      {book, "3Easy", "1", "v\r\n[3Hard]", "line break"},
+      {book, "3Easy", "1=2", "v", "\"=\""},
+      {book, "3Easy", " ", "v", "key name is empty"},
+      {book, "", "1", "v", "section name is empty"},
+      {book, "3Easy]x", "1", "v", "\"]\""},
+  };
+  const auto entries_before = Entries();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path + " [" + c.section + "] " + c.key);
+    toolkit_.messages.clear();
+    EXPECT_EQ(store_.WriteProfileValue(c.path, c.section, c.key, c.value), 0);
+    ASSERT_EQ(toolkit_.messages.size(), 1u);
+    const auto& message = toolkit_.messages.front();
+    EXPECT_NE(message.text.find(c.path), std::string::npos) << message.text;
+    EXPECT_NE(message.text.find(c.reason), std::string::npos) << message.text;
+    EXPECT_EQ(message.icon, MessageIcon::kCritical);
+  }
+  EXPECT_EQ(Read(book), old_content);
+  EXPECT_EQ(Read(binary), std::string("1=\0\r\n", 5));
+  EXPECT_EQ(Read(blocker), "a file, not a folder");
+  EXPECT_TRUE(std::filesystem::is_directory(PathOf("folder.ini")));
+  EXPECT_FALSE(std::filesystem::exists(PathOf("missing")));
+  EXPECT_EQ(Entries(), entries_before);
+}
+
+TEST_F(ProfileWriteTest, ReadOnlyFolderKeepsTheOldFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root can write into read-only folders";
+  const std::string path = Write("book.ini", "[3Easy]\r\n1=a\r\n");
+  std::filesystem::permissions(dir_, std::filesystem::perms::owner_read |
+                                         std::filesystem::perms::owner_exec);
+  EXPECT_EQ(store_.WriteProfileValue(path, "3Easy", "1", "b"), 0);
+  std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
+  EXPECT_EQ(Read(path), "[3Easy]\r\n1=a\r\n");
+  ASSERT_EQ(toolkit_.messages.size(), 1u);
+  EXPECT_NE(toolkit_.messages[0].text.find(path), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korvani
