@@ -3,16 +3,9 @@
 
 #include <string>
 
+#include "engine/grid_text.h"
+
 namespace korvani {
-namespace {
-
-// A full grid has nothing left to solve and an empty one nothing to show.
-bool GridHasPuzzle(std::string_view grid) {
-  return grid.find_first_not_of('0') != std::string_view::npos &&
-         grid.find('0') != std::string_view::npos;
-}
-
-}  // namespace
 
 void PrintGrid(std::string_view grid, PrintSettings& settings, Grader& grader, Toolkit& toolkit,
                PuzzlePrinter& printer) {

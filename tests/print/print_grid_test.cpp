@@ -38,7 +38,8 @@ class PrintGridTest : public ::testing::Test {
 };
 
 TEST_F(PrintGridTest, EmptyOrFullGridHasNothingToPrint) {
-  for (std::string_view grid : {std::string_view(std::string(81, '0')), kSolved}) {
+  const std::string empty(81, '0');
+  for (std::string_view grid : {std::string_view(empty), kSolved}) {
     SCOPED_TRACE(std::string(grid));
     toolkit_.events.clear();
     PrintGrid(grid, settings_, grader_, toolkit_, printer_);
@@ -53,7 +54,11 @@ TEST_F(PrintGridTest, EmptyOrFullGridHasNothingToPrint) {
 TEST_F(PrintGridTest, PrintsTheGridWithItsGradedLevelWhileTheWaitWindowShows) {
   PrintGrid(kPuzzle, settings_, grader_, toolkit_, printer_);
 
-  EXPECT_EQ(toolkit_.events,
+  // The grade may let events run too; the printing itself sits between
+  // showing and unloading the wait window.
+  EXPECT_TRUE(toolkit_.messages.empty());
+  ASSERT_GE(toolkit_.events.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(toolkit_.events.end() - 3, toolkit_.events.end()),
             (std::vector<std::string>{"show frmPrinting", "events", "unload frmPrinting"}));
   EXPECT_EQ(settings_.PuzzlesPerPage, 1);
   EXPECT_EQ(settings_.PrintCount, 1);
