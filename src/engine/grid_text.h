@@ -1,2 +1,52 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Turning text from files and the clipboard into GridStrings. Nothing here
+// touches the file system: callers read the files. Error texts are phrases
+// about the text ("has 80 characters; ..."), for the caller to put after
+// the name of where the text came from.
+
+namespace korvani {
+
+// One line holding a whole grid: 81 (9x9) or 256 (16x16) characters, a
+// trailing CR or CR LF ignored. "0" and "." are empty cells; every other
+// character must be a digit of that size's DigitSet (case-sensitive). On
+// success returns the GridString with "." turned into "0"; otherwise
+// nullopt and, when `error` is not null, what is wrong.
+std::optional<std::string> ParseGridLine(std::string_view line, std::string* error);
+
+// The first field of a grid file: the text before the first comma, CR or
+// LF. Its length is what Load compares with CellCount.
+std::string_view KvnFirstField(std::string_view content);
+
+// A grid written one row per line (`grid_size` is 9 or 16): each row is
+// either grid_size characters in a row, or grid_size characters separated
+// by single spaces or by single commas. Lines may end in CR LF, LF or CR;
+// blank lines are skipped. "." becomes "0"; every other character is kept
+// as read, so that the window's cell handling drops what is not a digit,
+// as it does for typing. nullopt with an error naming the row (1-based)
+// when a row has another shape or the row count is wrong.
+std::optional<std::string> ParseRowPerLine(std::string_view content, int grid_size,
+                                           std::string* error);
+
+// Grid text pasted from elsewhere, in any of these forms:
+//  - one line of grid_size^2 characters;
+//  - grid_size rows, each in one of the ParseRowPerLine shapes;
+//  - a framed grid drawn with "|", "-", "+" and "*": border characters and
+//    spaces are dropped, lines made only of them are skipped.
+// Empty cells are "0", "." or one other filler character that is neither a
+// letter nor a digit (one kind per grid). The result is a clean GridString:
+// every cell a digit of the size's DigitSet or "0". nullopt with an error
+// when the text fits none of the forms or holds a foreign character.
+std::optional<std::string> ParseGridText(std::string_view text, int grid_size,
+                                         std::string* error);
+
+// True when the grid has at least one filled cell (anything but "0") and at
+// least one empty cell ("0"): a full or an empty grid is nothing to work on.
+bool GridHasPuzzle(std::string_view grid);
+
+}  // namespace korvani
