@@ -1,2 +1,184 @@
 // Korvani Sudoku. Licensed under the MIT licence.
+#include "engine/exhaustive_solver.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace korvani {
+namespace {
+
+constexpr std::string_view kDigits = "123456789ABCDEFG";
+
+std::vector<std::string> CorpusPuzzles(const std::string& name) {
+  std::ifstream in(std::string(KORVANI_SHARED_DIR) + "/corpus/" + name);
+  std::vector<std::string> puzzles;
+  for (std::string line; std::getline(in, line);) {
+    line = line.substr(0, line.find(' '));
+    if (!line.empty()) puzzles.push_back(line);
+  }
+  return puzzles;
+}
+
+// Every unit holds each digit once and every given is kept.
+void ExpectValidSolution(const std::string& puzzle, const std::string& solution, int box) {
+  const int size = box * box;
+  ASSERT_EQ(solution.size(), static_cast<std::size_t>(size * size));
+  for (std::size_t i = 0; i < puzzle.size(); ++i) {
+    if (puzzle[i] != '0' && puzzle[i] != '.') {
+      ASSERT_EQ(solution[i], puzzle[i]) << "cell " << i;
+    }
+  }
+  const std::string digits(kDigits.substr(0, size));
+  const std::set<char> all(digits.begin(), digits.end());
+  for (int u = 0; u < size; ++u) {
+    std::set<char> row, col, block;
+    for (int k = 0; k < size; ++k) {
+      row.insert(solution[u * size + k]);
+      col.insert(solution[k * size + u]);
+      const int r = (u / box) * box + k / box;
+      const int c = (u % box) * box + k % box;
+      block.insert(solution[r * size + c]);
+    }
+    EXPECT_EQ(row, all) << "row " << u;
+    EXPECT_EQ(col, all) << "column " << u;
+    EXPECT_EQ(block, all) << "box " << u;
+  }
+}
+
+TEST(ExhaustiveSolverTest, SolvesNorvigTop95Uniquely) {
+  const auto puzzles = CorpusPuzzles("norvig_top95_9x9.txt");
+  ASSERT_EQ(puzzles.size(), 95u);
+  for (const auto& puzzle : puzzles) {
+    SCOPED_TRACE(puzzle);
+    const ExhaustiveResult result = SolveExhaustive(puzzle, 3);
+    EXPECT_EQ(result.status, ExhaustiveStatus::kComplete);
+    EXPECT_EQ(result.solutions, 1);
+    ExpectValidSolution(puzzle, result.solution, 3);
+  }
+}
+
+TEST(ExhaustiveSolverTest, SolvesJanko16x16Uniquely) {
+  const auto puzzles = CorpusPuzzles("gecode_janko_16x16.txt");
+  ASSERT_EQ(puzzles.size(), 55u);
+  for (const auto& puzzle : puzzles) {
+    SCOPED_TRACE(puzzle);
+    const ExhaustiveResult result = SolveExhaustive(puzzle, 4);
+    EXPECT_EQ(result.status, ExhaustiveStatus::kComplete);
+    EXPECT_EQ(result.solutions, 1);
+    ExpectValidSolution(puzzle, result.solution, 4);
+  }
+}
+
+// Four cells in two boxes holding a b / b a can swap their digits, so
+// emptying them leaves exactly two solutions.
+std::string WithDeadlyRectangleEmptied(std::string grid) {
+  for (int r1 = 0; r1 < 9; ++r1) {
+    for (int r2 = r1 + 1; r2 < 9; ++r2) {
+      for (int c1 = 0; c1 < 9; ++c1) {
+        for (int c2 = c1 + 1; c2 < 9; ++c2) {
+          const bool two_boxes = (r1 / 3 == r2 / 3) != (c1 / 3 == c2 / 3);
+          const char a = grid[r1 * 9 + c1];
+          const char b = grid[r1 * 9 + c2];
+          if (two_boxes && grid[r2 * 9 + c2] == a && grid[r2 * 9 + c1] == b) {
+            for (int cell : {r1 * 9 + c1, r1 * 9 + c2, r2 * 9 + c1, r2 * 9 + c2}) grid[cell] = '0';
+            return grid;
+          }
+        }
+      }
+    }
+  }
+  return {};
+}
+
+TEST(ExhaustiveSolverTest, CountsSolutionsUpToTheLimit) {
+  const std::string puzzle = CorpusPuzzles("norvig_top95_9x9.txt").front();
+  const std::string solution = SolveExhaustive(puzzle, 3).solution;
+  const std::string two = WithDeadlyRectangleEmptied(solution);
+  ASSERT_FALSE(two.empty());
+  EXPECT_EQ(SolveExhaustive(two, 3).solutions, 2);
+  EXPECT_EQ(SolveExhaustive(two, 3, 10).solutions, 2);
+  EXPECT_EQ(SolveExhaustive(two, 3, 1).solutions, 1);
+  EXPECT_EQ(SolveExhaustive(two, 3, 0).solutions, 1);
+
+  const ExhaustiveResult full = SolveExhaustive(solution, 3);
+  EXPECT_EQ(full.solutions, 1);
+  EXPECT_EQ(full.solution, solution);
+
+  for (int box : {3, 4}) {
+    SCOPED_TRACE(box);
+    const std::string empty(box * box * box * box, '0');
+    const ExhaustiveResult result = SolveExhaustive(empty, box, 2, 1'000'000);
+    EXPECT_EQ(result.status, ExhaustiveStatus::kComplete);
+    EXPECT_EQ(result.solutions, 2);
+    ExpectValidSolution(empty, result.solution, box);
+  }
+}
+
+TEST(ExhaustiveSolverTest, ContradictionsGiveNoSolution) {
+  std::string grid(81, '.');
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, char>> givens;
+  };
+  const Case cases[] = {
+      {"same row", {{0, '5'}, {8, '5'}}},
+      {"same column", {{4, '7'}, {76, '7'}}},
+      {"same box", {{0, '1'}, {20, '1'}}},
+      // No two givens clash, but cell 0 has no digit left.
+      {"cell without candidates",
+       {{1, '1'}, {2, '2'}, {9, '3'}, {18, '4'}, {27, '5'}, {36, '6'}, {45, '7'}, {54, '8'}, {3, '9'}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string puzzle = grid;
+    for (const auto& [cell, digit] : c.givens) puzzle[cell] = digit;
+    const ExhaustiveResult result = SolveExhaustive(puzzle, 3);
+    EXPECT_EQ(result.status, ExhaustiveStatus::kComplete);
+    EXPECT_EQ(result.solutions, 0);
+    EXPECT_EQ(result.solution, "");
+    EXPECT_EQ(result.nodes, 0);
+  }
+}
+
+TEST(ExhaustiveSolverTest, RejectsGridsItCannotRead) {
+  const std::string nine(81, '0');
+  EXPECT_EQ(SolveExhaustive(nine.substr(1), 3).status, ExhaustiveStatus::kBadGrid);
+  EXPECT_EQ(SolveExhaustive(nine, 4).status, ExhaustiveStatus::kBadGrid);
+  EXPECT_EQ(SolveExhaustive(nine, 2).status, ExhaustiveStatus::kBadGrid);
+  EXPECT_EQ(SolveExhaustive("A" + nine.substr(1), 3).status, ExhaustiveStatus::kBadGrid);
+  EXPECT_EQ(SolveExhaustive(std::string(255, '0') + "a", 4).status, ExhaustiveStatus::kBadGrid);
+  // A bad character after a clash is still reported as a bad grid.
+  EXPECT_EQ(SolveExhaustive("11" + std::string(78, '0') + "x", 3).status,
+            ExhaustiveStatus::kBadGrid);
+}
+
+TEST(ExhaustiveSolverTest, NodeLimitEndsTheSearchAsItsOwnResult) {
+  // The hardest of Norvig's list needs many guesses.
+  const auto puzzles = CorpusPuzzles("norvig_hardest_9x9.txt");
+  ASSERT_FALSE(puzzles.empty());
+  int limited = 0;
+  for (const auto& puzzle : puzzles) {
+    const ExhaustiveResult result = SolveExhaustive(puzzle, 3, 2, 1);
+    EXPECT_LE(result.nodes, 1);
+    if (result.status == ExhaustiveStatus::kNodeLimit) {
+      ++limited;
+      EXPECT_LE(result.solutions, 1);
+    }
+  }
+  EXPECT_GT(limited, 0);
+  // A 16x16 grid with few givens still ends within the limit.
+  std::string sparse(256, '0');
+  sparse[0] = '1';
+  sparse[17] = '2';
+  sparse[255] = 'G';
+  const ExhaustiveResult result = SolveExhaustive(sparse, 4, 2, 50'000);
+  EXPECT_NE(result.status, ExhaustiveStatus::kBadGrid);
+  EXPECT_LE(result.nodes, 50'000);
+}
+
+}  // namespace
+}  // namespace korvani
