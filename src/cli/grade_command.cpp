@@ -1,13 +1,153 @@
 // Korvani Sudoku. Licensed under the MIT licence.
+#include <charconv>
+#include <istream>
 #include <ostream>
+#include <sstream>
+#include <string>
+#include <string_view>
 
 #include "cli/commands.h"
+#include "cli/console_toolkit.h"
+#include "creator/grader.h"
+#include "creator/grid_check.h"
+#include "creator/levels.h"
+#include "creator/random_source.h"
+#include "engine/engine.h"
 
 namespace korvani::cli {
+namespace {
 
-int RunGrade(const std::vector<std::string>&, const GlobalOptions&, Streams io) {
-  io.err << "korvani-cli: grade is not available yet\n";
-  return 2;
+constexpr std::string_view kGradeUsage =
+    "usage: korvani-cli grade [--runs N] [--verbose] [--json] [GRID...]\n"
+    "  Grades each grid (81 or 256 characters, 0 or . for an empty cell) into a\n"
+    "  level and prints the level index and name. Without GRID, grades the first\n"
+    "  word of every line of standard input.\n"
+    "  --runs N   solve N shuffled copies instead of 10\n"
+    "  --verbose  show every run, the averages and x\n"
+    "  --json     one JSON object per grid on one line\n";
+
+constexpr int kMaxRuns = 100000;
+
+struct GradeOptions {
+  int runs = 0;  // 0: as the silent mode does (ten)
+  bool verbose = false;
+  bool json = false;
+};
+
+std::string FormatDouble(double value) {
+  char buffer[64];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
+}
+
+// Grids, trails and level names hold only letters, digits and spaces, so
+// they go into JSON strings as they are.
+void WriteJson(std::ostream& out, const std::string& grid, const GradeReport& report,
+               const LevelNames& names) {
+  out << "{\"grid\":\"" << grid << "\",\"level\":" << report.level << ",\"name\":\""
+      << names[report.level] << "\",\"runs\":[";
+  for (std::size_t i = 0; i < report.runs.size(); ++i) {
+    const GradeRun& run = report.runs[i];
+    out << (i ? "," : "") << "{\"grid\":\"" << run.grid
+        << "\",\"solved\":" << (run.solved ? "true" : "false") << ",\"score\":" << run.score
+        << ",\"trail\":\"" << run.trail << "\"}";
+  }
+  out << "],\"score_avg\":" << report.score_average << ",\"trail_avg\":" << report.trail_average
+      << ",\"x\":" << FormatDouble(report.x) << "}\n";
+}
+
+void WriteText(std::ostream& out, const std::string& grid, const GradeReport& report,
+               const LevelNames& names, bool verbose) {
+  if (verbose) {
+    out << "grid " << grid << "\n";
+    for (std::size_t i = 0; i < report.runs.size(); ++i) {
+      const GradeRun& run = report.runs[i];
+      out << "run " << i + 1 << ": " << run.grid << (run.solved ? " solved" : " unsolved")
+          << " score " << run.score << " trail " << (run.trail.empty() ? "-" : run.trail)
+          << "\n";
+    }
+    out << "score average " << report.score_average << ", trail average "
+        << report.trail_average << ", x " << FormatDouble(report.x) << "\n";
+  }
+  out << report.level;
+  if (!names[report.level].empty()) out << " " << names[report.level];
+  out << "\n";
+}
+
+}  // namespace
+
+int RunGrade(const std::vector<std::string>& args, const GlobalOptions& options, Streams io) {
+  GradeOptions grade;
+  std::vector<std::string> grids;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      io.out << kGradeUsage;
+      return 0;
+    }
+    if (a == "--verbose") {
+      grade.verbose = true;
+    } else if (a == "--json") {
+      grade.json = true;
+    } else if (a == "--runs") {
+      int runs = 0;
+      const std::string value = i + 1 < args.size() ? args[++i] : "";
+      auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), runs);
+      if (ec != std::errc() || end != value.data() + value.size() || runs < 1 ||
+          runs > kMaxRuns) {
+        io.err << "korvani-cli: --runs takes a number from 1 to " << kMaxRuns << ", not '"
+               << value << "'\n"
+               << kGradeUsage;
+        return 2;
+      }
+      grade.runs = runs;
+    } else if (a.size() > 1 && a[0] == '-') {
+      io.err << "korvani-cli: grade has no option '" << a << "'\n" << kGradeUsage;
+      return 2;
+    } else {
+      grids.push_back(a);
+    }
+  }
+  if (grids.empty()) {
+    std::string line;
+    while (std::getline(io.in, line)) {
+      std::istringstream words(line);
+      std::string first;
+      if (words >> first) grids.push_back(first);
+    }
+    if (grids.empty()) {
+      io.err << "korvani-cli: grade needs at least one grid\n" << kGradeUsage;
+      return 2;
+    }
+  }
+
+  ConsoleToolkit toolkit(io.err);
+  Engine engine(toolkit);
+  RandomSource random(options.seed ? *options.seed : RandomSource::ClockSeed());
+  const LevelNames names;
+  Grader grader(engine, random, toolkit, names);
+  grader.SetRunsOverride(grade.runs);
+
+  int status = 0;
+  for (const std::string& text : grids) {
+    const ParsedGrid parsed = ParseTypedGrid(text);
+    if (!parsed.error.empty()) {
+      io.err << "korvani-cli: grid '" << text << "' " << parsed.error << "\n";
+      status = 1;
+      continue;
+    }
+    if (engine.BoxSize() != parsed.box_size) {
+      engine.SetBoxSize(parsed.box_size);
+      engine.InitBoard();
+    }
+    grader.GradePuzzle(parsed.grid, kGradeSilent);
+    if (grade.json) {
+      WriteJson(io.out, parsed.grid, grader.LastReport(), names);
+    } else {
+      WriteText(io.out, parsed.grid, grader.LastReport(), names, grade.verbose);
+    }
+  }
+  return status;
 }
 
 }  // namespace korvani::cli

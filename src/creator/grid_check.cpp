@@ -69,7 +69,7 @@ bool IsCompleteValidGrid(std::string_view grid, int box_size) {
   return true;
 }
 
-ParsedGrid ParseGridText(std::string_view text) {
+ParsedGrid ParseTypedGrid(std::string_view text) {
   ParsedGrid parsed;
   int box_size = 0;
   if (text.size() == 81) {

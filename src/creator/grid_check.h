@@ -26,6 +26,6 @@ struct ParsedGrid {
 // size's DigitSet (letters in either case), "0" or "." for an empty cell.
 // Rejects other lengths, other characters and a digit that repeats in a
 // row, column or box, with a message naming what is wrong.
-ParsedGrid ParseGridText(std::string_view text);
+ParsedGrid ParseTypedGrid(std::string_view text);
 
 }  // namespace korvani

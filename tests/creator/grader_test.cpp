@@ -1,0 +1,133 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#include "creator/grader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "creator/grid_check.h"
+#include "creator/shuffle.h"
+#include "creator_fixture.h"
+
+namespace korvani::testing {
+namespace {
+
+// Rated 1.2 in the public bank: singles only.
+constexpr std::string_view kSinglesPuzzle =
+    "050703060007000800000816000000030000005000100730040086906000204840572093000409000";
+const std::string kEmpty9(81, '0');
+
+using GraderTest = CreatorTest;
+
+std::vector<std::string> WaitWindowEvents(const RecordingToolkit& toolkit) {
+  std::vector<std::string> events;
+  for (const std::string& e : toolkit.events) {
+    if (e.rfind("show", 0) == 0 || e.rfind("unload", 0) == 0 || e.rfind("message", 0) == 0) {
+      events.push_back(e);
+    }
+  }
+  return events;
+}
+
+TEST_F(GraderTest, OnlyInteractiveModeShowsFrmCheckingAndAllModesRunEvents) {
+  struct Case {
+    int mode;
+    std::size_t runs;
+    std::vector<std::string> windows;
+  } cases[] = {
+      {kGradeInteractive, 10, {"show frmChecking", "unload frmChecking"}},
+      {kGradeQuick, 1, {}},
+      {kGradeSilent, 10, {}},
+      {7, 10, {}},  // any other value is silent
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    toolkit_.events.clear();
+    grader_.GradePuzzle(kSinglesPuzzle, c.mode);
+    EXPECT_EQ(WaitWindowEvents(toolkit_), c.windows);
+    EXPECT_EQ(std::count(toolkit_.events.begin(), toolkit_.events.end(), "events"), 1);
+    EXPECT_EQ(grader_.LastReport().runs.size(), c.runs);
+    EXPECT_TRUE(toolkit_.messages.empty());
+  }
+}
+
+TEST_F(GraderTest, TestLevelReportsOnlyInInteractiveModeAfterTheWindowCloses) {
+  const int level = grader_.TestLevel(kSinglesPuzzle, kGradeInteractive);
+  EXPECT_EQ(WaitWindowEvents(toolkit_),
+            (std::vector<std::string>{"show frmChecking", "unload frmChecking",
+                                      "message Puzzle scaled as level " + names_[level]}));
+  ASSERT_EQ(toolkit_.messages.size(), 1u);
+  EXPECT_EQ(toolkit_.messages[0].title, "");
+  EXPECT_EQ(toolkit_.messages[0].icon, MessageIcon::kNone);
+
+  toolkit_.messages.clear();
+  grader_.TestLevel(kSinglesPuzzle, kGradeQuick);
+  grader_.TestLevel(kSinglesPuzzle, kGradeSilent);
+  EXPECT_TRUE(toolkit_.messages.empty());
+}
+
+TEST_F(GraderTest, AGridTheTechniquesCannotFinishGradesSixWithAnEmptyName) {
+  EXPECT_EQ(grader_.TestLevel(kEmpty9, kGradeInteractive), kUnsolvableLevel);
+  ASSERT_EQ(toolkit_.messages.size(), 1u);
+  EXPECT_EQ(toolkit_.messages[0].text, "Puzzle scaled as level ");
+  const GradeReport& report = grader_.LastReport();
+  EXPECT_GE(report.score_average, 1000);
+  EXPECT_GE(report.trail_average, 100000);
+  for (const GradeRun& run : report.runs) EXPECT_FALSE(run.solved);
+}
+
+TEST_F(GraderTest, KeepsGuessingAllowedAndLogTextAsTheyWere) {
+  for (bool guessing : {true, false}) {
+    for (bool log_text : {true, false}) {
+      engine_.SetGuessingAllowed(guessing);
+      engine_.SetLogTextEnabled(log_text);
+      // Even with guessing allowed beforehand, the grade never guesses.
+      EXPECT_EQ(grader_.GradePuzzle(kEmpty9, kGradeQuick), kUnsolvableLevel);
+      EXPECT_EQ(engine_.GuessingAllowed(), guessing);
+      EXPECT_EQ(engine_.LogTextEnabled(), log_text);
+    }
+  }
+}
+
+TEST_F(GraderTest, EveryRunSolvesAShuffledCopyAndLeavesTheBoardOfTheLast) {
+  grader_.GradePuzzle(kSinglesPuzzle, kGradeSilent);
+  const GradeReport& report = grader_.LastReport();
+  ASSERT_EQ(report.runs.size(), 10u);
+  std::string sorted_puzzle(kSinglesPuzzle);
+  std::sort(sorted_puzzle.begin(), sorted_puzzle.end());
+  for (const GradeRun& run : report.runs) {
+    std::string sorted_run = run.grid;
+    std::sort(sorted_run.begin(), sorted_run.end());
+    EXPECT_EQ(sorted_run, sorted_puzzle);
+    EXPECT_TRUE(run.solved);
+  }
+  EXPECT_EQ(engine_.GetGridString(), report.runs.back().grid);
+  // The solved board of the last shuffled copy is a valid solution: one
+  // candidate left in every cell.
+  std::string solution;
+  for (int cell = 1; cell <= engine_.CellCount(); ++cell) {
+    const std::string left = engine_.Candidates(cell);
+    solution += left.size() == 1 ? left[0] : '0';
+  }
+  EXPECT_TRUE(IsCompleteValidGrid(solution, 3)) << solution;
+}
+
+TEST_F(GraderTest, RunsOverrideReplacesTheModesCount) {
+  grader_.SetRunsOverride(3);
+  grader_.GradePuzzle(kSinglesPuzzle, kGradeQuick);
+  EXPECT_EQ(grader_.LastReport().runs.size(), 3u);
+  grader_.SetRunsOverride(0);
+  grader_.GradePuzzle(kSinglesPuzzle, kGradeSilent);
+  EXPECT_EQ(grader_.LastReport().runs.size(), 10u);
+}
+
+TEST_F(GraderTest, ForeignCharactersAndWrongLengthsCountAsEmptyCells) {
+  // Must not reach the engine as givens: graded like the empty grid.
+  EXPECT_EQ(grader_.GradePuzzle(std::string(81, 'x'), kGradeQuick), kUnsolvableLevel);
+  EXPECT_EQ(grader_.GradePuzzle("123", kGradeQuick), kUnsolvableLevel);
+  EXPECT_EQ(grader_.LastReport().runs[0].grid.size(), 81u);
+}
+
+}  // namespace
+}  // namespace korvani::testing

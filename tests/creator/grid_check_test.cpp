@@ -1,0 +1,78 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#include "creator/grid_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "creator/generator.h"
+
+namespace korvani {
+namespace {
+
+TEST(GridCheckTest, EverySeedGridIsACompleteValidGrid) {
+  EXPECT_EQ(SeedGrids(3)[0],
+            "147398256682475193539612748378249561915867324264531987796154832853726419421983675");
+  EXPECT_EQ(SeedGrids(4)[0].substr(0, 32), "7F3D9B51C8A426EGEBC9F4362DG1578A");
+  for (int box_size : {3, 4}) {
+    const auto& seeds = SeedGrids(box_size);
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+      EXPECT_TRUE(IsCompleteValidGrid(seeds[i], box_size)) << "size " << box_size << " seed " << i;
+      for (std::size_t j = 0; j < i; ++j) EXPECT_NE(seeds[i], seeds[j]) << i << " " << j;
+    }
+  }
+}
+
+TEST(GridCheckTest, ValidityCatchesEachKindOfRepeat) {
+  const std::string seed(SeedGrids(3)[0]);
+  EXPECT_TRUE(IsCompleteValidGrid(seed, 3));
+  EXPECT_FALSE(IsCompleteValidGrid(seed, 4));
+  std::string holed = seed;
+  holed[40] = '0';
+  EXPECT_TRUE(HasNoConflicts(holed, 3));
+  EXPECT_FALSE(IsCompleteValidGrid(holed, 3));
+  // Swapping two cells of a row keeps the row whole but breaks columns.
+  std::string swapped = seed;
+  std::swap(swapped[0], swapped[1]);
+  EXPECT_FALSE(HasNoConflicts(swapped, 3));
+  // Two rows of different bands exchanged keep rows and columns but not boxes.
+  std::string rows = seed;
+  std::swap_ranges(rows.begin(), rows.begin() + 9, rows.begin() + 27);
+  EXPECT_FALSE(IsCompleteValidGrid(rows, 3));
+}
+
+TEST(GridCheckTest, ParseTypedGrid) {
+  const std::string seed9(SeedGrids(3)[0]);
+  std::string dotted = seed9;
+  dotted[0] = '.';
+  ParsedGrid parsed = ParseTypedGrid(dotted);
+  EXPECT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.box_size, 3);
+  EXPECT_EQ(parsed.grid, "0" + seed9.substr(1));
+
+  std::string lower(SeedGrids(4)[0]);
+  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  parsed = ParseTypedGrid(lower);
+  EXPECT_EQ(parsed.box_size, 4);
+  EXPECT_EQ(parsed.grid, SeedGrids(4)[0]);
+
+  struct Bad {
+    std::string text;
+    std::string error;
+  } bad[] = {
+      {"123", "has 3 characters; a grid has 81 (9x9) or 256 (16x16)"},
+      {"", "has 0 characters; a grid has 81 (9x9) or 256 (16x16)"},
+      {"A" + seed9.substr(1), "has 'A' at position 1; a 9x9 grid takes 123456789, 0 or ."},
+      {seed9.substr(0, 80) + " ", "has ' ' at position 81; a 9x9 grid takes 123456789, 0 or ."},
+      {"1" + seed9.substr(1, 8) + "1" + std::string(71, '0'), "has a digit twice in one column"},
+  };
+  for (const Bad& b : bad) {
+    parsed = ParseTypedGrid(b.text);
+    EXPECT_EQ(parsed.error, b.error) << b.text;
+    EXPECT_EQ(parsed.grid, "");
+    EXPECT_EQ(parsed.box_size, 0);
+  }
+}
+
+}  // namespace
+}  // namespace korvani

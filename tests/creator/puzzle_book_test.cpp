@@ -1,0 +1,243 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#include "creator/puzzle_book.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <vector>
+#include <string>
+
+#include "creator/grid_check.h"
+#include "creator/shuffle.h"
+#include "creator_fixture.h"
+
+namespace korvani::testing {
+namespace {
+
+using PuzzleBookTest = CreatorTest;
+
+// Rated 1.2 in the public bank: singles only.
+constexpr std::string_view kSinglesPuzzle =
+    "050703060007000800000816000000030000005000100730040086906000204840572093000409000";
+
+std::string BookForm(std::string_view grid) {
+  std::string text(grid);
+  return EncodeBookForm(text, kAllDigits);
+}
+
+// `puzzle` is `book_form` with every letter replaced by one digit, different
+// letters by different digits, and every "x" by "0".
+::testing::AssertionResult IsRelabelling(std::string_view puzzle, std::string_view book_form) {
+  if (puzzle.size() != book_form.size()) return ::testing::AssertionFailure() << "length";
+  std::map<char, char> digit_of;
+  std::map<char, char> letter_of;
+  for (std::size_t i = 0; i < puzzle.size(); ++i) {
+    if ((book_form[i] == 'x') != (puzzle[i] == '0')) {
+      return ::testing::AssertionFailure() << "empty cells differ at " << i + 1;
+    }
+    if (puzzle[i] == '0') continue;
+    const char digit = digit_of.emplace(book_form[i], puzzle[i]).first->second;
+    const char letter = letter_of.emplace(puzzle[i], book_form[i]).first->second;
+    if (digit != puzzle[i] || letter != book_form[i]) {
+      return ::testing::AssertionFailure() << "not one digit per letter at " << i + 1;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST(EncodeBookFormTest, DigitsBecomeLettersFromHAndEmptyCellsX) {
+  struct Case {
+    std::string grid, book_form;
+  } cases[] = {
+      {"190", "HPx"},
+      {"123456789ABCDEFG0", "HIJKLMNOPQRSTUVWx"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    std::string text = c.grid;
+    EXPECT_EQ(&EncodeBookForm(text, kAllDigits), &text);
+    EXPECT_EQ(text, c.book_form);
+    // Already in book form: nothing changes.
+    EXPECT_EQ(EncodeBookForm(text, kAllDigits), c.book_form);
+  }
+}
+
+TEST_F(PuzzleBookTest, SectionsAreNamedBySizeAndLevel) {
+  EXPECT_EQ(book_.BookSection(0), "3Easy");
+  EXPECT_EQ(book_.BookSection(5), "3Harder");
+  EXPECT_EQ(book_.BookSection(6), "3");
+  UseBoxSize(4);
+  EXPECT_EQ(book_.BookSection(2), "4Moderate");
+}
+
+TEST_F(PuzzleBookTest, FirstRequestWithNoFileGeneratesAndFilesUnderItsOwnGrade) {
+  const std::string puzzle = book_.GetBookPuzzle(1);
+  ASSERT_EQ(puzzle.size(), 81u);
+  EXPECT_TRUE(HasNoConflicts(puzzle, 3));
+  // Counting in GetBookPuzzle, in StoreInBook and in IsInBook.
+  EXPECT_EQ(CountMessages(ProfileFile() + " not found."), 3);
+  for (const auto& m : toolkit_.messages) {
+    EXPECT_EQ(m.title, "File Not Found");
+    EXPECT_EQ(m.icon, MessageIcon::kCritical);
+  }
+  EXPECT_EQ(book_.LastBookPick(), (BookPick{1, 0}));
+  // StoreInBook's interactive grade was the last one made.
+  const int filed_level = grader_.LastReport().level;
+  const std::string stored = profile_.ReadProfileValue(ProfileFile(), book_.BookSection(filed_level), "1");
+  EXPECT_TRUE(IsRelabelling(puzzle, stored)) << stored;
+  EXPECT_EQ(profile_.CountSectionKeys(ProfileFile(), book_.BookSection(filed_level)), 1);
+  // The filing is quiet: no success message.
+  EXPECT_EQ(CountMessages("Puzzle saved"), 0);
+}
+
+TEST_F(PuzzleBookTest, OneStoredPuzzleIsNotHandedOutTwiceInARow) {
+  const std::string stored = BookForm(kSinglesPuzzle);
+  WriteFile("[3Easy]\r\n1=" + stored + "\r\n");
+  const std::string first = book_.GetBookPuzzle(0);
+  EXPECT_TRUE(IsRelabelling(first, stored));
+  EXPECT_EQ(book_.LastBookPick(), (BookPick{0, 1}));
+  EXPECT_TRUE(std::find(toolkit_.events.begin(), toolkit_.events.end(), "show frmNew") ==
+              toolkit_.events.end());
+
+  const std::string second = book_.GetBookPuzzle(0);
+  EXPECT_EQ(book_.LastBookPick(), (BookPick{0, 0}));
+  EXPECT_FALSE(IsRelabelling(second, stored));
+  EXPECT_NE(std::find(toolkit_.events.begin(), toolkit_.events.end(), "show frmNew"),
+            toolkit_.events.end());
+  // The first puzzle is still there, under its key.
+  EXPECT_EQ(profile_.ReadProfileValue(ProfileFile(), "3Easy", "1"), stored);
+  EXPECT_TRUE(toolkit_.messages.empty());
+}
+
+TEST_F(PuzzleBookTest, RelabellingKeepsAValidGridValidAndEmptyCellsEmpty) {
+  // Seed 0 with the digits 4 and 9 exchanged starts 1, 9; its third cell
+  // is emptied: H, P, x in the book.
+  std::string grid(SeedGrids(3)[0]);
+  for (char& ch : grid) ch = ch == '4' ? '9' : ch == '9' ? '4' : ch;
+  grid[2] = '0';
+  const std::string stored = BookForm(grid);
+  ASSERT_EQ(stored.substr(0, 3), "HPx");
+  // Alternating levels never repeats the last pick, so nothing is generated.
+  WriteFile("[3Easy]\r\n1=" + stored + "\r\n[3Mild]\r\n1=" + stored + "\r\n");
+  std::set<std::string> seen;
+  for (int request = 0; request < 8; ++request) {
+    const std::string puzzle = book_.GetBookPuzzle(request % 2);
+    EXPECT_TRUE(IsRelabelling(puzzle, stored)) << puzzle;
+    EXPECT_NE(puzzle[0], puzzle[1]);
+    EXPECT_EQ(puzzle[2], '0');
+    EXPECT_TRUE(HasNoConflicts(puzzle, 3)) << puzzle;
+    seen.insert(puzzle);
+  }
+  EXPECT_GT(seen.size(), 1u);
+  EXPECT_EQ(toolkit_.events, std::vector<std::string>{});
+}
+
+TEST_F(PuzzleBookTest, SixteenBySixteenValuesUseLettersUpToW) {
+  UseBoxSize(4);
+  std::string grid(SeedGrids(4)[3]);
+  grid[100] = '0';
+  const std::string stored = BookForm(grid);
+  ASSERT_EQ(stored.find_first_not_of("HIJKLMNOPQRSTUVWx"), std::string::npos);
+  WriteFile("[4Hard]\r\n1=" + stored + "\r\n");
+  const std::string puzzle = book_.GetBookPuzzle(4);
+  EXPECT_TRUE(IsRelabelling(puzzle, stored));
+  EXPECT_TRUE(HasNoConflicts(puzzle, 4));
+}
+
+TEST_F(PuzzleBookTest, AValueOfTheWrongLengthGivesNothing) {
+  WriteFile("[3Easy]\r\n1=HIJx\r\n[3Mild]\r\n1=\r\n");
+  EXPECT_EQ(book_.GetBookPuzzle(0), "");
+  EXPECT_EQ(book_.GetBookPuzzle(1), "");
+  EXPECT_TRUE(toolkit_.messages.empty());
+}
+
+TEST_F(PuzzleBookTest, StoringTwiceReportsTheDuplicateUnlessQuiet) {
+  WriteFile("");
+  std::string text(kSinglesPuzzle);
+  book_.StoreInBook(text, 0);
+  EXPECT_EQ(text, BookForm(kSinglesPuzzle));
+  const int level = grader_.LastReport().level;
+  ASSERT_EQ(toolkit_.messages.size(), 1u);
+  EXPECT_EQ(toolkit_.messages[0].text, "Puzzle saved as " + names_[level]);
+  EXPECT_EQ(toolkit_.messages[0].title, "");
+  EXPECT_EQ(toolkit_.messages[0].icon, MessageIcon::kNone);
+  EXPECT_TRUE(book_.IsInBook(text, level));
+  EXPECT_FALSE(book_.IsInBook(text, level == 0 ? 1 : 0));
+  const std::string after_first = ReadFile();
+
+  for (int quiet : {0, -1, 1}) {
+    SCOPED_TRACE(quiet);
+    toolkit_.messages.clear();
+    text = std::string(kSinglesPuzzle);
+    book_.StoreInBook(text, quiet);
+    ASSERT_EQ(grader_.LastReport().level, level) << "the puzzle graded differently this time";
+    EXPECT_EQ(ReadFile(), after_first);
+    if (quiet == 0) {
+      ASSERT_EQ(toolkit_.messages.size(), 1u);
+      EXPECT_EQ(toolkit_.messages[0].text, "This puzzle is already in the book");
+    } else {
+      EXPECT_TRUE(toolkit_.messages.empty());
+    }
+  }
+  // The same puzzle shuffled is a different puzzle to the book.
+  toolkit_.messages.clear();
+  text = ShufflePuzzle(kSinglesPuzzle, 3, random_);
+  book_.StoreInBook(text, 0);
+  if (grader_.LastReport().level == level) {
+    EXPECT_EQ(toolkit_.messages.back().text, "Puzzle saved as " + names_[level]);
+  }
+  // frmChecking is shown for every filing, quiet or not.
+  EXPECT_EQ(std::count(toolkit_.events.begin(), toolkit_.events.end(), "show frmChecking"), 5);
+}
+
+TEST_F(PuzzleBookTest, NewKeysNeverReplaceAStoredPuzzle) {
+  // Every section set up the same way, so whatever the grade, the filing
+  // meets these keys.
+  struct Case {
+    std::vector<int> keys;
+    std::string expected_key;
+  } cases[] = {
+      {{1, 2, 3, 4}, "5"},  // count plus one
+      {{1, 3}, "4"},        // count plus one (3) is taken: next free
+      {{2, 3}, "4"},        // 3 taken; 1 is free but new keys only grow
+      {{5}, "2"},           // count plus one is free
+      {{}, "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected_key);
+    std::string file;
+    for (int level = 0; level < kLevelCount; ++level) {
+      file += "[" + book_.BookSection(level) + "]\r\n";
+      for (int key : c.keys) file += std::to_string(key) + "=stored" + std::to_string(key) + "\r\n";
+    }
+    WriteFile(file);
+    toolkit_.messages.clear();
+    std::string text(kSinglesPuzzle);
+    book_.StoreInBook(text, 0);
+    const int level = grader_.LastReport().level;
+    const std::string section = book_.BookSection(level);
+    EXPECT_EQ(profile_.ReadProfileValue(ProfileFile(), section, c.expected_key), text);
+    for (int key : c.keys) {
+      EXPECT_EQ(profile_.ReadProfileValue(ProfileFile(), section, std::to_string(key)),
+                "stored" + std::to_string(key));
+    }
+    EXPECT_EQ(profile_.CountSectionKeys(ProfileFile(), section),
+              static_cast<int>(c.keys.size()) + 1);
+    ASSERT_FALSE(toolkit_.messages.empty());
+    EXPECT_EQ(toolkit_.messages.back().text, "Puzzle saved as " + names_[level]);
+  }
+}
+
+TEST_F(PuzzleBookTest, CancelledGenerationGivesNothingAndFilesNothing) {
+  WriteFile("");
+  toolkit_.cancel_after = 3;
+  EXPECT_EQ(book_.GetBookPuzzle(2), "");
+  EXPECT_EQ(toolkit_.events.back(), "unload frmNew");
+  EXPECT_EQ(ReadFile(), "");
+  EXPECT_TRUE(toolkit_.messages.empty());
+}
+
+}  // namespace
+}  // namespace korvani::testing
