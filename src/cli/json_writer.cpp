@@ -6,8 +6,17 @@
 namespace korvani::cli {
 
 std::string JsonString(std::string_view text) {
-  std::string out = "\"";
-  for (char ch : text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 8 + 2);
+  out.push_back('"');
+  // Copy runs of plain characters whole; step logs are long.
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char ch = text[i];
+    const bool plain = ch != '"' && ch != '\\' && static_cast<unsigned char>(ch) >= 0x20;
+    if (plain) continue;
+    out.append(text, run, i - run);
+    run = i + 1;
     switch (ch) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -16,16 +25,14 @@ std::string JsonString(std::string_view text) {
       case '\t': out += "\\t"; break;
       case '\b': out += "\\b"; break;
       case '\f': out += "\\f"; break;
-      default:
-        if (static_cast<unsigned char>(ch) < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(ch));
-          out += buf;
-        } else {
-          out.push_back(ch);
-        }
+      default: {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(ch));
+        out += buf;
+      }
     }
   }
+  out.append(text, run, text.size() - run);
   out.push_back('"');
   return out;
 }

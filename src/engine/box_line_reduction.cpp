@@ -21,7 +21,7 @@ bool Engine::ReduceBoxLine() {
       for (int i = 0; i < grid_size_; ++i) {
         const int cell = rows ? CellAt(line, i) : CellAt(i, line);
         const DigitMask m = candidates_[cell];
-        if (std::popcount(m) <= 1) continue;
+        if (!HasSeveral(m)) continue;
         for (DigitMask bits = m; bits != 0; bits &= bits - 1) {
           line_boxes[std::countr_zero(bits)] |= DigitMask{1} << (i / box_size_);
         }
@@ -29,7 +29,7 @@ bool Engine::ReduceBoxLine() {
       line_name = rows ? std::string(1, static_cast<char>('A' + line)) : std::to_string(line + 1);
 
       for (int d = 0; d < grid_size_; ++d) {
-        if (std::popcount(line_boxes[d]) != 1) continue;
+        if (!IsSingle(line_boxes[d])) continue;
         const int p = std::countr_zero(line_boxes[d]);
         const int box = rows ? (line / box_size_) * box_size_ + p : p * box_size_ + line / box_size_;
         const DigitMask digit = DigitMask{1} << d;
@@ -49,7 +49,7 @@ bool Engine::ReduceBoxLine() {
             logged = true;
           }
           candidates_[m] &= ~digit;
-          if (std::popcount(candidates_[m]) == 1) {
+          if (IsSingle(candidates_[m])) {
             LogStep(kMethodBoxLine, '\0', m, digit_text);
             if (hint_stop_) return result;
             PlaceCell(m);

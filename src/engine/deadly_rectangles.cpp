@@ -21,7 +21,7 @@ bool Engine::ResolveDeadlyRectangles() {
       if ((r + 1) % box_size_ == 0) continue;  // a band's last line starts none
       for (int c = 0; c + 1 < grid_size_; ++c) {
         const int a = at(r, c);
-        if (std::popcount(candidates_[a]) != 2) continue;
+        if (!IsPair(candidates_[a])) continue;
         // Every comparison reads the corner as it stands now: once it has
         // been cut and placed it matches no pair any more.
         for (int k = 1; k <= grid_size_ - 1 - c; ++k) {

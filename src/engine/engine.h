@@ -30,6 +30,12 @@ inline constexpr std::string_view kAllDigits = "123456789ABCDEFG";
 // order without repeats, a mask and its text carry the same information.
 using DigitMask = std::uint32_t;
 
+// Tests on the size of a candidate set that avoid a population count: the
+// solver asks them in its inner loops, and x86-64's baseline has no popcnt.
+constexpr bool HasSeveral(DigitMask m) { return (m & (m - 1)) != 0; }
+constexpr bool IsSingle(DigitMask m) { return m != 0 && !HasSeveral(m); }
+constexpr bool IsPair(DigitMask m) { return HasSeveral(m) && IsSingle(m & (m - 1)); }
+
 // The puzzle engine: one board, the solver driver with its placement and
 // guessing, the step log with the difficulty score and hint capture, and
 // the six human techniques. Cell indices are 1-based, 1..CellCount(), in

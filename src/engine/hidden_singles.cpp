@@ -28,20 +28,29 @@ bool Engine::FindHiddenSingles() {
       while (found) {
         found = false;
         DigitMask once = 0, twice = 0;
-        std::array<int, kMaxGridSize> last_cell{};
         for (int i = 0; i < grid_size_; ++i) {
           const DigitMask m = candidates_[unit_cells[i]];
-          if (std::popcount(m) <= 1) continue;
+          if (!HasSeveral(m)) continue;
           twice |= once & m;
           once |= m;
-          for (DigitMask bits = m; bits != 0; bits &= bits - 1) {
-            last_cell[std::countr_zero(bits)] = unit_cells[i];
+        }
+        const DigitMask singles = once & ~twice;
+        // The one open cell of the unit holding each single digit, taken
+        // from the same tally.
+        std::array<int, kMaxGridSize> last_cell{};
+        if (singles != 0) {
+          for (int i = 0; i < grid_size_; ++i) {
+            const DigitMask m = candidates_[unit_cells[i]];
+            if (!HasSeveral(m)) continue;
+            for (DigitMask bits = m & singles; bits != 0; bits &= bits - 1) {
+              last_cell[std::countr_zero(bits)] = unit_cells[i];
+            }
           }
         }
         // Every single of this scan comes from the tally taken above, even
         // when an earlier placement of the scan has changed its cell since.
-        for (DigitMask singles = once & ~twice; singles != 0; singles &= singles - 1) {
-          const int d = std::countr_zero(singles);
+        for (DigitMask left = singles; left != 0; left &= left - 1) {
+          const int d = std::countr_zero(left);
           const int cell = last_cell[d];
           const char digit = kAllDigits[d];
           NoteMethod(kMethodHiddenSingles);

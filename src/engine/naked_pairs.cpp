@@ -26,7 +26,7 @@ bool Engine::FindNakedPairs() {
       for (int j = 0; j + 1 < grid_size_; ++j) {
         // The pair is read once at j and used for every comparison there.
         const DigitMask pair = candidates_[unit_cells[j]];
-        if (std::popcount(pair) != 2) continue;
+        if (!IsPair(pair)) continue;
         for (int k = j + 1; k < grid_size_; ++k) {
           if (candidates_[unit_cells[k]] != pair) continue;
           const DigitMask pair_digits[2] = {pair & (~pair + 1), pair & (pair - 1)};
@@ -57,7 +57,7 @@ bool Engine::FindNakedPairs() {
               candidates_[x] &= ~digit;
               result = true;
               LogStep(kMethodNakedPairs, '\0', x, std::string_view(&digit_char, 1));
-              if (std::popcount(candidates_[x]) == 1) {
+              if (IsSingle(candidates_[x])) {
                 if (hint_stop_) return true;
                 PlaceCell(x);
               }

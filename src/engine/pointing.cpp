@@ -20,7 +20,7 @@ bool Engine::ReducePointing() {
     for (int i = 0; i < grid_size_; ++i) {
       const int cell = unit_table_[1][box * kMaxGridSize + i];
       const DigitMask m = candidates_[cell];
-      if (std::popcount(m) <= 1) continue;
+      if (!HasSeveral(m)) continue;
       for (DigitMask bits = m; bits != 0; bits &= bits - 1) {
         const int d = std::countr_zero(bits);
         box_rows[d] |= DigitMask{1} << RowOf(cell);
@@ -35,7 +35,7 @@ bool Engine::ReducePointing() {
       const bool rows = part == 0;
       const auto& lines = rows ? box_rows : box_cols;
       for (int d = 0; d < grid_size_; ++d) {
-        if (std::popcount(lines[d]) != 1) continue;
+        if (!IsSingle(lines[d])) continue;
         const int line = std::countr_zero(lines[d]);
         line_name = rows ? std::string(1, static_cast<char>('A' + line)) : std::to_string(line + 1);
         const DigitMask digit = DigitMask{1} << d;
@@ -46,7 +46,7 @@ bool Engine::ReducePointing() {
           if (k / box_size_ == (rows ? stack : band)) continue;
           const int cell = rows ? CellAt(line, k) : CellAt(k, line);
           const DigitMask m = candidates_[cell];
-          if (std::popcount(m) <= 1 || (m & digit) == 0) continue;
+          if (!HasSeveral(m) || (m & digit) == 0) continue;
           NoteMethod(kMethodPointing);
           if (!logged) {
             LogStep(kMethodPointing, rows ? 'R' : 'C', top_left, digit_text, line_name);
@@ -55,7 +55,7 @@ bool Engine::ReducePointing() {
           }
           candidates_[cell] &= ~digit;
           LogStep(kMethodPointing, '\0', cell, digit_text);
-          if (std::popcount(candidates_[cell]) == 1) {
+          if (IsSingle(candidates_[cell])) {
             if (hint_stop_) return result;
             PlaceCell(cell);
           }

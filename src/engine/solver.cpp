@@ -58,7 +58,7 @@ bool Engine::SolveGrid(int quiet) {
       RestoreSolveState();
     }
     while (guess_cell <= cell_count_ &&
-           (guess_cell == 0 || std::popcount(candidates_[guess_cell]) <= 1)) {
+           (guess_cell == 0 || !HasSeveral(candidates_[guess_cell]))) {
       ++guess_cell;
     }
     if (guess_cell == cell_count_ + 1) continue;
@@ -96,7 +96,7 @@ bool Engine::SolveGrid(int quiet) {
 void Engine::PlaceGivens() {
   current_method_ = kMethodGivens;
   for (int i = 1; i <= cell_count_; ++i) {
-    if (std::popcount(candidates_[i]) < 2 || cell_values_[i] == '\0') continue;
+    if (!HasSeveral(candidates_[i]) || cell_values_[i] == '\0') continue;
     const int d = DigitNumber(cell_values_[i]);
     if (d == 0) continue;  // callers enter digits only; never place nothing
     candidates_[i] = DigitMask{1} << (d - 1);
@@ -131,9 +131,9 @@ bool Engine::PlacePass(int cell, DigitMask digit, char kind, int unit, int layer
   for (int i = 0; i < grid_size_; ++i) {
     const int peer = column ? unit_table_[0][i * kMaxGridSize + unit]
                             : unit_table_[layer][unit * kMaxGridSize + i];
-    if (std::popcount(candidates_[peer]) <= 1) continue;
+    if (!HasSeveral(candidates_[peer])) continue;
     RemoveCandidate(peer, cell);
-    if (std::popcount(candidates_[peer]) == 1) {
+    if (IsSingle(candidates_[peer])) {
       LogStep(1, kind, peer, std::string_view(&digit_char, 1));
       if (hint_stop_) return true;
     }
@@ -145,7 +145,7 @@ void Engine::RemoveCandidate(int target, int source) {
   const DigitMask digit = candidates_[source];
   if (digit == 0 || (candidates_[target] & digit) != digit) return;
   candidates_[target] &= ~digit;
-  if (std::popcount(candidates_[target]) == 1) PushPending(target);
+  if (IsSingle(candidates_[target])) PushPending(target);
 }
 
 void Engine::PushPending(int cell) {
@@ -183,7 +183,7 @@ bool Engine::IsSolved() const {
     return m == 0 ? DigitMask{1} : m;
   };
   for (int i = 1; i <= cell_count_; ++i) {
-    if (std::popcount(candidates_[i]) > 1) return false;
+    if (HasSeveral(candidates_[i])) return false;
   }
   // A unit of GridSize cells whose digits cover all GridSize digits holds
   // each exactly once.

@@ -41,7 +41,7 @@ void Engine::LogStep(int code, char kind, int cell, std::string_view t1, std::st
   auto label = [&] { AppendCellLabel(t, cell); };
   auto candidates = [&] { AppendCandidateText(t, cell); };
   auto leaves = [&] {
-    t += std::popcount(candidates_[cell]) == 1 ? "] leaves only " : "] leaves ";
+    t += IsSingle(candidates_[cell]) ? "] leaves only " : "] leaves ";
     candidates();
   };
 
@@ -203,7 +203,7 @@ void Engine::LogStep(int code, char kind, int cell, std::string_view t1, std::st
 
   // Hint capture: the first step that decides a cell the user left empty.
   if (hint_mode_ && cell >= 1 && cell <= cell_count_ && cell_values_[cell] == '\0') {
-    const bool single = std::popcount(candidates_[cell]) == 1;
+    const bool single = IsSingle(candidates_[cell]);
     bool capture = false;
     bool ruled_out = false;
     std::string digit;
