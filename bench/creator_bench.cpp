@@ -1,0 +1,124 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+// Grading and generation speed. The targets are per puzzle: a 9x9 puzzle of
+// any menu level in under 100 ms median, a 16x16 Easy to Moderate in under
+// 2 s; the median_ms counter is the figure to compare.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "creator/generator.h"
+#include "creator/grader.h"
+#include "creator/levels.h"
+#include "creator/random_source.h"
+#include "engine/engine.h"
+#include "platform/toolkit.h"
+
+namespace korvani {
+namespace {
+
+// Every `step`-th grid of a corpus file (first word of each line).
+std::vector<std::string> LoadGrids(const std::string& name, std::size_t step) {
+  std::ifstream in(std::string(KORVANI_SHARED_DIR) + "/corpus/" + name);
+  std::vector<std::string> grids;
+  std::size_t line_number = 0;
+  for (std::string line; std::getline(in, line); ++line_number) {
+    if (line_number % step != 0) continue;
+    grids.push_back(line.substr(0, line.find(' ')));
+  }
+  return grids;
+}
+
+// The creator's objects for one grid size, quiet and with a fixed seed.
+struct Creator {
+  explicit Creator(int box_size)
+      : engine(toolkit), random(12345), grader(engine, random, toolkit, names),
+        generator(grader, engine, random, toolkit) {
+    engine.SetBoxSize(box_size);
+    engine.InitBoard();
+  }
+  SilentToolkit toolkit;
+  LevelNames names;
+  Engine engine;
+  RandomSource random;
+  Grader grader;
+  Generator generator;
+};
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t mid = values.size() / 2;
+  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+// Ten-run silent grades of the rated 9x9 bank, one grid per iteration.
+void BM_GradePuzzleSilent9(benchmark::State& state) {
+  const std::vector<std::string> grids = LoadGrids("se_bank_rated_9x9.txt", 10);
+  if (grids.empty()) {
+    state.SkipWithError("corpus not found");
+    return;
+  }
+  Creator creator(3);
+  std::vector<double> times;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(creator.grader.GradePuzzle(grids[next], kGradeSilent));
+    times.push_back(MillisecondsSince(start));
+    next = (next + 1) % grids.size();
+  }
+  state.counters["median_ms"] = Median(times);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GradePuzzleSilent9)->Unit(benchmark::kMillisecond)->Iterations(551);
+
+// One GeneratePuzzle per iteration: grid size (3 or 4) and level.
+void BM_GeneratePuzzle(benchmark::State& state) {
+  Creator creator(static_cast<int>(state.range(0)));
+  const int level = static_cast<int>(state.range(1));
+  std::vector<double> times;
+  double grades = 0;
+  double attempts = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(creator.generator.GeneratePuzzle(level));
+    times.push_back(MillisecondsSince(start));
+    grades += creator.generator.LastStats().grades_tried;
+    attempts += creator.generator.LastStats().attempts;
+  }
+  const double puzzles = static_cast<double>(state.iterations());
+  state.counters["median_ms"] = Median(times);
+  state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
+  state.counters["grades_per_puzzle"] = grades / puzzles;
+  state.counters["attempts_per_puzzle"] = attempts / puzzles;
+}
+BENCHMARK(BM_GeneratePuzzle)
+    ->ArgNames({"box", "level"})
+    ->Args({3, 0})
+    ->Args({3, 1})
+    ->Args({3, 2})
+    ->Args({3, 3})
+    ->Args({3, 4})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
+BENCHMARK(BM_GeneratePuzzle)
+    ->ArgNames({"box", "level"})
+    ->Args({4, 0})
+    ->Args({4, 1})
+    ->Args({4, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+}  // namespace
+}  // namespace korvani
+
+BENCHMARK_MAIN();
