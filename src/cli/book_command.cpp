@@ -97,7 +97,8 @@ int RunBook(const std::vector<std::string>& args, const GlobalOptions& options, 
     }
     if (a == "--size") {
       const std::string value = i + 1 < args.size() ? args[++i] : "";
-      if (value != "9" && value != "16") return usage_error("--size takes 9 or 16, not '" + value + "'");
+      if (value != "9" && value != "16")
+        return usage_error("--size takes 9 or 16, not '" + value + "'");
       box_size = value == "9" ? 3 : 4;
     } else if (a.size() > 1 && a[0] == '-') {
       return usage_error("book has no option '" + a + "'");
@@ -112,7 +113,8 @@ int RunBook(const std::vector<std::string>& args, const GlobalOptions& options, 
     return usage_error("book has no action '" + action + "'");
   }
   if (words.size() != wanted) {
-    return usage_error("book " + action + (wanted == 1 ? " takes nothing more" : " takes one argument"));
+    return usage_error("book " + action +
+                       (wanted == 1 ? " takes nothing more" : " takes one argument"));
   }
   std::optional<int> level;
   ParsedGrid parsed;
@@ -128,7 +130,8 @@ int RunBook(const std::vector<std::string>& args, const GlobalOptions& options, 
     box_size = parsed.box_size;
   }
 
-  const std::string path = options.profile_path.empty() ? DefaultProfilePath() : options.profile_path;
+  const std::string path =
+      options.profile_path.empty() ? DefaultProfilePath() : options.profile_path;
   BookToolkit toolkit(io.out, io.err);
   Engine engine(toolkit);
   engine.SetBoxSize(box_size);

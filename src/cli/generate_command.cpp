@@ -97,7 +97,8 @@ int RunGenerate(const std::vector<std::string>& args, const GlobalOptions& optio
       const std::string& value = args[++i];
       const std::optional<int> number = ParseNumber(value);
       if (a == "--size") {
-        if (number != 9 && number != 16) return usage_error("--size takes 9 or 16, not '" + value + "'");
+        if (number != 9 && number != 16)
+          return usage_error("--size takes 9 or 16, not '" + value + "'");
         generate.box_size = *number == 9 ? 3 : 4;
       } else {
         if (!number || *number < 1 || *number > kMaxCount) {
@@ -148,7 +149,8 @@ int RunGenerate(const std::vector<std::string>& args, const GlobalOptions& optio
     int quick_level = -1;
     if (generate.verbose) {
       quick_level = grader.TestLevel(record.puzzle, kGradeQuick);
-      if (record.silent_level < 0) record.silent_level = grader.TestLevel(record.puzzle, kGradeSilent);
+      if (record.silent_level < 0)
+        record.silent_level = grader.TestLevel(record.puzzle, kGradeSilent);
     }
     if (generate.json) {
       io.out << "{\"puzzle\":\"" << record.puzzle << "\",\"level\":" << generate.level

@@ -63,11 +63,10 @@ void WriteText(std::ostream& out, const std::string& grid, const GradeReport& re
     for (std::size_t i = 0; i < report.runs.size(); ++i) {
       const GradeRun& run = report.runs[i];
       out << "run " << i + 1 << ": " << run.grid << (run.solved ? " solved" : " unsolved")
-          << " score " << run.score << " trail " << (run.trail.empty() ? "-" : run.trail)
-          << "\n";
+          << " score " << run.score << " trail " << (run.trail.empty() ? "-" : run.trail) << "\n";
     }
-    out << "score average " << report.score_average << ", trail average "
-        << report.trail_average << ", x " << FormatDouble(report.x) << "\n";
+    out << "score average " << report.score_average << ", trail average " << report.trail_average
+        << ", x " << FormatDouble(report.x) << "\n";
   }
   out << report.level;
   if (!names[report.level].empty()) out << " " << names[report.level];
@@ -93,10 +92,9 @@ int RunGrade(const std::vector<std::string>& args, const GlobalOptions& options,
       int runs = 0;
       const std::string value = i + 1 < args.size() ? args[++i] : "";
       auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), runs);
-      if (ec != std::errc() || end != value.data() + value.size() || runs < 1 ||
-          runs > kMaxRuns) {
-        io.err << "korvani-cli: --runs takes a number from 1 to " << kMaxRuns << ", not '"
-               << value << "'\n"
+      if (ec != std::errc() || end != value.data() + value.size() || runs < 1 || runs > kMaxRuns) {
+        io.err << "korvani-cli: --runs takes a number from 1 to " << kMaxRuns << ", not '" << value
+               << "'\n"
                << kGradeUsage;
         return 2;
       }

@@ -3,8 +3,8 @@
 
 #include <array>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "creator/grader.h"
 #include "creator/random_source.h"

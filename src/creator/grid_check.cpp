@@ -77,8 +77,8 @@ ParsedGrid ParseTypedGrid(std::string_view text) {
   } else if (text.size() == 256) {
     box_size = 4;
   } else {
-    parsed.error = "has " + std::to_string(text.size()) +
-                   " characters; a grid has 81 (9x9) or 256 (16x16)";
+    parsed.error =
+        "has " + std::to_string(text.size()) + " characters; a grid has 81 (9x9) or 256 (16x16)";
     return parsed;
   }
   const int grid_size = box_size * box_size;
@@ -89,10 +89,10 @@ ParsedGrid ParseTypedGrid(std::string_view text) {
     if (ch == '0') continue;
     ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     if (DigitIndex(ch, grid_size) < 0) {
-      parsed.error = "has '" + std::string(1, text[i]) + "' at position " + std::to_string(i + 1) +
-                     "; a " + std::to_string(grid_size) + "x" + std::to_string(grid_size) +
-                     " grid takes " + std::string(kAllDigits.substr(0, static_cast<std::size_t>(grid_size))) +
-                     ", 0 or .";
+      parsed.error =
+          "has '" + std::string(1, text[i]) + "' at position " + std::to_string(i + 1) + "; a " +
+          std::to_string(grid_size) + "x" + std::to_string(grid_size) + " grid takes " +
+          std::string(kAllDigits.substr(0, static_cast<std::size_t>(grid_size))) + ", 0 or .";
       return parsed;
     }
   }

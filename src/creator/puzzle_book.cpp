@@ -31,8 +31,8 @@ std::string& EncodeBookForm(std::string& grid, std::string_view digit_set) {
 }
 
 PuzzleBook::PuzzleBook(ProfileStore& profile, std::string profile_path, Grader& grader,
-                       Generator& generator, Engine& engine, RandomSource& random,
-                       Toolkit& toolkit, const LevelNames& names)
+                       Generator& generator, Engine& engine, RandomSource& random, Toolkit& toolkit,
+                       const LevelNames& names)
     : profile_(profile),
       profile_path_(std::move(profile_path)),
       grader_(grader),
@@ -86,7 +86,8 @@ std::string PuzzleBook::GetBookPuzzle(int level) {
       const int value = static_cast<int>(random_.Draw() * grid_size) + 1;
       if (value > grid_size) continue;
       bool taken = false;
-      for (int earlier = 0; earlier < s; ++earlier) taken = taken || order[static_cast<std::size_t>(earlier)] == value;
+      for (int earlier = 0; earlier < s; ++earlier)
+        taken = taken || order[static_cast<std::size_t>(earlier)] == value;
       if (taken) continue;
       order[static_cast<std::size_t>(s)] = value;
       break;

@@ -24,9 +24,8 @@ struct BookPick {
 // profile file.
 class PuzzleBook {
  public:
-  PuzzleBook(ProfileStore& profile, std::string profile_path, Grader& grader,
-             Generator& generator, Engine& engine, RandomSource& random,
-             Toolkit& toolkit, const LevelNames& names);
+  PuzzleBook(ProfileStore& profile, std::string profile_path, Grader& grader, Generator& generator,
+             Engine& engine, RandomSource& random, Toolkit& toolkit, const LevelNames& names);
 
   // A puzzle of `level` as a GridString, freshly relabelled: a stored one
   // at random, or a new one when the level has none or the pick would

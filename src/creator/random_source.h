@@ -16,9 +16,7 @@ class RandomSource {
   static std::uint64_t ClockSeed();
   void Seed(std::uint64_t seed) { engine_.seed(seed); }
   // A uniform number in [0, 1), never 1.
-  double Draw() {
-    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
-  }
+  double Draw() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
   // The whole part of a draw times n, lowered to n - 1 should it reach n.
   int DrawBelow(int n) {
     int v = static_cast<int>(Draw() * n);

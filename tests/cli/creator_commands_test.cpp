@@ -69,8 +69,7 @@ TEST(CreatorCommandsTest, BadGridsAreNamedAndGiveStatusOne) {
   const std::string twice = "11" + kSinglesPuzzle.substr(2);
   const Result store = RunCommand({"book", "store", twice});
   EXPECT_EQ(store.status, 1);
-  EXPECT_NE(store.err.find("grid '" + twice + "' has a digit twice in one row"),
-            std::string::npos)
+  EXPECT_NE(store.err.find("grid '" + twice + "' has a digit twice in one row"), std::string::npos)
       << store.err;
 }
 
@@ -79,8 +78,7 @@ TEST(CreatorCommandsTest, GradePrintsLevelAndNameAndRunsInJson) {
   ASSERT_EQ(plain.status, 0) << plain.err;
   const std::vector<std::string> lines = Lines(plain.out);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_TRUE(lines[0] == "0 Easy" || lines[0] == "1 Mild" || lines[0] == "2 Moderate")
-      << lines[0];
+  EXPECT_TRUE(lines[0] == "0 Easy" || lines[0] == "1 Mild" || lines[0] == "2 Moderate") << lines[0];
 
   const std::string dotted = [] {
     std::string s = kSinglesPuzzle;
@@ -91,9 +89,8 @@ TEST(CreatorCommandsTest, GradePrintsLevelAndNameAndRunsInJson) {
   ASSERT_EQ(json.status, 0) << json.err;
   ASSERT_EQ(Lines(json.out).size(), 1u);
   EXPECT_EQ(json.out.rfind("{\"grid\":\"" + kSinglesPuzzle + "\",\"level\":", 0), 0u) << json.out;
-  for (const char* key : {"\"name\":", "\"runs\":[{\"grid\":\"", "\"solved\":true",
-                          "\"score\":", "\"trail\":\"", "\"score_avg\":", "\"trail_avg\":",
-                          "\"x\":"}) {
+  for (const char* key : {"\"name\":", "\"runs\":[{\"grid\":\"", "\"solved\":true", "\"score\":",
+                          "\"trail\":\"", "\"score_avg\":", "\"trail_avg\":", "\"x\":"}) {
     EXPECT_NE(json.out.find(key), std::string::npos) << key;
   }
   std::size_t runs = 0;
@@ -113,7 +110,8 @@ TEST(CreatorCommandsTest, GradePrintsLevelAndNameAndRunsInJson) {
 }
 
 TEST(CreatorCommandsTest, GradeReadsGridsFromInput) {
-  const Result r = RunCommand({"--seed", "3", "grade"}, kSinglesPuzzle + " 1.2\n\n" + kSinglesPuzzle + "\n");
+  const Result r =
+      RunCommand({"--seed", "3", "grade"}, kSinglesPuzzle + " 1.2\n\n" + kSinglesPuzzle + "\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(Lines(r.out).size(), 2u);
 }
@@ -129,8 +127,8 @@ TEST(CreatorCommandsTest, GenerateIsRepeatableWithASeed) {
   const Result json = RunCommand({"--seed", "9", "generate", "1", "--json", "--accept"});
   ASSERT_EQ(json.status, 0) << json.err;
   EXPECT_EQ(json.out.rfind("{\"puzzle\":\"", 0), 0u) << json.out;
-  for (const char* key : {"\"level\":1,", "\"seed_index\":", "\"grades_tried\":",
-                          "\"attempts\":", "\"generations\":"}) {
+  for (const char* key : {"\"level\":1,", "\"seed_index\":", "\"grades_tried\":", "\"attempts\":",
+                          "\"generations\":"}) {
     EXPECT_NE(json.out.find(key), std::string::npos) << key;
   }
 
@@ -150,12 +148,14 @@ TEST(CreatorCommandsTest, BookStoresCountsAndHandsOut) {
   EXPECT_EQ(Lines(empty.out).front(), "3Easy 0");
   EXPECT_EQ(Lines(empty.out).back(), "3 0");
 
-  const Result stored = RunCommand({"--seed", "4", "--profile", path, "book", "store", kSinglesPuzzle});
+  const Result stored =
+      RunCommand({"--seed", "4", "--profile", path, "book", "store", kSinglesPuzzle});
   ASSERT_EQ(stored.status, 0) << stored.err;
   ASSERT_EQ(stored.out.rfind("Puzzle saved as ", 0), 0u) << stored.out;
   const std::string name = stored.out.substr(16, stored.out.size() - 17);
 
-  const Result again = RunCommand({"--seed", "4", "--profile", path, "book", "store", kSinglesPuzzle});
+  const Result again =
+      RunCommand({"--seed", "4", "--profile", path, "book", "store", kSinglesPuzzle});
   EXPECT_EQ(again.out, "This puzzle is already in the book\n");
 
   const Result counts = RunCommand({"--profile", path, "book", "count"});
@@ -167,7 +167,8 @@ TEST(CreatorCommandsTest, BookStoresCountsAndHandsOut) {
     ++level;
   }
   ASSERT_LE(level, 4) << name;
-  const Result got = RunCommand({"--seed", "5", "--profile", path, "book", "get", std::to_string(level)});
+  const Result got =
+      RunCommand({"--seed", "5", "--profile", path, "book", "get", std::to_string(level)});
   ASSERT_EQ(got.status, 0) << got.err;
   ASSERT_EQ(Lines(got.out).size(), 1u);
   EXPECT_EQ(Lines(got.out)[0].size(), 81u);

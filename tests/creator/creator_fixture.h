@@ -29,8 +29,7 @@ class CreatorTest : public ::testing::Test {
         grader_(engine_, random_, toolkit_, names_),
         generator_(grader_, engine_, random_, toolkit_),
         profile_(toolkit_),
-        book_(profile_, ProfileFile(), grader_, generator_, engine_, random_, toolkit_,
-              names_) {
+        book_(profile_, ProfileFile(), grader_, generator_, engine_, random_, toolkit_, names_) {
     UseBoxSize(3);
   }
   ~CreatorTest() override { std::filesystem::remove(ProfileFile()); }

@@ -37,7 +37,8 @@ TEST_F(GeneratorTest, PuzzlesComeFromTheirSeedAndGradeAsWantedWhenReturned) {
       const GeneratorStats stats = generator_.LastStats();
       ASSERT_GE(stats.seed_index, 0);
       ASSERT_LE(stats.seed_index, 9);
-      EXPECT_TRUE(OnlySeedDigitsInSeedCells(*puzzle, SeedGrids(3)[static_cast<std::size_t>(stats.seed_index)]));
+      EXPECT_TRUE(OnlySeedDigitsInSeedCells(
+          *puzzle, SeedGrids(3)[static_cast<std::size_t>(stats.seed_index)]));
       EXPECT_LT(std::count(puzzle->begin(), puzzle->end(), '0'), 81);
       EXPECT_GE(stats.attempts, 1);
       EXPECT_GT(stats.grades_tried, 0);

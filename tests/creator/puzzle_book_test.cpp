@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <map>
 #include <set>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "creator/grid_check.h"
 #include "creator/shuffle.h"
@@ -85,7 +85,8 @@ TEST_F(PuzzleBookTest, FirstRequestWithNoFileGeneratesAndFilesUnderItsOwnGrade) 
   EXPECT_EQ(book_.LastBookPick(), (BookPick{1, 0}));
   // StoreInBook's interactive grade was the last one made.
   const int filed_level = grader_.LastReport().level;
-  const std::string stored = profile_.ReadProfileValue(ProfileFile(), book_.BookSection(filed_level), "1");
+  const std::string stored =
+      profile_.ReadProfileValue(ProfileFile(), book_.BookSection(filed_level), "1");
   EXPECT_TRUE(IsRelabelling(puzzle, stored)) << stored;
   EXPECT_EQ(profile_.CountSectionKeys(ProfileFile(), book_.BookSection(filed_level)), 1);
   // The filing is quiet: no success message.

@@ -53,7 +53,9 @@ TEST(ShufflePuzzleTest, MovesOnlyLinesWithinBandsAndWholeBands) {
     for (bool by_row : {true, false}) {
       std::string grid(static_cast<std::size_t>(n * n), '0');
       for (int r = 0; r < n; ++r) {
-        for (int c = 0; c < n; ++c) grid[static_cast<std::size_t>(r * n + c)] = kAllDigits[static_cast<std::size_t>(by_row ? r : c)];
+        for (int c = 0; c < n; ++c)
+          grid[static_cast<std::size_t>(r * n + c)] =
+              kAllDigits[static_cast<std::size_t>(by_row ? r : c)];
       }
       RandomSource random(static_cast<std::uint64_t>(box_size) * 2 + by_row);
       for (int round = 0; round < 20; ++round) {
