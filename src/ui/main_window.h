@@ -1,14 +1,146 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/toolkit.h"
+#include "ui/cell_edit.h"
+#include "ui/game_core.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QPushButton;
 
 namespace korvani::ui {
 
+class StepLogWindow;
+
+// How the window is started: where the puzzle book lives and how the
+// random source is seeded.
+struct MainWindowOptions {
+  std::string profile_path;           // empty: DefaultProfilePath()
+  std::optional<std::uint64_t> seed;  // empty: seeded from the clock
+};
+
+// The main window frmSOLVER: the grid of txtCELL cells with its frame, the
+// button panel with the level label, and the hidden pop-up menus. It owns
+// the core objects and talks to the user only through the toolkit it is
+// given, so tests can drive it with a recording toolkit.
 class MainWindow : public QWidget {
   Q_OBJECT
+
  public:
-  explicit MainWindow(QWidget* parent = nullptr);
+  // `toolkit` must outlive the window. Runs the start-up sequence: seed,
+  // level names, print settings, board, window size, grid.
+  MainWindow(Toolkit& toolkit, MainWindowOptions options, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // --- Grid -------------------------------------------------------------
+  // Sets the window and the cell template up for the engine's BoxSize.
+  void SizeWindow();
+  // Creates and places cells 1..CellCount and the headings, and places
+  // LevLabel. Expects that only the template exists.
+  void BuildGrid();
+  // Removes the run-time cells and headings and rebuilds the board and the
+  // grid for the current BoxSize (callers set it first).
+  void RepaintGrid();
+  // The cells as a GridString: each cell's text, "0" where empty.
+  std::string ReadGridFromCells() const;
+  // Writes `grid` into the cells in row-major order through the change
+  // handling, as typing would; with `set_givens` every non-"0" character
+  // also becomes a given on the board. Characters beyond CellCount are
+  // ignored; missing ones leave their cells alone.
+  void WriteGridToCells(std::string_view grid, bool set_givens);
+
+  // --- Cell entry ---------------------------------------------------------
+  // The change handling of cell `index` (1..CellCount).
+  void CellChanged(int index);
+  // The digits (in DigitSet order) that no other cell of the row, column
+  // or box of `cell` shows.
+  std::string AllowedDigits(int cell) const;
+  // Opens the digit menu for `cell` at `global_position`.
+  void OpenDigitPopup(int cell, QPoint global_position);
+  // A click on digit menu item `index` (0..16) for the cell PopupCell.
+  void PopupClick(int index);
+  int PopupCell() const { return popup_cell_; }
+
+  // --- Commands -----------------------------------------------------------
+  // The New button: the level menu at the mouse.
+  void ShowLevelMenu();
+  // A new puzzle of level `level` (0..4).
+  void NewPuzzle(int level);
+  void Reset();
+  void Clear();
+  // Grades the grid on screen and shows its level.
+  void TestLevel();
+  // Solves the grid on screen and shows the step log.
+  void Solve();
+  // Offers the next logical step as a hint.
+  void Hint();
+  // Switches between 9x9 (3) and 16x16 (4) and rebuilds the grid.
+  void SetGridBoxSize(int box_size);
+  // Files and printing arrive with their own change; the buttons are
+  // wired to these already.
+  void Load();
+  void ShowSaveMenu();
+  void Print();
+
+  // --- Access for the program and tests --------------------------------
+  // Cell `index` (0 is the hidden template), or null out of range.
+  CellEdit* Cell(int index) const;
+  int CellCount() const { return static_cast<int>(cells_.size()) - 1; }
+  QLabel* LevLabel() const { return lev_label_; }
+  QMenu* LevelMenu() const { return level_menu_; }
+  QMenu* DigitMenu() const { return popup_menu_; }
+  // The step-log window of the last solve, or null before the first.
+  StepLogWindow* StepLog() const;
+  GameCore& Core() { return core_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateButtonPanel();
+  void CreateMenus();
+  void CreateHiddenButtons();
+  void ClearHeadings();
+  void MoveFocus(int index, int row_step, int column_step);
+  void ClearGrid(bool reset_label);
+  void SetLevelCaption(const QString& caption);
+  void SyncSizeMenu();
+  void ShowStepLog(const QString& summary);
+  void WriteSolution(const std::string& solution);
+  QString LevelName(int level) const;
+
+  Toolkit& toolkit_;
+  GameCore core_;
+
+  std::vector<CellEdit*> cells_;  // element 0 is the template
+  std::vector<QLabel*> row_headings_;     // txtVerPos
+  std::vector<QLabel*> column_headings_;  // txtHorPos
+  int popup_cell_ = 0;
+
+  QWidget* button_panel_ = nullptr;  // BtnCreate2
+  QLabel* lev_label_ = nullptr;
+  QMenu* level_menu_ = nullptr;
+  QMenu* popup_menu_ = nullptr;
+  QMenu* save_menu_ = nullptr;
+  QMenu* print_menu_ = nullptr;
+  std::array<QAction*, 17> popup_items_{};
+  QAction* size9_action_ = nullptr;
+  QAction* size16_action_ = nullptr;
+  QPushButton* new_button_ = nullptr;
+  QPointer<StepLogWindow> step_log_;
 };
 
 }  // namespace korvani::ui

@@ -1,0 +1,79 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#include "ui/qt_toolkit.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace korvani::ui {
+namespace {
+
+// Texts of the core end lines with CR LF; a message box shows "\r" as a
+// stray glyph on some platforms.
+QString DisplayText(std::string_view text) {
+  QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return shown;
+}
+
+int Slot(WaitWindow window) { return static_cast<int>(window); }
+
+}  // namespace
+
+QtToolkit::~QtToolkit() {
+  for (auto& window : windows_) delete window.data();
+}
+
+void QtToolkit::SetOwner(QWidget* owner) { owner_ = owner; }
+
+WaitWindowWidget* QtToolkit::WindowFor(WaitWindow window) {
+  QPointer<WaitWindowWidget>& slot = windows_[Slot(window)];
+  if (slot.isNull()) slot = new WaitWindowWidget(window, owner_.data());
+  return slot.data();
+}
+
+void QtToolkit::ShowWaitWindow(WaitWindow window) {
+  WaitWindowWidget* widget = WindowFor(window);
+  if (widget->isVisible()) return;
+  widget->ShowPainted();
+}
+
+void QtToolkit::UnloadWaitWindow(WaitWindow window) {
+  QPointer<WaitWindowWidget>& slot = windows_[Slot(window)];
+  if (slot.isNull()) return;
+  slot->hide();
+  // Rebuilt on the next show, so a window never carries an old Cancel.
+  slot->deleteLater();
+  slot = nullptr;
+}
+
+void QtToolkit::RunPendingEvents() { QApplication::processEvents(); }
+
+bool QtToolkit::CancelRequested() {
+  // The Cancel click is an event like any other: it has to be processed
+  // before the flag can show it.
+  QApplication::processEvents();
+  const QPointer<WaitWindowWidget>& slot = windows_[Slot(WaitWindow::kNew)];
+  return !slot.isNull() && slot->CancelPressed();
+}
+
+void QtToolkit::ShowMessage(std::string_view text, std::string_view title,
+                            MessageIcon icon) {
+  QMessageBox box(icon == MessageIcon::kCritical ? QMessageBox::Critical
+                                                 : QMessageBox::NoIcon,
+                  DisplayText(title.empty() ? kProductTitle : title), DisplayText(text),
+                  QMessageBox::Ok, owner_.data());
+  box.exec();
+}
+
+bool QtToolkit::AskYesNo(std::string_view text) {
+  QMessageBox box(QMessageBox::Critical, DisplayText(kProductTitle), DisplayText(text),
+                  QMessageBox::Yes | QMessageBox::No, owner_.data());
+  return box.exec() == QMessageBox::Yes;
+}
+
+QWidget* QtToolkit::ShownWaitWindow(WaitWindow window) const {
+  const QPointer<WaitWindowWidget>& slot = windows_[Slot(window)];
+  return !slot.isNull() && slot->isVisible() ? slot.data() : nullptr;
+}
+
+}  // namespace korvani::ui
