@@ -7,13 +7,14 @@
 #include "cli/console_toolkit.h"
 #include "cli/json_writer.h"
 #include "engine/engine.h"
+#include "engine/exhaustive_solver.h"
 #include "engine/grid_text.h"
 
 namespace korvani::cli {
 namespace {
 
 constexpr std::string_view kSolveUsage =
-    "usage: korvani-cli solve [--guess] [--hint] [--json] [GRID...]\n"
+    "usage: korvani-cli solve [--guess] [--hint] [--json] [--count] [GRID...]\n"
     "\n"
     "Solves each grid with the human techniques and explains every step.\n"
     "Grids are 81 (9x9) or 256 (16x16) characters, \"0\" or \".\" for an empty\n"
@@ -21,12 +22,15 @@ constexpr std::string_view kSolveUsage =
     "\n"
     "  --guess   allow one level of guessing when the techniques get stuck\n"
     "  --hint    stop at the first step that decides an empty cell\n"
-    "  --json    one JSON object per grid on one line\n";
+    "  --json    one JSON object per grid on one line\n"
+    "  --count   print how many solutions each grid has: 0, 1 or \"2 or more\"\n"
+    "            (a complete search, not the human techniques)\n";
 
 struct SolveOptions {
   bool guess = false;
   bool hint = false;
   bool json = false;
+  bool count = false;
 };
 
 std::string CandidateList(const Engine& engine) {
@@ -97,8 +101,23 @@ bool SolveOne(std::string_view text, int line_number, const SolveOptions& option
     io.err << "korvani-cli: solve: line " << line_number << ": " << error << '\n';
     return false;
   }
+  const int box_size = grid->size() == 81 ? 3 : 4;
+  if (options.count) {
+    const ExhaustiveResult found = SolveExhaustive(*grid, box_size);
+    std::string_view given = text;
+    if (!given.empty() && given.back() == '\r') given.remove_suffix(1);
+    const std::string count = found.solutions >= 2 ? "2 or more" : std::to_string(found.solutions);
+    if (options.json) {
+      JsonObject json;
+      json.Field("grid", given).Field("solutions", found.solutions).Field("solution", found.solution);
+      io.out << json.Done() << '\n';
+    } else {
+      io.out << count << '\n';
+    }
+    return true;
+  }
   Engine engine(toolkit);
-  engine.SetBoxSize(grid->size() == 81 ? 3 : 4);
+  engine.SetBoxSize(box_size);
   engine.InitBoard();
   engine.ClearBoard();
   for (int cell = 1; cell <= engine.CellCount(); ++cell) {
@@ -133,6 +152,8 @@ int RunSolve(const std::vector<std::string>& args, const GlobalOptions&, Streams
       options.hint = true;
     } else if (a == "--json") {
       options.json = true;
+    } else if (a == "--count") {
+      options.count = true;
     } else if (a.starts_with("--")) {
       io.err << "korvani-cli: solve: unknown option '" << a << "'\n" << kSolveUsage;
       return 2;

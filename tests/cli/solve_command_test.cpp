@@ -1,0 +1,73 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/commands.h"
+
+namespace korvani::cli {
+namespace {
+
+constexpr std::string_view kPuzzle =
+    "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
+
+struct CommandRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CommandRun Solve(std::vector<std::string> args, const std::string& input = "") {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const int status = RunCli([&] {
+    args.insert(args.begin(), "solve");
+    return args;
+  }(), {in, out, err});
+  return {status, out.str(), err.str()};
+}
+
+TEST(SolveCommand, BadLinesAreNamedAndTheOthersStillSolved) {
+  const std::string input = std::string(kPuzzle) + "\n" + std::string(80, '0') + "\n\n" +
+                            std::string(80, '0') + "x\n" + std::string(kPuzzle) + "\n";
+  const CommandRun run = Solve({"--json"}, input);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("line 2: "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("80 characters"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("line 3: "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("line 4: "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("'x'"), std::string::npos) << run.err;
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2);
+}
+
+TEST(SolveCommand, DotsAreEmptyCellsAndTheGridIsEchoedAsGiven) {
+  std::string dotted(kPuzzle);
+  std::replace(dotted.begin(), dotted.end(), '0', '.');
+  const CommandRun run = Solve({"--json", dotted});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.out.starts_with("{\"grid\": \"" + dotted + "\", \"solved\": true"));
+}
+
+TEST(SolveCommand, CountTellsNoneOneOrMore) {
+  std::string clash(kPuzzle);
+  clash[2] = '5';  // a second 5 in row A
+  const CommandRun run = Solve({"--count", std::string(kPuzzle), std::string(81, '0'), clash});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "1\n2 or more\n0\n");
+}
+
+TEST(SolveCommand, ReadablePrintsTheLogAndASummary) {
+  const CommandRun run = Solve({std::string(kPuzzle)});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("Solving using method 1\n"), std::string::npos);
+  EXPECT_NE(run.out.find("Solved; difficulty score "), std::string::npos);
+}
+
+TEST(SolveCommand, UnknownOptionIsAUsageError) {
+  const CommandRun run = Solve({"--fast"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("unknown option '--fast'"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korvani::cli
