@@ -38,7 +38,7 @@ std::string ProfilePathOf(const MainWindowOptions& options) {
   return options.profile_path.empty() ? DefaultProfilePath() : options.profile_path;
 }
 
-QFont ArialFont(int points, bool bold) {
+QFont ArialFont(double points, bool bold) {
   QFont font(QStringLiteral("Arial"));
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(points);
@@ -64,7 +64,7 @@ MainWindow::MainWindow(Toolkit& toolkit, MainWindowOptions options, QWidget* par
   setPalette(colours);
 
   auto* cell_template = new CellEdit(0, this);
-  cell_template->SetCellFont(10, false);
+  cell_template->setFont(ArialFont(9.75, false));
   cell_template->resize(360 / MainWindowGeometry::kTwipsPerPixel,
                         360 / MainWindowGeometry::kTwipsPerPixel);
   cell_template->hide();
@@ -109,7 +109,7 @@ void MainWindow::CreateButtonPanel() {
 
   lev_label_ = new QLabel(button_panel_);
   lev_label_->setObjectName("LevLabel");
-  lev_label_->setFont(ArialFont(10, true));
+  lev_label_->setFont(ArialFont(9.75, true));
   lev_label_->setAttribute(Qt::WA_TranslucentBackground);
   lev_label_->setText(tr("Level : "));
 

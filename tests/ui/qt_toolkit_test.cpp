@@ -1,7 +1,11 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -76,6 +80,50 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Calculating solvability..."}, false},
         WaitCase{WaitWindow::kPrinting, "frmPrinting", "Talking to your printer...",
                  {"Printing puzzle..."}, false}));
+
+}  // namespace
+}  // namespace korvani::ui
+
+namespace korvani::ui {
+namespace {
+
+// Answers the next modal message box with `button` and reports what it
+// showed.
+struct SeenBox {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+void AnswerNextBox(QMessageBox::StandardButton button, SeenBox& seen) {
+  QTimer::singleShot(0, [button, &seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    seen = {box->windowTitle(), box->text(), box->icon()};
+    box->button(button)->click();
+  });
+}
+
+TEST(QtToolkitMessageTest, MessagesCarryTheProductTitleAndQuestionsTheCriticalIcon) {
+  QtToolkit toolkit;
+  SeenBox seen;
+  AnswerNextBox(QMessageBox::Ok, seen);
+  toolkit.ShowMessage("Line one\r\nLine two", {}, MessageIcon::kNone);
+  EXPECT_EQ(seen.title, "Korvani Sudoku");
+  EXPECT_EQ(seen.text, "Line one\nLine two");
+
+  AnswerNextBox(QMessageBox::Ok, seen);
+  toolkit.ShowMessage("Text", "Other title", MessageIcon::kCritical);
+  EXPECT_EQ(seen.title, "Other title");
+  EXPECT_EQ(seen.icon, QMessageBox::Critical);
+
+  AnswerNextBox(QMessageBox::Yes, seen);
+  EXPECT_TRUE(toolkit.AskYesNo("Put number in place ?"));
+  EXPECT_EQ(seen.icon, QMessageBox::Critical);
+  EXPECT_EQ(seen.title, "Korvani Sudoku");
+  AnswerNextBox(QMessageBox::No, seen);
+  EXPECT_FALSE(toolkit.AskYesNo("Put number in place ?"));
+}
 
 }  // namespace
 }  // namespace korvani::ui

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QPixmap>
 
+#include "engine/exhaustive_solver.h"
+#include "ui/qt_toolkit.h"
 #include "ui/step_log_window.h"
 #include "window_fixture.h"
 
@@ -28,12 +30,11 @@ TEST_F(ScreenshotTest, Windows) {
   Window().NewPuzzle(2);
   const std::string puzzle = Screen();
   // A few digits of the player's, one hint highlighted, focus in a cell.
+  const std::string solution = SolveExhaustive(puzzle, 3).solution;
   int typed = 0;
-  for (int index = 1; index <= 81 && typed < 3; ++index) {
+  for (int index = 1; index <= 81 && typed < 6; index += 7) {
     if (puzzle[static_cast<std::size_t>(index - 1)] != '0') continue;
-    const std::string allowed = Window().AllowedDigits(index);
-    if (allowed.size() != 1) continue;
-    Type(index, QString(QChar(allowed[0])));
+    Type(index, QString(QChar(solution[static_cast<std::size_t>(index - 1)])));
     ++typed;
   }
   Cell(41)->SetHighlighted(true);
@@ -44,6 +45,15 @@ TEST_F(ScreenshotTest, Windows) {
   Window().Solve();
   Save(&Window(), "solved_9x9.png");
   if (Window().StepLog() != nullptr) Save(Window().StepLog(), "step_log.png");
+
+  QtToolkit toolkit;
+  toolkit.SetOwner(&Window());
+  for (WaitWindow which : {WaitWindow::kNew, WaitWindow::kChecking}) {
+    toolkit.ShowWaitWindow(which);
+    Save(toolkit.ShownWaitWindow(which),
+         which == WaitWindow::kNew ? "wait_new.png" : "wait_checking.png");
+    toolkit.UnloadWaitWindow(which);
+  }
 
   Window().SetGridBoxSize(4);
   Save(&Window(), "empty_16x16.png");
