@@ -155,6 +155,74 @@ class Search {
     return true;
   }
 
+  // Takes `bits` out of an open cell; false when none is left.
+  bool Eliminate(State& s, int cell, Mask bits) {
+    Mask m = s.cand[cell];
+    if ((m & bits) == 0 || IsSolved(s, cell)) return true;
+    m = static_cast<Mask>(m & ~bits);
+    s.cand[cell] = m;
+    if (m == 0) return false;
+    if ((m & (m - 1)) == 0) queue_[queue_size_++] = static_cast<std::uint8_t>(cell);
+    dirty_ |= kGeometry<B>.cell_unit_set[cell];
+    return true;
+  }
+
+  // Where a box's digit lies on one line only, the rest of the line loses
+  // it; where a line's digit lies in one box only, the rest of the box
+  // loses it. Without this, 16x16 grids with many solutions can take
+  // millions of guesses. Eliminations mark their units dirty.
+  bool LockedCandidates(State& s) {
+    constexpr int kSize = G::kSize;
+    for (int across = 0; across < 2; ++across) {  // rows, then columns
+      const auto cell_at = [across](int line, int pos) {
+        return across == 0 ? line * kSize + pos : pos * kSize + line;
+      };
+      for (int band = 0; band < B; ++band) {
+        // segment[i][j]: candidates of line band*B+i inside the j-th box
+        // it crosses.
+        std::array<std::array<Mask, B>, B> segment{};
+        for (int i = 0; i < B; ++i) {
+          for (int j = 0; j < B; ++j) {
+            Mask m = 0;
+            for (int k = 0; k < B; ++k) m |= s.cand[cell_at(band * B + i, j * B + k)];
+            segment[i][j] = m;
+          }
+        }
+        for (int i = 0; i < B; ++i) {
+          const int line = band * B + i;
+          const int line_unit = across * kSize + line;
+          for (int j = 0; j < B; ++j) {
+            const int box_unit = 2 * kSize + (across == 0 ? band * B + j : j * B + band);
+            Mask rest_of_box = 0;
+            Mask rest_of_line = 0;
+            for (int k = 0; k < B; ++k) {
+              if (k != i) rest_of_box |= segment[k][j];
+              if (k != j) rest_of_line |= segment[i][k];
+            }
+            const Mask free = static_cast<Mask>(segment[i][j] & ~s.used[box_unit] &
+                                                ~s.used[line_unit]);
+            const Mask pointing = static_cast<Mask>(free & ~rest_of_box & rest_of_line);
+            const Mask claiming = static_cast<Mask>(free & ~rest_of_line & rest_of_box);
+            if (pointing != 0) {
+              for (int pos = 0; pos < kSize; ++pos) {
+                if (pos / B != j && !Eliminate(s, cell_at(line, pos), pointing)) return false;
+              }
+            }
+            if (claiming != 0) {
+              for (int k = 0; k < B; ++k) {
+                if (k == i) continue;
+                for (int pos = j * B; pos < j * B + B; ++pos) {
+                  if (!Eliminate(s, cell_at(band * B + k, pos), claiming)) return false;
+                }
+              }
+            }
+          }
+        }
+      }
+    }
+    return true;
+  }
+
   // Naked and hidden singles until nothing changes; false on a
   // contradiction. Only units that lost a candidate since their last look
   // are scanned again.
@@ -162,7 +230,10 @@ class Search {
     for (;;) {
       if (!DrainQueue(s)) return false;
       if (s.unsolved == 0) return true;
-      if (dirty_ == 0) return true;
+      if (dirty_ == 0) {
+        if (!LockedCandidates(s)) return false;
+        if (dirty_ == 0) return true;
+      }
       const UnitSet to_scan = dirty_;
       dirty_ = 0;
       for (UnitSet rest = to_scan; rest != 0; rest &= rest - 1) {
