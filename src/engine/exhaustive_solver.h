@@ -33,10 +33,10 @@ struct ExhaustiveResult {
 // another character, gives kBadGrid. Givens that clash give 0 solutions at
 // once. The search stops after `limit` solutions (values below 1 count as
 // 1) or, when `node_limit` is positive, after that many guesses, which is
-// reported as kNodeLimit rather than as an answer. Any 9x9 grid takes at
-// most milliseconds, but a 16x16 grid with about 70-90 givens and several
-// solutions can need millions of guesses: pass a node limit wherever a
-// user waits. Memory is bounded by the cell count; there is no recursion.
+// reported as kNodeLimit rather than as an answer. 9x9 grids take
+// milliseconds at most in practice, but a 16x16 grid with about 70-90
+// givens and several solutions can need millions of guesses: pass a node
+// limit wherever a user waits. Memory is bounded by the cell count; there is no recursion.
 ExhaustiveResult SolveExhaustive(std::string_view grid, int box_size, int limit = 2,
                                  std::int64_t node_limit = 0);
 
