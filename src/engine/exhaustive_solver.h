@@ -36,7 +36,8 @@ struct ExhaustiveResult {
 // reported as kNodeLimit rather than as an answer. 9x9 grids take
 // milliseconds at most in practice, but a 16x16 grid with about 70-90
 // givens and several solutions can need millions of guesses: pass a node
-// limit wherever a user waits. Memory is bounded by the cell count; there is no recursion.
+// limit wherever a user waits. Memory is bounded by the cell count; there
+// is no recursion.
 ExhaustiveResult SolveExhaustive(std::string_view grid, int box_size, int limit = 2,
                                  std::int64_t node_limit = 0);
 
