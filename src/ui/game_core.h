@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "creator/generator.h"
 #include "creator/grader.h"

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "ui/palette.h"
 #include "ui/qt_toolkit.h"
 #include "ui/step_log_window.h"

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 #include "engine/exhaustive_solver.h"
 #include "ui/board_keeper.h"
 #include "ui/main_window.h"

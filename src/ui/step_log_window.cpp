@@ -16,7 +16,7 @@ namespace korvani::ui {
 StepLogWindow::StepLogWindow(Toolkit& toolkit, QWidget* owner)
     : QWidget(owner, Qt::Window), toolkit_(toolkit) {
   setObjectName("frmStepLog");
-  setWindowTitle(tr("Step log"));
+  setWindowTitle(tr("Step log - Korvani Sudoku"));
 
   summary_ = new QLabel(this);
   summary_->setObjectName("lblSummary");
