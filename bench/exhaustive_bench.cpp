@@ -44,13 +44,19 @@ void SolveCorpus(benchmark::State& state, const std::string& file, int box_size)
 }
 
 BENCHMARK_CAPTURE(SolveCorpus, Clue17, std::string("17clue_every10th_9x9.txt"), 3)
-    ->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
+    ->Arg(2)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SolveCorpus, Top1465, std::string("magictour_top1465_9x9.txt"), 3)
-    ->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
+    ->Arg(2)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SolveCorpus, ForumHardest, std::string("forum_hardest_1106_9x9.txt"), 3)
-    ->Arg(2)->Unit(benchmark::kMillisecond);
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SolveCorpus, Janko16, std::string("gecode_janko_16x16.txt"), 4)
-    ->Arg(2)->Unit(benchmark::kMillisecond);
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

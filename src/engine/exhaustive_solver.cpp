@@ -65,7 +65,8 @@ constexpr Geometry<B> MakeGeometry() {
     const int left = col / B * B;
     for (int r = top; r < top + B; ++r) {
       for (int c = left; c < left + B; ++c) {
-        if (r != row && c != col) g.peers[cell][count++] = static_cast<std::uint8_t>(r * G::kSize + c);
+        if (r != row && c != col)
+          g.peers[cell][count++] = static_cast<std::uint8_t>(r * G::kSize + c);
       }
     }
   }
@@ -199,8 +200,8 @@ class Search {
               if (k != i) rest_of_box |= segment[k][j];
               if (k != j) rest_of_line |= segment[i][k];
             }
-            const Mask free = static_cast<Mask>(segment[i][j] & ~s.used[box_unit] &
-                                                ~s.used[line_unit]);
+            const Mask free =
+                static_cast<Mask>(segment[i][j] & ~s.used[box_unit] & ~s.used[line_unit]);
             const Mask pointing = static_cast<Mask>(free & ~rest_of_box & rest_of_line);
             const Mask claiming = static_cast<Mask>(free & ~rest_of_line & rest_of_box);
             if (pointing != 0) {

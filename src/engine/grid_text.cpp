@@ -94,8 +94,8 @@ std::optional<std::string> RowCells(std::string_view line, int grid_size) {
 std::string RowShapeError(std::size_t row, std::string_view line, int grid_size) {
   const std::string n = std::to_string(grid_size);
   return "row " + std::to_string(row) + " has " + Count(TrimRight(line).size(), "character") +
-         "; a row of a " + SizeName(grid_size) + " grid is " + n +
-         " characters, or " + n + " separated by single spaces or commas";
+         "; a row of a " + SizeName(grid_size) + " grid is " + n + " characters, or " + n +
+         " separated by single spaces or commas";
 }
 
 // Turns raw cells into a GridString: digits stay, "0" and "." are empty,
@@ -107,8 +107,8 @@ std::optional<std::string> CleanCells(std::string cells, int grid_size, std::str
     const char ch = cells[i];
     if (digits.find(ch) != std::string_view::npos) continue;
     const auto byte = static_cast<unsigned char>(ch);
-    const bool letter_or_digit = (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') ||
-                                 (ch >= 'a' && ch <= 'z');
+    const bool letter_or_digit =
+        (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
     const std::string where = "row " + std::to_string(i / grid_size + 1) + ", column " +
                               std::to_string(i % grid_size + 1);
     if (ch == '0' || ch == '.') {
@@ -164,8 +164,8 @@ std::optional<std::string> ParseGridLine(std::string_view line, std::string* err
   if (line.size() == 81) grid_size = 9;
   if (line.size() == 256) grid_size = 16;
   if (grid_size == 0) {
-    SetError(error, "has " + Count(line.size(), "character") +
-                        "; a grid has 81 (9x9) or 256 (16x16)");
+    SetError(error,
+             "has " + Count(line.size(), "character") + "; a grid has 81 (9x9) or 256 (16x16)");
     return std::nullopt;
   }
   const std::string_view digits = DigitsOfSize(grid_size);
@@ -208,8 +208,7 @@ std::optional<std::string> ParseRowPerLine(std::string_view content, int grid_si
   return grid;
 }
 
-std::optional<std::string> ParseGridText(std::string_view text, int grid_size,
-                                         std::string* error) {
+std::optional<std::string> ParseGridText(std::string_view text, int grid_size, std::string* error) {
   if (!ValidGridSize(grid_size, error)) return std::nullopt;
   const auto cell_count = static_cast<std::size_t>(grid_size * grid_size);
   const bool framed = text.find_first_of("|+") != std::string_view::npos;

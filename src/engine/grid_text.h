@@ -42,8 +42,7 @@ std::optional<std::string> ParseRowPerLine(std::string_view content, int grid_si
 // letter nor a digit (one kind per grid). The result is a clean GridString:
 // every cell a digit of the size's DigitSet or "0". nullopt with an error
 // when the text fits none of the forms or holds a foreign character.
-std::optional<std::string> ParseGridText(std::string_view text, int grid_size,
-                                         std::string* error);
+std::optional<std::string> ParseGridText(std::string_view text, int grid_size, std::string* error);
 
 // True when the grid has at least one filled cell (anything but "0") and at
 // least one empty cell ("0"): a full or an empty grid is nothing to work on.

@@ -20,7 +20,9 @@ std::string_view Trim(std::string_view text) {
 
 bool SameName(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](char x, char y) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    const auto lower = [](char c) {
+      return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
     return lower(x) == lower(y);
   });
 }
@@ -104,8 +106,7 @@ std::string WithProfileValue(std::string_view content, std::string_view section,
   if (const auto index = FindKey(lines, *span, key)) {
     const ProfileLine& line = lines[*index];
     // The line's own bytes start after a byte order mark on the first line.
-    const std::size_t text_begin =
-        static_cast<std::size_t>(line.text.data() - content.data());
+    const std::size_t text_begin = static_cast<std::size_t>(line.text.data() - content.data());
     return std::string(content.substr(0, text_begin)) + entry +
            std::string(content.substr(line.end));
   }

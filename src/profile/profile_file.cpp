@@ -18,9 +18,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string ErrnoText(int error_number) {
-  return std::generic_category().message(error_number);
-}
+std::string ErrnoText(int error_number) { return std::generic_category().message(error_number); }
 
 // Writes every byte, going on after short writes and signals.
 bool WriteAll(int fd, std::string_view content) {
@@ -142,8 +140,8 @@ bool ReplaceProfileFile(const std::string& path, std::string_view content, std::
   }
   const fs::file_status old_status = fs::status(target, ec);
   if (fs::exists(old_status) && !fs::is_regular_file(old_status)) {
-    *problem = fs::is_directory(old_status) ? "it is a folder, not a file"
-                                            : "it is not a regular file";
+    *problem =
+        fs::is_directory(old_status) ? "it is a folder, not a file" : "it is not a regular file";
     return false;
   }
 

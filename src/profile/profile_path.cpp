@@ -79,9 +79,9 @@ bool EnsureProfileFile(const std::string& path, Toolkit& toolkit) {
   // content is left alone.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0 && errno != EEXIST) {
-    toolkit.ShowMessage(path + " could not be created: " +
-                            std::generic_category().message(errno) + ".",
-                        {}, MessageIcon::kCritical);
+    toolkit.ShowMessage(
+        path + " could not be created: " + std::generic_category().message(errno) + ".", {},
+        MessageIcon::kCritical);
     return false;
   }
   if (fd >= 0) ::close(fd);

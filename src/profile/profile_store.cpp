@@ -14,9 +14,7 @@ namespace {
 // characters, one of them the terminating NUL.
 constexpr std::size_t kMaxValueLength = 256;
 
-std::string HeaderLine(std::string_view section) {
-  return "[" + std::string(section) + "]";
-}
+std::string HeaderLine(std::string_view section) { return "[" + std::string(section) + "]"; }
 
 bool HoldsLineBreakOrNul(std::string_view text) {
   return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
@@ -67,9 +65,9 @@ std::optional<std::string> ProfileStore::LoadForReading(const std::string& file)
 }
 
 void ProfileStore::ReportWriteFailure(const std::string& file, std::string_view problem) {
-  toolkit_.ShowMessage(file + " could not be saved: " + std::string(problem) +
-                           ". The file was left as it was.",
-                       {}, MessageIcon::kCritical);
+  toolkit_.ShowMessage(
+      file + " could not be saved: " + std::string(problem) + ". The file was left as it was.", {},
+      MessageIcon::kCritical);
 }
 
 std::string ProfileStore::ReadProfileValue(const std::string& file, std::string_view section,
@@ -127,8 +125,7 @@ int ProfileStore::CountSectionKeys(const std::string& file, std::string_view sec
   return 0;
 }
 
-std::string ProfileStore::KeyNameAt(const std::string& file, std::string_view section,
-                                    int index) {
+std::string ProfileStore::KeyNameAt(const std::string& file, std::string_view section, int index) {
   const auto content = LoadForReading(file);
   if (!content) return {};
   const std::vector<ProfileLine> lines = SplitProfileLines(*content);

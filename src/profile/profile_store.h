@@ -30,8 +30,8 @@ class ProfileStore {
   // over it. Returns 1 on success, 0 after reporting a failure (the file on
   // disk unchanged): a name or value that would break the line format, a
   // folder that does not exist, a file that is not text.
-  int WriteProfileValue(const std::string& file, std::string_view section,
-                        std::string_view key, std::string_view value);
+  int WriteProfileValue(const std::string& file, std::string_view section, std::string_view key,
+                        std::string_view value);
   // The number of lines holding "=" between the line "[section]" (exact,
   // case-sensitive) and the next header or the end of the file; 0 when the
   // file or the section is missing.

@@ -130,7 +130,15 @@ TEST(ExhaustiveSolverTest, ContradictionsGiveNoSolution) {
       {"same box", {{0, '1'}, {20, '1'}}},
       // No two givens clash, but cell 0 has no digit left.
       {"cell without candidates",
-       {{1, '1'}, {2, '2'}, {9, '3'}, {18, '4'}, {27, '5'}, {36, '6'}, {45, '7'}, {54, '8'}, {3, '9'}}},
+       {{1, '1'},
+        {2, '2'},
+        {9, '3'},
+        {18, '4'},
+        {27, '5'},
+        {36, '6'},
+        {45, '7'},
+        {54, '8'},
+        {3, '9'}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

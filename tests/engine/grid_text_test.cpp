@@ -60,35 +60,32 @@ const std::string k16 = std::string("123456789ABCDEFG") + std::string(240, '0');
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseGridLineTest,
-    ::testing::Values(
-        LineCase{"Plain", kPuzzle, kPuzzle, ""},
-        LineCase{"DotsAreEmpty", Dotted(kPuzzle), kPuzzle, ""},
-        LineCase{"TrailingCr", kPuzzle + "\r", kPuzzle, ""},
-        LineCase{"TrailingCrLf", kPuzzle + "\r\n", kPuzzle, ""},
-        LineCase{"Sixteen", k16, k16, ""},
-        LineCase{"Empty", "", std::nullopt, "is empty"},
-        LineCase{"OnlyCrLf", "\r\n", std::nullopt, "is empty"},
-        LineCase{"Short", kPuzzle.substr(0, 80), std::nullopt,
-                 "has 80 characters; a grid has 81 (9x9) or 256 (16x16)"},
-        LineCase{"Long", kPuzzle + "0", std::nullopt,
-                 "has 82 characters; a grid has 81 (9x9) or 256 (16x16)"},
-        LineCase{"OneCharacter", "5", std::nullopt,
-                 "has 1 character; a grid has 81 (9x9) or 256 (16x16)"},
-        LineCase{"Letter", WithAt(kPuzzle, 11, 'x'), std::nullopt,
-                 "character 'x' at position 12 is not a digit of a 9x9 grid"},
-        LineCase{"SixteenDigitInNine", WithAt(kPuzzle, 0, 'A'), std::nullopt,
-                 "character 'A' at position 1 is not a digit of a 9x9 grid"},
-        LineCase{"LowerCaseInSixteen", WithAt(k16, 9, 'a'), std::nullopt,
-                 "character 'a' at position 10 is not a digit of a 16x16 grid"},
-        LineCase{"Space", WithAt(kPuzzle, 80, ' '), std::nullopt,
-                 "character a space at position 81 is not a digit of a 9x9 grid"},
-        LineCase{"ControlByte", WithAt(kPuzzle, 2, '\x01'), std::nullopt,
-                 "character byte 0x01 at position 3 is not a digit of a 9x9 grid"}),
+    ::testing::Values(LineCase{"Plain", kPuzzle, kPuzzle, ""},
+                      LineCase{"DotsAreEmpty", Dotted(kPuzzle), kPuzzle, ""},
+                      LineCase{"TrailingCr", kPuzzle + "\r", kPuzzle, ""},
+                      LineCase{"TrailingCrLf", kPuzzle + "\r\n", kPuzzle, ""},
+                      LineCase{"Sixteen", k16, k16, ""},
+                      LineCase{"Empty", "", std::nullopt, "is empty"},
+                      LineCase{"OnlyCrLf", "\r\n", std::nullopt, "is empty"},
+                      LineCase{"Short", kPuzzle.substr(0, 80), std::nullopt,
+                               "has 80 characters; a grid has 81 (9x9) or 256 (16x16)"},
+                      LineCase{"Long", kPuzzle + "0", std::nullopt,
+                               "has 82 characters; a grid has 81 (9x9) or 256 (16x16)"},
+                      LineCase{"OneCharacter", "5", std::nullopt,
+                               "has 1 character; a grid has 81 (9x9) or 256 (16x16)"},
+                      LineCase{"Letter", WithAt(kPuzzle, 11, 'x'), std::nullopt,
+                               "character 'x' at position 12 is not a digit of a 9x9 grid"},
+                      LineCase{"SixteenDigitInNine", WithAt(kPuzzle, 0, 'A'), std::nullopt,
+                               "character 'A' at position 1 is not a digit of a 9x9 grid"},
+                      LineCase{"LowerCaseInSixteen", WithAt(k16, 9, 'a'), std::nullopt,
+                               "character 'a' at position 10 is not a digit of a 16x16 grid"},
+                      LineCase{"Space", WithAt(kPuzzle, 80, ' '), std::nullopt,
+                               "character a space at position 81 is not a digit of a 9x9 grid"},
+                      LineCase{"ControlByte", WithAt(kPuzzle, 2, '\x01'), std::nullopt,
+                               "character byte 0x01 at position 3 is not a digit of a 9x9 grid"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
-TEST(ParseGridLineTest, ErrorPointerMayBeNull) {
-  EXPECT_FALSE(ParseGridLine("12", nullptr));
-}
+TEST(ParseGridLineTest, ErrorPointerMayBeNull) { EXPECT_FALSE(ParseGridLine("12", nullptr)); }
 
 TEST(KvnFirstFieldTest, StopsAtCommaOrLineEnd) {
   EXPECT_EQ(KvnFirstField("123,456"), "123");
@@ -152,8 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "row 4 has 8 characters"},
         RowsCase{"DoubleSpaces", WithRow(Rows(kPuzzle, 9, " ", "\n"), 1, "6  0 0 1 9 5 0 0 0"), 9,
                  std::nullopt, "row 2"},
-        RowsCase{"MixedSeparators", WithRow(Rows(kPuzzle, 9, " ", "\n"), 2, "0,9 8 0 0 0 0 6 0"),
-                 9, std::nullopt, "row 3"},
+        RowsCase{"MixedSeparators", WithRow(Rows(kPuzzle, 9, " ", "\n"), 2, "0,9 8 0 0 0 0 6 0"), 9,
+                 std::nullopt, "row 3"},
         RowsCase{"BadSize", Rows(kPuzzle, 9, "", "\n"), 4, std::nullopt, "size 4"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
@@ -208,8 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
         RowsCase{"Rows", Rows(Filled(kPuzzle, '-'), 9, " ", "\r\n"), 9, kPuzzle, ""},
         RowsCase{"Framed", kFramed, 9, kPuzzle, ""},
         RowsCase{"FramedCrLf", Rows(kPuzzle, 9, "|", "\r\n"), 9, kPuzzle, ""},
-        RowsCase{"FramedShortRow", WithRow(kFramed, 5, "| 4 . . | 8 . 3 | . . |"), 9,
-                 std::nullopt, "row 4 has 8 cells"},
+        RowsCase{"FramedShortRow", WithRow(kFramed, 5, "| 4 . . | 8 . 3 | . . |"), 9, std::nullopt,
+                 "row 4 has 8 cells"},
         RowsCase{"WrongLength", kPuzzle.substr(1), 9, std::nullopt, "has 80 characters"},
         RowsCase{"WrongSize", kPuzzle, 16, std::nullopt, "a 16x16 grid on one line has 256"},
         RowsCase{"ThreeLines", "1\n2\n3\n", 9, std::nullopt, "has 3 lines"},

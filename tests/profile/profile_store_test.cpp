@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"KeyBeforeHeader", "1=a\r\n[3Easy]\r\n2=b\r\n3=c\r\n", 2},
         CountCase{"LastLineWithoutLineEnd", "[3Easy]\r\n1=a\r\n2=b", 2},
         CountCase{"LastLineWithoutEquals", "[3Easy]\r\n1=a\r\n; note", 1},
-        CountCase{"BlankLinesAndCommentsIgnored", "[3Easy]\r\n\r\n; c\r\n1=a\r\n\r\n[3Mild]\r\n", 1},
+        CountCase{"BlankLinesAndCommentsIgnored", "[3Easy]\r\n\r\n; c\r\n1=a\r\n\r\n[3Mild]\r\n",
+                  1},
         CountCase{"SectionWithoutKeys", "[3Easy]\r\n[3Mild]\r\n1=a\r\n", 0},
         CountCase{"ClosingHeaderHoldingEquals", "[3Easy]\r\n1=a\r\n[x=y]\r\n2=b\r\n", 2},
         CountCase{"FirstOfTwoHeaders", "[3Easy]\r\n1=a\r\n[3Mild]\r\n[3Easy]\r\n2=b\r\n3=c\r\n", 1},
@@ -96,8 +97,8 @@ TEST_F(ProfileReadTest, ValuesAreCutAfter256Characters) {
   const std::string whole(256, 'A');
   const std::string longer = std::string(256, 'B') + "CDEF";
   const std::string huge(1 << 20, 'H');  // a 1 MB line
-  const std::string path = Write(
-      "book.ini", "[4Easy]\r\n1=" + whole + "\r\n2=" + longer + "\r\n3=" + huge + "\r\n");
+  const std::string path =
+      Write("book.ini", "[4Easy]\r\n1=" + whole + "\r\n2=" + longer + "\r\n3=" + huge + "\r\n");
   EXPECT_EQ(store_.ReadProfileValue(path, "4Easy", "1"), whole);
   EXPECT_EQ(store_.ReadProfileValue(path, "4Easy", "2"), std::string(256, 'B'));
   EXPECT_EQ(store_.ReadProfileValue(path, "4Easy", "3"), std::string(256, 'H'));

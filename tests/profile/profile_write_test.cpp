@@ -1,8 +1,7 @@
 // Korvani Sudoku. Licensed under the MIT licence.
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <string>
 
@@ -37,33 +36,37 @@ TEST_P(WriteProfileValueTest, ChangesOnlyWhatItMust) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WriteProfileValueTest,
-    ::testing::Values(
-        WriteCase{"IntoEmptyFile", "", "3Easy", "1", "[3Easy]\r\n1=v\r\n"},
-        WriteCase{"NewSectionAfterLastLineEnd", "[3Easy]\r\n1=a\r\n", "3Mild", "1",
-                  "[3Easy]\r\n1=a\r\n[3Mild]\r\n1=v\r\n"},
-        WriteCase{"NewSectionAfterMissingLineEnd", "[3Easy]\r\n1=a", "3Mild", "1",
-                  "[3Easy]\r\n1=a\r\n[3Mild]\r\n1=v\r\n"},
-        WriteCase{"NewSectionAfterUnixLineEnd", "[3Easy]\n1=a\n", "3Mild", "1",
-                  "[3Easy]\n1=a\n[3Mild]\r\n1=v\r\n"},
-        WriteCase{"NewKeyAfterLastKeyBeforeBlankLines",
-                  "[3Easy]\r\n1=a\r\n\r\n[3Mild]\n1=b\n", "3Easy", "2",
-                  "[3Easy]\r\n1=a\r\n2=v\r\n\r\n[3Mild]\n1=b\n"},
-        WriteCase{"NewKeyInLastSectionWithoutLineEnd", "; top\n[3Easy]\n1=a", "3Easy", "2",
-                  "; top\n[3Easy]\n1=a\r\n2=v\r\n"},
-        WriteCase{"NewKeyInEmptySection", "[3Easy]\r\n[3Mild]\r\n", "3Easy", "1",
-                  "[3Easy]\r\n1=v\r\n[3Mild]\r\n"},
-        WriteCase{"ReplacesKeyInPlace", "x=1\n[3Easy]\n1=a\n 2 = b\n3=c\n[3Mild]\n2=m\n",
-                  "3Easy", "2", "x=1\n[3Easy]\n1=a\n2=v\r\n3=c\n[3Mild]\n2=m\n"},
-        WriteCase{"ReplacesOnlyTheFirstMatch", "[3Easy]\r\n1=a\r\n1=b\r\n", "3Easy", "1",
-                  "[3Easy]\r\n1=v\r\n1=b\r\n"},
-        WriteCase{"MatchesSectionRegardlessOfCase", "[3easy]\r\n1=a\r\n", "3Easy", "1",
-                  "[3easy]\r\n1=v\r\n"},
-        WriteCase{"PrefersTheExactHeader", "[3easy]\r\n1=a\r\n[3Easy]\r\n1=b\r\n", "3Easy",
-                  "1", "[3easy]\r\n1=a\r\n[3Easy]\r\n1=v\r\n"},
-        WriteCase{"KeepsByteOrderMark", "\xEF\xBB\xBF[3Easy]\r\n1=a\r\n", "3Easy", "1",
-                  "\xEF\xBB\xBF[3Easy]\r\n1=v\r\n"},
-        WriteCase{"ReplacesFirstLineAfterByteOrderMark", "\xEF\xBB\xBF" "1=a\r\n", "3Easy", "1",
-                  "\xEF\xBB\xBF" "1=a\r\n[3Easy]\r\n1=v\r\n"}),
+    ::testing::Values(WriteCase{"IntoEmptyFile", "", "3Easy", "1", "[3Easy]\r\n1=v\r\n"},
+                      WriteCase{"NewSectionAfterLastLineEnd", "[3Easy]\r\n1=a\r\n", "3Mild", "1",
+                                "[3Easy]\r\n1=a\r\n[3Mild]\r\n1=v\r\n"},
+                      WriteCase{"NewSectionAfterMissingLineEnd", "[3Easy]\r\n1=a", "3Mild", "1",
+                                "[3Easy]\r\n1=a\r\n[3Mild]\r\n1=v\r\n"},
+                      WriteCase{"NewSectionAfterUnixLineEnd", "[3Easy]\n1=a\n", "3Mild", "1",
+                                "[3Easy]\n1=a\n[3Mild]\r\n1=v\r\n"},
+                      WriteCase{"NewKeyAfterLastKeyBeforeBlankLines",
+                                "[3Easy]\r\n1=a\r\n\r\n[3Mild]\n1=b\n", "3Easy", "2",
+                                "[3Easy]\r\n1=a\r\n2=v\r\n\r\n[3Mild]\n1=b\n"},
+                      WriteCase{"NewKeyInLastSectionWithoutLineEnd", "; top\n[3Easy]\n1=a", "3Easy",
+                                "2", "; top\n[3Easy]\n1=a\r\n2=v\r\n"},
+                      WriteCase{"NewKeyInEmptySection", "[3Easy]\r\n[3Mild]\r\n", "3Easy", "1",
+                                "[3Easy]\r\n1=v\r\n[3Mild]\r\n"},
+                      WriteCase{"ReplacesKeyInPlace",
+                                "x=1\n[3Easy]\n1=a\n 2 = b\n3=c\n[3Mild]\n2=m\n", "3Easy", "2",
+                                "x=1\n[3Easy]\n1=a\n2=v\r\n3=c\n[3Mild]\n2=m\n"},
+                      WriteCase{"ReplacesOnlyTheFirstMatch", "[3Easy]\r\n1=a\r\n1=b\r\n", "3Easy",
+                                "1", "[3Easy]\r\n1=v\r\n1=b\r\n"},
+                      WriteCase{"MatchesSectionRegardlessOfCase", "[3easy]\r\n1=a\r\n", "3Easy",
+                                "1", "[3easy]\r\n1=v\r\n"},
+                      WriteCase{"PrefersTheExactHeader", "[3easy]\r\n1=a\r\n[3Easy]\r\n1=b\r\n",
+                                "3Easy", "1", "[3easy]\r\n1=a\r\n[3Easy]\r\n1=v\r\n"},
+                      WriteCase{"KeepsByteOrderMark", "\xEF\xBB\xBF[3Easy]\r\n1=a\r\n", "3Easy",
+                                "1", "\xEF\xBB\xBF[3Easy]\r\n1=v\r\n"},
+                      WriteCase{"ReplacesFirstLineAfterByteOrderMark",
+                                "\xEF\xBB\xBF"
+                                "1=a\r\n",
+                                "3Easy", "1",
+                                "\xEF\xBB\xBF"
+                                "1=a\r\n[3Easy]\r\n1=v\r\n"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(ProfileWriteTest, CreatesTheFileAndTheLineReadersFindEveryEntry) {
@@ -149,8 +152,8 @@ TEST_F(ProfileWriteTest, FailedWritesReportAndKeepTheOldFile) {
 TEST_F(ProfileWriteTest, ReadOnlyFolderKeepsTheOldFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "root can write into read-only folders";
   const std::string path = Write("book.ini", "[3Easy]\r\n1=a\r\n");
-  std::filesystem::permissions(dir_, std::filesystem::perms::owner_read |
-                                         std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(
+      dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   EXPECT_EQ(store_.WriteProfileValue(path, "3Easy", "1", "b"), 0);
   std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
   EXPECT_EQ(Read(path), "[3Easy]\r\n1=a\r\n");
