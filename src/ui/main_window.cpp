@@ -115,14 +115,14 @@ void MainWindow::CreateButtonPanel() {
   lev_label_->setAttribute(Qt::WA_TranslucentBackground);
   lev_label_->setText(tr("Level : "));
 
-  struct ButtonSpec {
+  struct ButtonDesign {
     const char* name;
     const char* caption;
     int row;
     int column;
     void (MainWindow::*command)();
   };
-  const ButtonSpec specs[] = {
+  const ButtonDesign designs[] = {
       {"BtnCreate", "New", 0, 0, &MainWindow::ShowLevelMenu},
       {"cmdCLEAR", "Clear", 0, 1, &MainWindow::Clear},
       {"btnReset", "Reset", 0, 2, &MainWindow::Reset},
@@ -132,43 +132,43 @@ void MainWindow::CreateButtonPanel() {
       {"btnLoad", "Load", 1, 2, &MainWindow::Load},
       {"BtnSave", "Save", 1, 3, &MainWindow::ShowSaveMenu},
   };
-  for (const ButtonSpec& spec : specs) {
-    auto* button = new QPushButton(tr(spec.caption), button_panel_);
-    button->setObjectName(spec.name);
-    const auto& lefts = spec.row == 0 ? MainWindowGeometry::kTopRowLefts
+  for (const ButtonDesign& design : designs) {
+    auto* button = new QPushButton(tr(design.caption), button_panel_);
+    button->setObjectName(design.name);
+    const auto& lefts = design.row == 0 ? MainWindowGeometry::kTopRowLefts
                                       : MainWindowGeometry::kBottomRowLefts;
-    button->setGeometry(QRect(QPoint(lefts[static_cast<std::size_t>(spec.column)],
+    button->setGeometry(QRect(QPoint(lefts[static_cast<std::size_t>(design.column)],
                                      MainWindowGeometry::kButtonRowTops[static_cast<std::size_t>(
-                                         spec.row)]),
+                                         design.row)]),
                               MainWindowGeometry::kButtonSize));
     // Clicking a button should not pull the focus away from the grid.
     button->setFocusPolicy(Qt::TabFocus);
-    connect(button, &QPushButton::clicked, this, spec.command);
-    if (spec.command == &MainWindow::ShowLevelMenu) new_button_ = button;
+    connect(button, &QPushButton::clicked, this, design.command);
+    if (design.command == &MainWindow::ShowLevelMenu) new_button_ = button;
   }
 }
 
 void MainWindow::CreateHiddenButtons() {
   // Designed as hidden command buttons; Test level is reached through the
   // New menu and Ctrl+T instead.
-  struct HiddenSpec {
+  struct HiddenDesign {
     const char* name;
     const char* caption;
     QRect twips;
   };
-  const HiddenSpec specs[] = {
+  const HiddenDesign designs[] = {
       {"btnTest", "Test level", QRect(8700, 1590, 1095, 375)},
       {"BtnShowStatus", "Show status", QRect(8700, 810, 1095, 375)},
       {"btnOptions", "Options", QRect(8700, 1200, 1095, 375)},
   };
-  for (const HiddenSpec& spec : specs) {
-    auto* button = new QPushButton(tr(spec.caption), this);
-    button->setObjectName(spec.name);
+  for (const HiddenDesign& design : designs) {
+    auto* button = new QPushButton(tr(design.caption), this);
+    button->setObjectName(design.name);
     const int scale = MainWindowGeometry::kTwipsPerPixel;
-    button->setGeometry(spec.twips.x() / scale, spec.twips.y() / scale,
-                        spec.twips.width() / scale, spec.twips.height() / scale);
+    button->setGeometry(design.twips.x() / scale, design.twips.y() / scale,
+                        design.twips.width() / scale, design.twips.height() / scale);
     button->hide();
-    if (std::string_view(spec.name) == "btnTest") {
+    if (std::string_view(design.name) == "btnTest") {
       connect(button, &QPushButton::clicked, this, &MainWindow::TestLevel);
     }
   }
