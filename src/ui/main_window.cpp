@@ -85,6 +85,8 @@ MainWindow::MainWindow(Toolkit& toolkit, MainWindowOptions options, QWidget* par
   // No puzzle yet: an empty board, so a Reset before the first New finds
   // no givens rather than no grid at all.
   core_.engine.ClearBoard();
+  // Typing can start at once, in the top-left cell.
+  Cell(1)->setFocus();
 
   // The first New then finds an empty book instead of reporting a missing
   // file.
