@@ -1,0 +1,145 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#include "ui/game_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include "engine/engine.h"
+
+namespace korvani::ui {
+namespace {
+
+constexpr int kFormatVersion = 1;
+// A game file is small; anything much larger is not one of ours.
+constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
+
+QJsonObject StateToJson(const CellState& state) {
+  return QJsonObject{{"text", QString::fromStdString(state.text)},
+                     {"color", static_cast<qint64>(state.color)},
+                     {"marks", static_cast<qint64>(state.marks)}};
+}
+
+QJsonObject ChangeToJson(const CellChange& change) {
+  return QJsonObject{{"cell", change.cell},
+                     {"before", StateToJson(change.before)},
+                     {"after", StateToJson(change.after)}};
+}
+
+// Checks one cell state against the grid: no text or one digit of the
+// grid's DigitSet, a colour of 24 bits, marks of the grid's digits only.
+std::optional<CellState> StateFromJson(const QJsonValue& value, int grid_size) {
+  if (!value.isObject()) return std::nullopt;
+  const QJsonObject object = value.toObject();
+  const QString text = object.value("text").toString();
+  const qint64 color = object.value("color").toInteger(-1);
+  const qint64 marks = object.value("marks").toInteger(-1);
+  const QString digits = QString::fromLatin1(kAllDigits.data(), grid_size);
+  if (text.size() > 1 || (text.size() == 1 && !digits.contains(text))) return std::nullopt;
+  if (color < 0 || color > 0xFFFFFF) return std::nullopt;
+  if (marks < 0 || marks >= (qint64{1} << grid_size)) return std::nullopt;
+  return CellState{text.toStdString(), static_cast<std::uint32_t>(color),
+                   static_cast<MarkMask>(marks)};
+}
+
+std::optional<GameStep> StepFromJson(const QJsonValue& value, int grid_size) {
+  if (!value.isObject()) return std::nullopt;
+  const QJsonObject object = value.toObject();
+  GameStep step;
+  step.focus_cell = object.value("focus").toInt(0);
+  const int cell_count = grid_size * grid_size;
+  if (step.focus_cell < 0 || step.focus_cell > cell_count) return std::nullopt;
+  const QJsonArray changes = object.value("changes").toArray();
+  if (changes.isEmpty()) return std::nullopt;
+  for (const QJsonValue& entry : changes) {
+    const QJsonObject change = entry.toObject();
+    const int cell = change.value("cell").toInt(0);
+    const auto before = StateFromJson(change.value("before"), grid_size);
+    const auto after = StateFromJson(change.value("after"), grid_size);
+    if (cell < 1 || cell > cell_count || !before || !after) return std::nullopt;
+    step.changes.push_back({cell, *before, *after});
+  }
+  return step;
+}
+
+}  // namespace
+
+bool WriteGameFile(const QString& path, const SavedGame& game, QString* error) {
+  QJsonArray cells;
+  for (const CellState& state : game.cells) cells.append(StateToJson(state));
+  QJsonArray steps;
+  for (const GameStep& step : game.steps) {
+    QJsonArray changes;
+    for (const CellChange& change : step.changes) changes.append(ChangeToJson(change));
+    steps.append(QJsonObject{{"focus", step.focus_cell}, {"changes", changes}});
+  }
+  const QJsonObject root{{"version", kFormatVersion},
+                         {"box_size", game.box_size},
+                         {"givens", QString::fromStdString(game.givens)},
+                         {"level", game.level_caption},
+                         {"elapsed_ms", static_cast<qint64>(game.elapsed_ms)},
+                         {"cells", cells},
+                         {"history", steps},
+                         {"history_position", static_cast<qint64>(game.history_position)}};
+
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    if (error != nullptr) *error = file.errorString();
+    return false;
+  }
+  file.write(QJsonDocument(root).toJson(QJsonDocument::Compact));
+  if (!file.commit()) {
+    if (error != nullptr) *error = file.errorString();
+    return false;
+  }
+  return true;
+}
+
+std::optional<SavedGame> ReadGameFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes) return std::nullopt;
+  const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+  if (!document.isObject()) return std::nullopt;
+  const QJsonObject root = document.object();
+  if (root.value("version").toInt() != kFormatVersion) return std::nullopt;
+
+  SavedGame game;
+  game.box_size = root.value("box_size").toInt();
+  if (game.box_size != 3 && game.box_size != 4) return std::nullopt;
+  const int grid_size = game.box_size * game.box_size;
+  const int cell_count = grid_size * grid_size;
+
+  game.givens = root.value("givens").toString().toStdString();
+  const std::string_view digits = kAllDigits.substr(0, static_cast<std::size_t>(grid_size));
+  if (game.givens.size() != static_cast<std::size_t>(cell_count)) return std::nullopt;
+  for (char ch : game.givens) {
+    if (ch != '0' && digits.find(ch) == std::string_view::npos) return std::nullopt;
+  }
+
+  const QJsonArray cells = root.value("cells").toArray();
+  if (cells.size() != cell_count) return std::nullopt;
+  for (const QJsonValue& value : cells) {
+    auto state = StateFromJson(value, grid_size);
+    if (!state) return std::nullopt;
+    game.cells.push_back(std::move(*state));
+  }
+
+  game.level_caption = root.value("level").toString();
+  game.elapsed_ms = std::max<qint64>(root.value("elapsed_ms").toInteger(0), 0);
+  for (const QJsonValue& value : root.value("history").toArray()) {
+    auto step = StepFromJson(value, grid_size);
+    if (!step) return std::nullopt;
+    game.steps.push_back(std::move(*step));
+  }
+  const qint64 position = root.value("history_position").toInteger(-1);
+  if (position < 0 || position > static_cast<qint64>(game.steps.size())) return std::nullopt;
+  game.history_position = static_cast<std::size_t>(position);
+  return game;
+}
+
+}  // namespace korvani::ui
