@@ -1,8 +1,6 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include "creator/grader.h"
 
-#include <utility>
-
 #include "creator/shuffle.h"
 
 namespace korvani {
@@ -37,9 +35,10 @@ int Grader::GradePuzzle(std::string_view grid, int mode) {
 
   int runs = mode == kGradeQuick ? 1 : kFullRuns;
   if (runs_override_ > 0) runs = runs_override_;
-  report_.runs.clear();
+  // The runs of the previous grade lend their strings to this one.
+  report_.runs.resize(static_cast<std::size_t>(runs));
   for (int run = 0; run < runs; ++run) {
-    GradeRun result;
+    GradeRun& result = report_.runs[static_cast<std::size_t>(run)];
     result.grid = ShufflePuzzle(puzzle, engine_.BoxSize(), random_);
     engine_.ClearBoard();
     for (std::size_t i = 0; i < cell_count; ++i) {
@@ -48,7 +47,6 @@ int Grader::GradePuzzle(std::string_view grid, int mode) {
     result.solved = engine_.SolveGrid(-1);
     result.score = engine_.DifficultyScore();
     result.trail = engine_.MethodTrail();
-    report_.runs.push_back(std::move(result));
   }
 
   engine_.SetLogTextEnabled(saved_log_text);

@@ -41,6 +41,19 @@ void Engine::InitBoard() {
       ++box;
     }
   }
+  for (int unit = 0; unit < grid_size_; ++unit) {
+    for (int i = 0; i < grid_size_; ++i) {
+      row_cells_[unit][i] = unit_table_[0][unit * kMaxGridSize + i];
+      column_cells_[unit][i] = unit_table_[0][i * kMaxGridSize + unit];
+      const int cell = unit_table_[1][unit * kMaxGridSize + i];
+      box_cells_[unit][i] = static_cast<std::int16_t>(cell);
+      box_of_[cell] = static_cast<std::int8_t>(unit);
+    }
+  }
+  for (int cell = 1; cell <= cell_count_; ++cell) {
+    row_of_[cell] = static_cast<std::int8_t>(RowOf(cell));
+    column_of_[cell] = static_cast<std::int8_t>(ColumnOf(cell));
+  }
   hint_mode_ = false;
 }
 
@@ -83,13 +96,6 @@ void Engine::SetCandidates(int cell, std::string_view text) {
 
 std::string Engine::CellValues(int cell) const {
   return cell_values_[cell] == '\0' ? std::string() : std::string(1, cell_values_[cell]);
-}
-
-int Engine::DigitNumber(char ch) const {
-  for (int d = 0; d < grid_size_; ++d) {
-    if (kAllDigits[d] == ch) return d + 1;
-  }
-  return 0;
 }
 
 void Engine::AppendCandidateText(std::string& out, int cell) const {

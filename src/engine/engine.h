@@ -118,7 +118,15 @@ class Engine {
   // '\0' for none, or 'R', 'C', 'B' (lower case accepted).
   void LogStep(int code, char kind, int cell, std::string_view t1 = {},
                std::string_view t2 = {}, std::string_view t3 = {},
-               std::string_view t4 = {});
+               std::string_view t4 = {}) {
+    // Grading runs neither read the text nor ask for hints; they only need
+    // the score and counters, and the solver logs thousands of steps.
+    if (!log_text_enabled_ && !hint_mode_) {
+      CountStep(code, kind);
+      return;
+    }
+    WriteStep(code, kind, cell, t1, t2, t3, t4);
+  }
   void AppendGridDump();
   // When false, LogStep and AppendGridDump skip building the explanation
   // text (score, counters and hints are still kept). On by default; the
@@ -161,18 +169,67 @@ class Engine {
   int CellAt(int row, int column) const { return row * grid_size_ + column + 1; }
   char DigitChar(int digit_number) const { return kAllDigits[digit_number - 1]; }
   // The digit number of `ch` in DigitSet, 0 when it is not a digit there.
-  int DigitNumber(char ch) const;
+  int DigitNumber(char ch) const {
+    int d = 0;
+    if (ch >= '1' && ch <= '9') {
+      d = ch - '0';
+    } else if (ch >= 'A' && ch <= 'G') {
+      d = ch - 'A' + 10;
+    }
+    return d <= grid_size_ ? d : 0;
+  }
 
   // Sets the current method without running a technique; for tests of the
   // step log.
   void SetCurrentMethod(int method) { current_method_ = method; }
 
  private:
+  using UnitCells = std::array<std::int16_t, kMaxGridSize>;
+
+  void WriteStep(int code, char kind, int cell, std::string_view t1, std::string_view t2,
+                 std::string_view t3, std::string_view t4);
+  // The score and counters of a step, without text or hint capture.
+  void CountStep(int code, char kind) {
+    if (kind >= 'a' && kind <= 'z') kind = static_cast<char>(kind - 'a' + 'A');
+    const bool line_kind = kind == 'R' || kind == 'C';
+    const bool unit_kind = line_kind || kind == 'B';
+    switch (code) {
+      case 1:
+        if (kind == '\0') {
+          --open_cell_count_;
+        } else if (unit_kind) {
+          difficulty_score_ += 1;
+        }
+        break;
+      case 2:
+        difficulty_score_ += 30;
+        break;
+      case 3:
+        if (line_kind) difficulty_score_ += 100;
+        break;
+      case 4:
+        difficulty_score_ += line_kind ? 200 : 100;
+        break;
+      case 5:
+        difficulty_score_ += 80;
+        break;
+      case 6:
+        difficulty_score_ += 50;
+        solution_count_ *= 2;
+        break;
+      case 7:
+        if (unit_kind) difficulty_score_ += 50;
+        break;
+      default:
+        break;
+    }
+    last_logged_method_ = current_method_;
+  }
+  bool MayHoldHiddenSubset(const UnitCells& unit_cells, int grid_size) const;
   void AppendCellLabel(std::string& out, int cell) const;
   void AppendCandidateText(std::string& out, int cell) const;
   void PushPending(int cell);
-  bool PlacePass(int cell, DigitMask digit, char kind, int unit, int layer,
-                 bool column);
+  bool PlacePass(int cell, DigitMask digit, char kind, const UnitCells& unit);
 
   Toolkit& toolkit_;
 
@@ -183,6 +240,14 @@ class Engine {
   DigitMask full_mask_ = 0;
   // unit_table_[layer][x * kMaxGridSize + y]
   std::array<std::array<std::int16_t, kMaxCellCount>, 2> unit_table_{};
+  // The same table in the shapes the solver walks: the cells of each row,
+  // column and box in order, and each cell's row, column and box.
+  std::array<UnitCells, kMaxGridSize> row_cells_{};
+  std::array<UnitCells, kMaxGridSize> column_cells_{};
+  std::array<UnitCells, kMaxGridSize> box_cells_{};
+  std::array<std::int8_t, kMaxCellCount + 1> row_of_{};
+  std::array<std::int8_t, kMaxCellCount + 1> column_of_{};
+  std::array<std::int8_t, kMaxCellCount + 1> box_of_{};
 
   std::array<DigitMask, kMaxCellCount + 1> candidates_{};
   std::array<DigitMask, kMaxCellCount + 1> saved_candidates_{};

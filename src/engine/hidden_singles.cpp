@@ -8,19 +8,17 @@ namespace korvani {
 bool Engine::FindHiddenSingles() {
   current_method_ = kMethodHiddenSingles;
   bool result = false;
-  std::array<int, kMaxGridSize> unit_cells{};
   std::string box_label;
 
   // Boxes first, then rows, then columns.
   for (int pass = 0; pass < 3; ++pass) {
     const char kind = pass == 0 ? 'B' : pass == 1 ? 'R' : 'C';
+    const auto& units = pass == 0 ? box_cells_ : pass == 1 ? row_cells_ : column_cells_;
     for (int unit = 0; unit < grid_size_; ++unit) {
-      for (int i = 0; i < grid_size_; ++i) {
-        unit_cells[i] = pass == 0   ? unit_table_[1][unit * kMaxGridSize + i]
-                        : pass == 1 ? unit_table_[0][unit * kMaxGridSize + i]
-                                    : unit_table_[0][i * kMaxGridSize + unit];
-      }
-      if (pass == 0) box_label = CellLabel(unit_cells[0]);
+      const UnitCells& unit_cells = units[unit];
+      // The box's name is only read by the explanation text.
+      box_label.clear();
+      if (pass == 0 && log_text_enabled_) AppendCellLabel(box_label, unit_cells[0]);
       const std::string_view block = pass == 0 ? std::string_view(box_label) : std::string_view();
 
       // Scan the unit again after every find, until a scan finds nothing.
@@ -35,16 +33,15 @@ bool Engine::FindHiddenSingles() {
           once |= m;
         }
         const DigitMask singles = once & ~twice;
+        if (singles == 0) break;
         // The one open cell of the unit holding each single digit, taken
         // from the same tally.
         std::array<int, kMaxGridSize> last_cell{};
-        if (singles != 0) {
-          for (int i = 0; i < grid_size_; ++i) {
-            const DigitMask m = candidates_[unit_cells[i]];
-            if (!HasSeveral(m)) continue;
-            for (DigitMask bits = m & singles; bits != 0; bits &= bits - 1) {
-              last_cell[std::countr_zero(bits)] = unit_cells[i];
-            }
+        for (int i = 0; i < grid_size_; ++i) {
+          const DigitMask m = candidates_[unit_cells[i]];
+          if (!HasSeveral(m)) continue;
+          for (DigitMask bits = m & singles; bits != 0; bits &= bits - 1) {
+            last_cell[std::countr_zero(bits)] = unit_cells[i];
           }
         }
         // Every single of this scan comes from the tally taken above, even

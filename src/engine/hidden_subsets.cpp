@@ -16,11 +16,30 @@ struct DigitCells {
 
 }  // namespace
 
+// A subset of n digits needs n digits that each have exactly n places in
+// the unit. Counting places for all digits at once, one bit plane per
+// binary digit of the count, rules most units out before the slow search.
+bool Engine::MayHoldHiddenSubset(const UnitCells& unit_cells, int grid_size) const {
+  DigitMask plane[5] = {0, 0, 0, 0, 0};
+  for (int i = 0; i < grid_size; ++i) {
+    DigitMask carry = candidates_[unit_cells[i]];
+    for (DigitMask& bit : plane) {
+      const DigitMask sum = bit ^ carry;
+      carry &= bit;
+      bit = sum;
+    }
+  }
+  const DigitMask high = plane[3] | plane[4];
+  const DigitMask two = ~plane[0] & plane[1] & ~plane[2] & ~high;
+  const DigitMask three = plane[0] & plane[1] & ~plane[2] & ~high;
+  const DigitMask four = ~plane[0] & ~plane[1] & plane[2] & ~high;
+  return std::popcount(two) >= 2 || std::popcount(three) >= 3 || std::popcount(four) >= 4;
+}
+
 bool Engine::FindHiddenSubsets() {
   current_method_ = kMethodHiddenSubsets;
   bool result = false;
   std::array<DigitCells, kMaxGridSize> digit_cells{};
-  std::array<int, kMaxGridSize> unit_cells{};
   // Groups of digits sharing a first cell: digits in ascending order.
   std::array<std::array<int, kMaxGridSize>, kMaxGridSize> groups{};
   std::array<int, kMaxGridSize> group_sizes{};
@@ -29,11 +48,10 @@ bool Engine::FindHiddenSubsets() {
   // Columns first, then rows, then boxes.
   for (int pass = 0; pass < 3; ++pass) {
     for (int unit = 0; unit < grid_size_; ++unit) {
-      for (int i = 0; i < grid_size_; ++i) {
-        unit_cells[i] = pass == 0   ? unit_table_[0][i * kMaxGridSize + unit]
-                        : pass == 1 ? unit_table_[0][unit * kMaxGridSize + i]
-                                    : unit_table_[1][unit * kMaxGridSize + i];
-      }
+      const UnitCells& unit_cells = pass == 0   ? column_cells_[unit]
+                                    : pass == 1 ? row_cells_[unit]
+                                                : box_cells_[unit];
+      if (!MayHoldHiddenSubset(unit_cells, grid_size_)) continue;
       // Every cell takes part, decided ones included. Built once per unit,
       // before all three sizes.
       for (int d = 0; d < grid_size_; ++d) digit_cells[d].count = 0;

@@ -8,7 +8,6 @@ namespace korvani {
 bool Engine::FindNakedPairs() {
   current_method_ = kMethodNakedPairs;
   bool result = false;
-  std::array<int, kMaxGridSize> unit_cells{};
   std::string pair_text;
   std::string label_a;
   std::string label_b;
@@ -18,11 +17,9 @@ bool Engine::FindNakedPairs() {
   for (int pass = 0; pass < 3; ++pass) {
     const char kind = pass == 0 ? 'R' : pass == 1 ? 'C' : 'B';
     for (int unit = 0; unit < grid_size_; ++unit) {
-      for (int i = 0; i < grid_size_; ++i) {
-        unit_cells[i] = pass == 0   ? unit_table_[0][unit * kMaxGridSize + i]
-                        : pass == 1 ? unit_table_[0][i * kMaxGridSize + unit]
-                                    : unit_table_[1][unit * kMaxGridSize + i];
-      }
+      const UnitCells& unit_cells = pass == 0   ? row_cells_[unit]
+                                    : pass == 1 ? column_cells_[unit]
+                                                : box_cells_[unit];
       for (int j = 0; j + 1 < grid_size_; ++j) {
         // The pair is read once at j and used for every comparison there.
         const DigitMask pair = candidates_[unit_cells[j]];

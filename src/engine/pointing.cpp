@@ -8,47 +8,59 @@ namespace korvani {
 bool Engine::ReducePointing() {
   current_method_ = kMethodPointing;
   bool result = false;
-  // Per digit, the rows and the columns (bit per 0-based index) where it is
-  // a candidate of an open cell of the box. Built once per box.
-  std::array<DigitMask, kMaxGridSize> box_rows{};
-  std::array<DigitMask, kMaxGridSize> box_cols{};
+  // The digits still a candidate of an open cell in each row and each
+  // column of the box (0-based inside the box). Built once per box.
+  std::array<DigitMask, kMaxGridSize> row_digits{};
+  std::array<DigitMask, kMaxGridSize> column_digits{};
   std::string line_name;
 
   for (int box = 0; box < grid_size_; ++box) {
-    box_rows.fill(0);
-    box_cols.fill(0);
-    for (int i = 0; i < grid_size_; ++i) {
-      const int cell = unit_table_[1][box * kMaxGridSize + i];
-      const DigitMask m = candidates_[cell];
-      if (!HasSeveral(m)) continue;
-      for (DigitMask bits = m; bits != 0; bits &= bits - 1) {
-        const int d = std::countr_zero(bits);
-        box_rows[d] |= DigitMask{1} << RowOf(cell);
-        box_cols[d] |= DigitMask{1} << ColumnOf(cell);
-      }
+    const UnitCells& cells = box_cells_[box];
+    for (int k = 0; k < box_size_; ++k) {
+      row_digits[k] = 0;
+      column_digits[k] = 0;
     }
-    const int top_left = unit_table_[1][box * kMaxGridSize];
+    for (int i = 0; i < grid_size_; ++i) {
+      const DigitMask m = candidates_[cells[i]];
+      if (!HasSeveral(m)) continue;
+      row_digits[i / box_size_] |= m;
+      column_digits[i % box_size_] |= m;
+    }
+    const int top_left = cells[0];
     const int band = box / box_size_;
     const int stack = box % box_size_;
 
     for (int part = 0; part < 2; ++part) {
       const bool rows = part == 0;
-      const auto& lines = rows ? box_rows : box_cols;
-      for (int d = 0; d < grid_size_; ++d) {
-        if (!IsSingle(lines[d])) continue;
-        const int line = std::countr_zero(lines[d]);
-        line_name = rows ? std::string(1, static_cast<char>('A' + line)) : std::to_string(line + 1);
+      const auto& lines = rows ? row_digits : column_digits;
+      // Digits met in exactly one line of the box point along that line.
+      DigitMask once = 0, twice = 0;
+      for (int k = 0; k < box_size_; ++k) {
+        twice |= once & lines[k];
+        once |= lines[k];
+      }
+      for (DigitMask pointing = once & ~twice; pointing != 0; pointing &= pointing - 1) {
+        const int d = std::countr_zero(pointing);
         const DigitMask digit = DigitMask{1} << d;
+        int k = 0;
+        while ((lines[k] & digit) == 0) ++k;
+        const int line = (rows ? band : stack) * box_size_ + k;
+        const UnitCells& line_cells = rows ? row_cells_[line] : column_cells_[line];
+        line_name.clear();
         const char digit_char = kAllDigits[d];
         const std::string_view digit_text(&digit_char, 1);
         bool logged = false;
-        for (int k = 0; k < grid_size_; ++k) {
-          if (k / box_size_ == (rows ? stack : band)) continue;
-          const int cell = rows ? CellAt(line, k) : CellAt(k, line);
+        for (int j = 0; j < grid_size_; ++j) {
+          if (j / box_size_ == (rows ? stack : band)) continue;
+          const int cell = line_cells[j];
           const DigitMask m = candidates_[cell];
           if (!HasSeveral(m) || (m & digit) == 0) continue;
           NoteMethod(kMethodPointing);
           if (!logged) {
+            if (log_text_enabled_) {
+              line_name =
+                  rows ? std::string(1, static_cast<char>('A' + line)) : std::to_string(line + 1);
+            }
             LogStep(kMethodPointing, rows ? 'R' : 'C', top_left, digit_text, line_name);
             result = true;
             logged = true;

@@ -106,16 +106,13 @@ void Engine::PlaceGivens() {
 
 void Engine::PlaceCell(int cell) {
   NoteMethod(kMethodGuessing);
-  const int row = RowOf(cell);
-  const int column = ColumnOf(cell);
-  const int box = BoxOf(cell);
   LogStep(1, '\0', cell);
   if (hint_stop_) return;
 
   const DigitMask digit = candidates_[cell];
-  if (PlacePass(cell, digit, 'B', box, 1, false)) return;
-  if (PlacePass(cell, digit, 'R', row, 0, false)) return;
-  if (PlacePass(cell, digit, 'R', column, 0, true)) return;
+  if (PlacePass(cell, digit, 'B', box_cells_[box_of_[cell]])) return;
+  if (PlacePass(cell, digit, 'R', row_cells_[row_of_[cell]])) return;
+  if (PlacePass(cell, digit, 'R', column_cells_[column_of_[cell]])) return;
 
   while (pending_count_ > 0) {
     const int next = pending_[static_cast<std::size_t>(pending_count_)];
@@ -126,12 +123,13 @@ void Engine::PlaceCell(int cell) {
 
 // Removes the placed digit from one unit's open cells; true when a hint was
 // captured and the placement must stop.
-bool Engine::PlacePass(int cell, DigitMask digit, char kind, int unit, int layer, bool column) {
+bool Engine::PlacePass(int cell, DigitMask digit, char kind, const UnitCells& unit) {
   const char digit_char = digit == 0 ? '\0' : kAllDigits[std::countr_zero(digit)];
   for (int i = 0; i < grid_size_; ++i) {
-    const int peer = column ? unit_table_[0][i * kMaxGridSize + unit]
-                            : unit_table_[layer][unit * kMaxGridSize + i];
-    if (!HasSeveral(candidates_[peer])) continue;
+    const int peer = unit[i];
+    const DigitMask m = candidates_[peer];
+    // Only open cells holding the digit change; the rest is the common case.
+    if (!HasSeveral(m) || digit == 0 || (m & digit) != digit) continue;
     RemoveCandidate(peer, cell);
     if (IsSingle(candidates_[peer])) {
       LogStep(1, kind, peer, std::string_view(&digit_char, 1));
@@ -190,9 +188,9 @@ bool Engine::IsSolved() const {
   for (int unit = 0; unit < grid_size_; ++unit) {
     DigitMask row = 0, column = 0, box = 0;
     for (int i = 0; i < grid_size_; ++i) {
-      row |= digit_of(unit_table_[0][unit * kMaxGridSize + i]);
-      column |= digit_of(unit_table_[0][i * kMaxGridSize + unit]);
-      box |= digit_of(unit_table_[1][unit * kMaxGridSize + i]);
+      row |= digit_of(row_cells_[unit][i]);
+      column |= digit_of(column_cells_[unit][i]);
+      box |= digit_of(box_cells_[unit][i]);
     }
     if (row != full_mask_ || column != full_mask_ || box != full_mask_) return false;
   }

@@ -14,8 +14,8 @@ void AppendNumber(std::string& out, std::int64_t value) { out += std::to_string(
 
 }  // namespace
 
-void Engine::LogStep(int code, char kind, int cell, std::string_view t1, std::string_view t2,
-                     std::string_view t3, std::string_view t4) {
+void Engine::WriteStep(int code, char kind, int cell, std::string_view t1, std::string_view t2,
+                       std::string_view t3, std::string_view t4) {
   kind = static_cast<char>(std::toupper(static_cast<unsigned char>(kind)));
   const bool text = log_text_enabled_;
   std::string& t = line_;
