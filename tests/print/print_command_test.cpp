@@ -33,7 +33,10 @@ CliRun Print(const std::vector<std::string>& args) {
 class PrintCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) / "korvani_print_command";
+    // One folder per test: CTest runs the tests of this file in parallel.
+    dir_ = fs::path(::testing::TempDir()) /
+           ("korvani_print_command_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
