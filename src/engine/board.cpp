@@ -54,6 +54,7 @@ void Engine::InitBoard() {
     row_of_[cell] = static_cast<std::int8_t>(RowOf(cell));
     column_of_[cell] = static_cast<std::int8_t>(ColumnOf(cell));
   }
+  TouchAll();
   hint_mode_ = false;
 }
 
@@ -62,6 +63,7 @@ void Engine::ClearBoard() {
     cell_values_[i] = '\0';
     candidates_[i] = full_mask_;
   }
+  TouchAll();
   marked_method_ = 0;
   method_trail_.clear();
   difficulty_score_ = 0;
@@ -92,6 +94,7 @@ void Engine::SetCandidates(int cell, std::string_view text) {
     if (d > 0) mask |= DigitMask{1} << (d - 1);
   }
   candidates_[cell] = mask;
+  TouchAll();
 }
 
 std::string Engine::CellValues(int cell) const {

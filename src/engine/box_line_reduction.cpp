@@ -16,7 +16,16 @@ bool Engine::ReduceBoxLine() {
 
   for (int pass = 0; pass < 2; ++pass) {
     const bool rows = pass == 0;
+    const int line_units = rows ? kRowUnits : kColumnUnits;
     for (int line = 0; line < grid_size_; ++line) {
+      // The line's cells and those of the boxes it crosses decide its finds.
+      bool unchanged = Unchanged(box_line_clean_at_, line_units + line);
+      for (int p = 0; p < box_size_ && unchanged; ++p) {
+        const int box = rows ? (line / box_size_) * box_size_ + p : p * box_size_ + line / box_size_;
+        unchanged = unit_changed_at_[kBoxUnits + box] < box_line_clean_at_[line_units + line];
+      }
+      if (unchanged) continue;
+      const std::uint64_t clock_at_start = change_clock_;
       const UnitCells& line_cells = rows ? row_cells_[line] : column_cells_[line];
       // Digits met in exactly one segment: those confined to one box.
       DigitMask once = 0, twice = 0;
@@ -58,6 +67,7 @@ bool Engine::ReduceBoxLine() {
             logged = true;
           }
           candidates_[m] &= ~digit;
+          Touch(m);
           if (IsSingle(candidates_[m])) {
             LogStep(kMethodBoxLine, '\0', m, digit_text);
             if (hint_stop_) return result;
@@ -65,6 +75,7 @@ bool Engine::ReduceBoxLine() {
           }
         }
       }
+      if (change_clock_ == clock_at_start) NoteClean(box_line_clean_at_, line_units + line);
     }
   }
   return result;

@@ -40,6 +40,7 @@ bool Engine::ResolveDeadlyRectangles() {
             }
             LogStep(kMethodDeadlyRectangles, '\0', 1, from, to);
             candidates_[a] &= ~candidates_[a] + 1;
+            Touch(a);
             result = true;
             if (hint_stop_) return true;
             PlaceCell(a);

@@ -83,7 +83,10 @@ class Engine {
   // outside DigitSet are ignored). For tests and tools that set up a
   // position by hand.
   void SetCandidates(int cell, std::string_view text);
-  void SetCandidateMask(int cell, DigitMask mask) { candidates_[cell] = mask; }
+  void SetCandidateMask(int cell, DigitMask mask) {
+    candidates_[cell] = mask;
+    TouchAll();
+  }
   // The given digit of `cell` as a one-character text, or "".
   std::string CellValues(int cell) const;
   char CellValueChar(int cell) const { return cell_values_[cell]; }
@@ -225,11 +228,42 @@ class Engine {
     }
     last_logged_method_ = current_method_;
   }
-  bool MayHoldHiddenSubset(const UnitCells& unit_cells, int grid_size) const;
+  // By count n (2 to 4): the digits with exactly n places in the unit, or
+  // none when fewer than n digits have n places, so no subset of n exists.
+  std::array<DigitMask, 5> HiddenSubsetCandidates(const UnitCells& unit_cells,
+                                                  int grid_size) const;
+
+  // Change tracking. A technique that scans a unit and finds nothing will
+  // find nothing there again until a cell it reads changes, so it notes the
+  // clock when the unit was clean and skips it while no cell has changed
+  // since. The solver calls the cheap techniques again after every success
+  // of a dear one, and most units are untouched by then. Unit numbers: rows
+  // from kRowUnits, columns from kColumnUnits, boxes from kBoxUnits.
+  static constexpr int kRowUnits = 0;
+  static constexpr int kColumnUnits = kMaxGridSize;
+  static constexpr int kBoxUnits = 2 * kMaxGridSize;
+  using UnitClock = std::array<std::uint64_t, 3 * kMaxGridSize>;
+  // Every write to candidates_ goes through one of these two.
+  void Touch(int cell) {
+    ++change_clock_;
+    unit_changed_at_[kRowUnits + row_of_[cell]] = change_clock_;
+    unit_changed_at_[kColumnUnits + column_of_[cell]] = change_clock_;
+    unit_changed_at_[kBoxUnits + box_of_[cell]] = change_clock_;
+  }
+  void TouchAll() {
+    ++change_clock_;
+    unit_changed_at_.fill(change_clock_);
+  }
+  // True when `unit` has not changed since `clean` noted it clean.
+  bool Unchanged(const UnitClock& clean, int unit) const {
+    return unit_changed_at_[unit] < clean[unit];
+  }
+  // Notes `unit` clean as of now.
+  void NoteClean(UnitClock& clean, int unit) const { clean[unit] = change_clock_ + 1; }
   void AppendCellLabel(std::string& out, int cell) const;
   void AppendCandidateText(std::string& out, int cell) const;
   void PushPending(int cell);
-  bool PlacePass(int cell, DigitMask digit, char kind, const UnitCells& unit);
+  bool PlacePass(DigitMask digit, char kind, const UnitCells& unit);
 
   Toolkit& toolkit_;
 
@@ -248,6 +282,14 @@ class Engine {
   std::array<std::int8_t, kMaxCellCount + 1> row_of_{};
   std::array<std::int8_t, kMaxCellCount + 1> column_of_{};
   std::array<std::int8_t, kMaxCellCount + 1> box_of_{};
+
+  std::uint64_t change_clock_ = 0;
+  UnitClock unit_changed_at_{};
+  UnitClock singles_clean_at_{};
+  UnitClock box_line_clean_at_{};
+  UnitClock pointing_clean_at_{};
+  UnitClock subsets_clean_at_{};
+  UnitClock pairs_clean_at_{};
 
   std::array<DigitMask, kMaxCellCount + 1> candidates_{};
   std::array<DigitMask, kMaxCellCount + 1> saved_candidates_{};

@@ -14,7 +14,9 @@ bool Engine::FindHiddenSingles() {
   for (int pass = 0; pass < 3; ++pass) {
     const char kind = pass == 0 ? 'B' : pass == 1 ? 'R' : 'C';
     const auto& units = pass == 0 ? box_cells_ : pass == 1 ? row_cells_ : column_cells_;
+    const int first_unit = pass == 0 ? kBoxUnits : pass == 1 ? kRowUnits : kColumnUnits;
     for (int unit = 0; unit < grid_size_; ++unit) {
+      if (Unchanged(singles_clean_at_, first_unit + unit)) continue;
       const UnitCells& unit_cells = units[unit];
       // The box's name is only read by the explanation text.
       box_label.clear();
@@ -33,7 +35,10 @@ bool Engine::FindHiddenSingles() {
           once |= m;
         }
         const DigitMask singles = once & ~twice;
-        if (singles == 0) break;
+        if (singles == 0) {
+          NoteClean(singles_clean_at_, first_unit + unit);
+          break;
+        }
         // The one open cell of the unit holding each single digit, taken
         // from the same tally.
         std::array<int, kMaxGridSize> last_cell{};
@@ -55,6 +60,7 @@ bool Engine::FindHiddenSingles() {
           result = true;
           if (hint_stop_) return result;
           candidates_[cell] = DigitMask{1} << d;
+          Touch(cell);
           PlaceCell(cell);
           found = true;
         }

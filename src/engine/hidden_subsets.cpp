@@ -18,22 +18,29 @@ struct DigitCells {
 
 // A subset of n digits needs n digits that each have exactly n places in
 // the unit. Counting places for all digits at once, one bit plane per
-// binary digit of the count, rules most units out before the slow search.
-bool Engine::MayHoldHiddenSubset(const UnitCells& unit_cells, int grid_size) const {
-  DigitMask plane[5] = {0, 0, 0, 0, 0};
+// binary digit of the count (counts above seven only need to be told from
+// two to four), rules most units out before the slow search.
+std::array<DigitMask, 5> Engine::HiddenSubsetCandidates(const UnitCells& unit_cells,
+                                                        int grid_size) const {
+  DigitMask ones = 0, twos = 0, fours = 0, eights = 0;
   for (int i = 0; i < grid_size; ++i) {
-    DigitMask carry = candidates_[unit_cells[i]];
-    for (DigitMask& bit : plane) {
-      const DigitMask sum = bit ^ carry;
-      carry &= bit;
-      bit = sum;
-    }
+    const DigitMask m = candidates_[unit_cells[i]];
+    const DigitMask carry1 = ones & m;
+    ones ^= m;
+    const DigitMask carry2 = twos & carry1;
+    twos ^= carry1;
+    eights |= fours & carry2;
+    fours ^= carry2;
   }
-  const DigitMask high = plane[3] | plane[4];
-  const DigitMask two = ~plane[0] & plane[1] & ~plane[2] & ~high;
-  const DigitMask three = plane[0] & plane[1] & ~plane[2] & ~high;
-  const DigitMask four = ~plane[0] & ~plane[1] & plane[2] & ~high;
-  return std::popcount(two) >= 2 || std::popcount(three) >= 3 || std::popcount(four) >= 4;
+  const DigitMask small = ~eights;
+  std::array<DigitMask, 5> by_count{};
+  by_count[2] = ~ones & twos & ~fours & small;
+  by_count[3] = ones & twos & ~fours & small;
+  by_count[4] = ~ones & ~twos & fours & small;
+  for (int n = 2; n <= 4; ++n) {
+    if (std::popcount(by_count[static_cast<std::size_t>(n)]) < n) by_count[static_cast<std::size_t>(n)] = 0;
+  }
+  return by_count;
 }
 
 bool Engine::FindHiddenSubsets() {
@@ -48,25 +55,37 @@ bool Engine::FindHiddenSubsets() {
   // Columns first, then rows, then boxes.
   for (int pass = 0; pass < 3; ++pass) {
     for (int unit = 0; unit < grid_size_; ++unit) {
+      const int unit_number = (pass == 0   ? kColumnUnits
+                               : pass == 1 ? kRowUnits
+                                           : kBoxUnits) + unit;
+      if (Unchanged(subsets_clean_at_, unit_number)) continue;
+      const std::uint64_t clock_at_start = change_clock_;
       const UnitCells& unit_cells = pass == 0   ? column_cells_[unit]
                                     : pass == 1 ? row_cells_[unit]
                                                 : box_cells_[unit];
-      if (!MayHoldHiddenSubset(unit_cells, grid_size_)) continue;
+      const std::array<DigitMask, 5> by_count = HiddenSubsetCandidates(unit_cells, grid_size_);
+      const DigitMask wanted = by_count[2] | by_count[3] | by_count[4];
+      if (wanted == 0) {
+        NoteClean(subsets_clean_at_, unit_number);
+        continue;
+      }
       // Every cell takes part, decided ones included. Built once per unit,
-      // before all three sizes.
-      for (int d = 0; d < grid_size_; ++d) digit_cells[d].count = 0;
+      // before all three sizes, for the digits that can form a subset.
+      for (DigitMask bits = wanted; bits != 0; bits &= bits - 1) {
+        digit_cells[std::countr_zero(bits)].count = 0;
+      }
       for (int i = 0; i < grid_size_; ++i) {
-        for (DigitMask bits = candidates_[unit_cells[i]]; bits != 0; bits &= bits - 1) {
+        for (DigitMask bits = candidates_[unit_cells[i]] & wanted; bits != 0; bits &= bits - 1) {
           DigitCells& dc = digit_cells[std::countr_zero(bits)];
           ++dc.count;
-          if (dc.count <= kMaxSubset) dc.cells[dc.count] = unit_cells[i];
+          dc.cells[dc.count] = unit_cells[i];
         }
       }
 
       for (int n = 2; n <= kMaxSubset; ++n) {
         int group_count = 0;
-        for (int d = 0; d < grid_size_; ++d) {
-          if (digit_cells[d].count != n) continue;
+        for (DigitMask bits = by_count[static_cast<std::size_t>(n)]; bits != 0; bits &= bits - 1) {
+          const int d = std::countr_zero(bits);
           int g = 0;
           while (g < group_count && digit_cells[groups[g][0]].cells[1] != digit_cells[d].cells[1]) ++g;
           if (g == group_count) group_sizes[group_count++] = 0;
@@ -107,11 +126,15 @@ bool Engine::FindHiddenSubsets() {
           }
           LogStep(kMethodHiddenSubsets, '\0', 1, sentence);
           result = true;
-          for (int slot = 1; slot <= n; ++slot) candidates_[first.cells[slot]] = subset;
+          for (int slot = 1; slot <= n; ++slot) {
+            candidates_[first.cells[slot]] = subset;
+            Touch(first.cells[slot]);
+          }
           // Noted after the change, unlike the other techniques.
           NoteMethod(kMethodHiddenSubsets);
         }
       }
+      if (change_clock_ == clock_at_start) NoteClean(subsets_clean_at_, unit_number);
     }
   }
   return result;

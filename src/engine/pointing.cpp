@@ -15,6 +15,17 @@ bool Engine::ReducePointing() {
   std::string line_name;
 
   for (int box = 0; box < grid_size_; ++box) {
+    // The box's cells and those of the lines through it decide its finds.
+    const int first_row = (box / box_size_) * box_size_;
+    const int first_column = (box % box_size_) * box_size_;
+    bool unchanged = Unchanged(pointing_clean_at_, kBoxUnits + box);
+    for (int k = 0; k < box_size_ && unchanged; ++k) {
+      const std::uint64_t clean = pointing_clean_at_[kBoxUnits + box];
+      unchanged = unit_changed_at_[kRowUnits + first_row + k] < clean &&
+                  unit_changed_at_[kColumnUnits + first_column + k] < clean;
+    }
+    if (unchanged) continue;
+    const std::uint64_t clock_at_start = change_clock_;
     const UnitCells& cells = box_cells_[box];
     for (int k = 0; k < box_size_; ++k) {
       row_digits[k] = 0;
@@ -66,6 +77,7 @@ bool Engine::ReducePointing() {
             logged = true;
           }
           candidates_[cell] &= ~digit;
+          Touch(cell);
           LogStep(kMethodPointing, '\0', cell, digit_text);
           if (IsSingle(candidates_[cell])) {
             if (hint_stop_) return result;
@@ -74,6 +86,7 @@ bool Engine::ReducePointing() {
         }
       }
     }
+    if (change_clock_ == clock_at_start) NoteClean(pointing_clean_at_, kBoxUnits + box);
   }
   return result;
 }

@@ -68,6 +68,7 @@ bool Engine::SolveGrid(int quiet) {
     const char digit = kAllDigits[std::countr_zero(guess)];
     LogStep(kMethodGuessing, '\0', cell, std::string_view(&digit, 1));
     candidates_[cell] = guess;
+    Touch(cell);
     ++guess_candidate;
     if (guess_candidate == n) {
       ++guess_cell;
@@ -100,6 +101,7 @@ void Engine::PlaceGivens() {
     const int d = DigitNumber(cell_values_[i]);
     if (d == 0) continue;  // callers enter digits only; never place nothing
     candidates_[i] = DigitMask{1} << (d - 1);
+    Touch(i);
     PlaceCell(i);
   }
 }
@@ -110,9 +112,9 @@ void Engine::PlaceCell(int cell) {
   if (hint_stop_) return;
 
   const DigitMask digit = candidates_[cell];
-  if (PlacePass(cell, digit, 'B', box_cells_[box_of_[cell]])) return;
-  if (PlacePass(cell, digit, 'R', row_cells_[row_of_[cell]])) return;
-  if (PlacePass(cell, digit, 'R', column_cells_[column_of_[cell]])) return;
+  if (PlacePass(digit, 'B', box_cells_[box_of_[cell]])) return;
+  if (PlacePass(digit, 'R', row_cells_[row_of_[cell]])) return;
+  if (PlacePass(digit, 'R', column_cells_[column_of_[cell]])) return;
 
   while (pending_count_ > 0) {
     const int next = pending_[static_cast<std::size_t>(pending_count_)];
@@ -122,19 +124,27 @@ void Engine::PlaceCell(int cell) {
 }
 
 // Removes the placed digit from one unit's open cells; true when a hint was
-// captured and the placement must stop.
-bool Engine::PlacePass(int cell, DigitMask digit, char kind, const UnitCells& unit) {
-  const char digit_char = digit == 0 ? '\0' : kAllDigits[std::countr_zero(digit)];
+// captured and the placement must stop. RemoveCandidate and LogStep written
+// out for the loop: this is where a solve spends most of its time.
+bool Engine::PlacePass(DigitMask digit, char kind, const UnitCells& unit) {
+  if (digit == 0) return false;  // nothing to remove
+  const char digit_char = kAllDigits[std::countr_zero(digit)];
+  const bool counting = !log_text_enabled_ && !hint_mode_;
   for (int i = 0; i < grid_size_; ++i) {
     const int peer = unit[i];
     const DigitMask m = candidates_[peer];
-    // Only open cells holding the digit change; the rest is the common case.
-    if (!HasSeveral(m) || digit == 0 || (m & digit) != digit) continue;
-    RemoveCandidate(peer, cell);
-    if (IsSingle(candidates_[peer])) {
+    if ((m & digit) != digit || !HasSeveral(m)) continue;
+    const DigitMask left = m & ~digit;
+    candidates_[peer] = left;
+    Touch(peer);
+    if (!IsSingle(left)) continue;
+    PushPending(peer);
+    if (counting) {
+      CountStep(1, kind);
+    } else {
       LogStep(1, kind, peer, std::string_view(&digit_char, 1));
-      if (hint_stop_) return true;
     }
+    if (hint_stop_) return true;
   }
   return false;
 }
@@ -143,6 +153,7 @@ void Engine::RemoveCandidate(int target, int source) {
   const DigitMask digit = candidates_[source];
   if (digit == 0 || (candidates_[target] & digit) != digit) return;
   candidates_[target] &= ~digit;
+  Touch(target);
   if (IsSingle(candidates_[target])) PushPending(target);
 }
 
@@ -207,6 +218,7 @@ void Engine::SaveSolveState() {
 
 void Engine::RestoreSolveState() {
   candidates_ = saved_candidates_;
+  TouchAll();
   solve_log_ = saved_solve_log_;
   difficulty_score_ = saved_score_;
   open_cell_count_ = saved_open_cell_count_;
