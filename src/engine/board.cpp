@@ -54,6 +54,20 @@ void Engine::InitBoard() {
     row_of_[cell] = static_cast<std::int8_t>(RowOf(cell));
     column_of_[cell] = static_cast<std::int8_t>(ColumnOf(cell));
   }
+  for (int cell = 1; cell <= cell_count_; ++cell) {
+    int in_row = 0;
+    int in_column = 0;
+    for (int i = 0; i < grid_size_; ++i) {
+      const int along_row = row_cells_[row_of_[cell]][i];
+      const int along_column = column_cells_[column_of_[cell]][i];
+      if (box_of_[along_row] != box_of_[cell]) {
+        row_outside_box_[cell][in_row++] = static_cast<std::int16_t>(along_row);
+      }
+      if (box_of_[along_column] != box_of_[cell]) {
+        column_outside_box_[cell][in_column++] = static_cast<std::int16_t>(along_column);
+      }
+    }
+  }
   TouchAll();
   hint_mode_ = false;
 }

@@ -263,7 +263,7 @@ class Engine {
   void AppendCellLabel(std::string& out, int cell) const;
   void AppendCandidateText(std::string& out, int cell) const;
   void PushPending(int cell);
-  bool PlacePass(DigitMask digit, char kind, const UnitCells& unit);
+  bool PlacePass(DigitMask digit, char kind, const std::int16_t* cells, int count);
 
   Toolkit& toolkit_;
 
@@ -282,6 +282,10 @@ class Engine {
   std::array<std::int8_t, kMaxCellCount + 1> row_of_{};
   std::array<std::int8_t, kMaxCellCount + 1> column_of_{};
   std::array<std::int8_t, kMaxCellCount + 1> box_of_{};
+  // Each cell's row and column without the cells of its own box, in order:
+  // a placement has already dealt with those in the box pass.
+  std::array<UnitCells, kMaxCellCount + 1> row_outside_box_{};
+  std::array<UnitCells, kMaxCellCount + 1> column_outside_box_{};
 
   std::uint64_t change_clock_ = 0;
   UnitClock unit_changed_at_{};

@@ -112,9 +112,13 @@ void Engine::PlaceCell(int cell) {
   if (hint_stop_) return;
 
   const DigitMask digit = candidates_[cell];
-  if (PlacePass(digit, 'B', box_cells_[box_of_[cell]])) return;
-  if (PlacePass(digit, 'R', row_cells_[row_of_[cell]])) return;
-  if (PlacePass(digit, 'R', column_cells_[column_of_[cell]])) return;
+  // The box first, then the row and the column. The box pass has already
+  // taken the digit from the row's and column's cells inside the box (or
+  // found them decided), so the line passes skip those cells.
+  const int outside = grid_size_ - box_size_;
+  if (PlacePass(digit, 'B', box_cells_[box_of_[cell]].data(), grid_size_)) return;
+  if (PlacePass(digit, 'R', row_outside_box_[cell].data(), outside)) return;
+  if (PlacePass(digit, 'R', column_outside_box_[cell].data(), outside)) return;
 
   while (pending_count_ > 0) {
     const int next = pending_[static_cast<std::size_t>(pending_count_)];
@@ -126,12 +130,12 @@ void Engine::PlaceCell(int cell) {
 // Removes the placed digit from one unit's open cells; true when a hint was
 // captured and the placement must stop. RemoveCandidate and LogStep written
 // out for the loop: this is where a solve spends most of its time.
-bool Engine::PlacePass(DigitMask digit, char kind, const UnitCells& unit) {
+bool Engine::PlacePass(DigitMask digit, char kind, const std::int16_t* cells, int count) {
   if (digit == 0) return false;  // nothing to remove
   const char digit_char = kAllDigits[std::countr_zero(digit)];
   const bool counting = !log_text_enabled_ && !hint_mode_;
-  for (int i = 0; i < grid_size_; ++i) {
-    const int peer = unit[i];
+  for (int i = 0; i < count; ++i) {
+    const int peer = cells[i];
     const DigitMask m = candidates_[peer];
     if ((m & digit) != digit || !HasSeveral(m)) continue;
     const DigitMask left = m & ~digit;
