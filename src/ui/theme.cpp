@@ -10,7 +10,7 @@ Theme MakeTheme(bool dark) {
   theme.dark = dark;
   if (!dark) {
     theme.cell = kCellColor;
-    theme.peer = QColor(236, 242, 250);
+    theme.peer = QColor(228, 236, 248);
     theme.same_digit = QColor(205, 222, 248);
     theme.focus_cell = QColor(187, 211, 246);
     theme.hint = kHighlightColor;
@@ -29,7 +29,7 @@ Theme MakeTheme(bool dark) {
     return theme;
   }
   theme.cell = QColor(34, 38, 44);
-  theme.peer = QColor(42, 50, 61);
+  theme.peer = QColor(47, 57, 71);
   theme.same_digit = QColor(45, 70, 105);
   theme.focus_cell = QColor(52, 84, 128);
   theme.hint = QColor(96, 80, 28);

@@ -1,0 +1,68 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#include "ui/help_window.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace korvani::ui {
+
+std::vector<HelpEntry> HelpEntries(const QList<QAction*>& actions) {
+  std::vector<HelpEntry> entries;
+  for (const QAction* action : actions) {
+    if (action == nullptr || action->isSeparator() || action->text().isEmpty()) continue;
+    QStringList keys;
+    for (const QKeySequence& key : action->shortcuts()) {
+      keys << key.toString(QKeySequence::NativeText);
+    }
+    QString command = action->text();
+    command.remove(QLatin1Char('&'));
+    if (command.endsWith(QStringLiteral("..."))) command.chop(3);
+    entries.push_back({command, keys.join(QStringLiteral(", "))});
+  }
+  const auto ctrl = [](const char* rest) {
+    return QKeySequence(QStringLiteral("Ctrl+1")).toString(QKeySequence::NativeText).chopped(1) +
+           QString::fromLatin1(rest);
+  };
+  entries.push_back({QObject::tr("Enter a digit (letters A to G on 16x16)"),
+                     QObject::tr("1 to 9, A to G")});
+  entries.push_back({QObject::tr("Toggle a pencil mark"), ctrl("1 to ") + ctrl("9")});
+  entries.push_back({QObject::tr("Empty the cell"), QObject::tr("Delete, Backspace")});
+  entries.push_back({QObject::tr("Move between cells"), QObject::tr("Arrow keys")});
+  entries.push_back({QObject::tr("Digit menu for the cell"),
+                     QObject::tr("Right-click, Menu key")});
+  return entries;
+}
+
+HelpWindow::HelpWindow(const std::vector<HelpEntry>& entries, QWidget* parent)
+    : QDialog(parent), table_(new QTableWidget(static_cast<int>(entries.size()), 2, this)) {
+  setObjectName("frmHelp");
+  setWindowTitle(tr("Keyboard and commands"));
+  auto* intro = new QLabel(
+      tr("Every command is on a button or in a menu, and on the keyboard:"), this);
+  intro->setWordWrap(true);
+  table_->setHorizontalHeaderLabels({tr("Command"), tr("Keys")});
+  table_->verticalHeader()->hide();
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setAlternatingRowColors(true);
+  table_->setShowGrid(false);
+  for (std::size_t row = 0; row < entries.size(); ++row) {
+    table_->setItem(static_cast<int>(row), 0, new QTableWidgetItem(entries[row].command));
+    table_->setItem(static_cast<int>(row), 1, new QTableWidgetItem(entries[row].keys));
+  }
+  table_->resizeColumnsToContents();
+  table_->horizontalHeader()->setStretchLastSection(true);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(intro);
+  layout->addWidget(table_);
+  layout->addWidget(buttons);
+  resize(460, 520);
+}
+
+}  // namespace korvani::ui
