@@ -40,6 +40,11 @@ bool Engine::ReduceBoxLine() {
         once |= segment;
       }
       line_name.clear();
+      // Per box along the line: the digits of its cells off the line, taken
+      // when first needed. Candidates only shrink during the call, so a
+      // digit missing there has nothing to remove.
+      std::array<DigitMask, kMaxGridSize> off_line{};
+      DigitMask off_line_known = 0;
 
       for (DigitMask confined = once & ~twice; confined != 0; confined &= confined - 1) {
         const int d = std::countr_zero(confined);
@@ -48,6 +53,16 @@ bool Engine::ReduceBoxLine() {
         while ((segments[p] & digit) == 0) ++p;
         const int box = rows ? (line / box_size_) * box_size_ + p : p * box_size_ + line / box_size_;
         const UnitCells& cells = box_cells_[box];
+        if ((off_line_known & (DigitMask{1} << p)) == 0) {
+          off_line_known |= DigitMask{1} << p;
+          DigitMask seen = 0;
+          for (int i = 0; i < grid_size_; ++i) {
+            const int m = cells[i];
+            if ((rows ? row_of_[m] : column_of_[m]) != line) seen |= candidates_[m];
+          }
+          off_line[p] = seen;
+        }
+        if ((off_line[p] & digit) == 0) continue;
         const char digit_char = kAllDigits[d];
         const std::string_view digit_text(&digit_char, 1);
         bool logged = false;

@@ -10,8 +10,9 @@ bool Engine::ReducePointing() {
   bool result = false;
   // The digits still a candidate of an open cell in each row and each
   // column of the box (0-based inside the box). Built once per box.
-  std::array<DigitMask, kMaxGridSize> row_digits{};
-  std::array<DigitMask, kMaxGridSize> column_digits{};
+  constexpr int kMaxBoxSize = 4;
+  std::array<DigitMask, kMaxBoxSize> row_digits{};
+  std::array<DigitMask, kMaxBoxSize> column_digits{};
   std::string line_name;
 
   for (int box = 0; box < grid_size_; ++box) {
@@ -27,10 +28,8 @@ bool Engine::ReducePointing() {
     if (unchanged) continue;
     const std::uint64_t clock_at_start = change_clock_;
     const UnitCells& cells = box_cells_[box];
-    for (int k = 0; k < box_size_; ++k) {
-      row_digits[k] = 0;
-      column_digits[k] = 0;
-    }
+    row_digits.fill(0);
+    column_digits.fill(0);
     for (int i = 0; i < grid_size_; ++i) {
       const DigitMask m = candidates_[cells[i]];
       if (!HasSeveral(m)) continue;
@@ -61,8 +60,10 @@ bool Engine::ReducePointing() {
         const char digit_char = kAllDigits[d];
         const std::string_view digit_text(&digit_char, 1);
         bool logged = false;
+        const int own_part = rows ? stack : band;
         for (int j = 0; j < grid_size_; ++j) {
-          if (j / box_size_ == (rows ? stack : band)) continue;
+          if (j == own_part * box_size_) j += box_size_;  // the box's own cells
+          if (j >= grid_size_) break;
           const int cell = line_cells[j];
           const DigitMask m = candidates_[cell];
           if (!HasSeveral(m) || (m & digit) == 0) continue;
