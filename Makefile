@@ -2,6 +2,8 @@
 #   make run    install what is missing, build, start the program
 #   make test   install what is missing, build, run every test
 # Other targets: build, bench, install, package, format, clean.
+#   make test-asan   every test under AddressSanitizer and UBSan (build-asan)
+#   make fuzz        each fuzz target for FUZZ_SECONDS with libFuzzer (clang)
 #   make install [PREFIX=/usr/local] [DESTDIR=...]   install the programs
 #   make package                                      build the Debian package
 
@@ -23,7 +25,7 @@ ifeq ($(CI),true)
   WERROR := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 endif
 
-.PHONY: all setup configure build run test bench install package format clean
+.PHONY: all setup configure build run test test-asan fuzz bench install package format clean
 
 all: build
 
@@ -50,8 +52,44 @@ run: build
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
+# The sanitizers slow the tests several times over, so they have a build
+# of their own; the Qt window tests run too.
+ASAN_DIR   ?= build-asan
+ASAN_FLAGS := -fsanitize=address,undefined -fno-omit-frame-pointer
+test-asan: setup
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANI_BUILD_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS="$(ASAN_FLAGS)" $(WERROR)
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
+
+# libFuzzer needs clang; the core is built with coverage and the sanitizers,
+# without the window, the tests or the benchmarks. Each target runs in
+# turn, one process at a time, growing its corpus in tests/fuzz/corpus.
+FUZZ_DIR     ?= build-fuzz
+FUZZ_SECONDS ?= 40
+FUZZ_TARGETS := cli_grid grid_file profile solver exhaustive
+fuzz: setup
+	@command -v clang++ >/dev/null || { $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends \
+	  clang libclang-rt-14-dev; }
+	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DKORVANI_BUILD_GUI=OFF -DKORVANI_BUILD_TESTS=OFF -DKORVANI_BUILD_BENCH=OFF -DKORVANI_FUZZ=ON \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	@for t in $(FUZZ_TARGETS); do \
+	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
+	  mkdir -p tests/fuzz/corpus/$$t $(FUZZ_DIR)/artifacts; \
+	  $(FUZZ_DIR)/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=2048 -timeout=20 \
+	    -rss_limit_mb=2048 -artifact_prefix=$(FUZZ_DIR)/artifacts/$$t- -print_final_stats=1 \
+	    tests/fuzz/corpus/$$t || exit 1; \
+	done
+
+# The Google Benchmark binaries, then the side-by-side run against qqwing.
 bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
+	@bench/peers.sh $(BUILD_DIR)
 
 # Installs with sudo only when the prefix is not writable as it is.
 install: build

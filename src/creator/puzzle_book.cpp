@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "creator/shuffle.h"
+#include "profile/profile_lock.h"
 
 namespace korvani {
 namespace {
@@ -107,6 +108,10 @@ std::string PuzzleBook::GetBookPuzzle(int level) {
 void PuzzleBook::StoreInBook(std::string& text, int quiet) {
   const int level = grader_.GradePuzzle(text, kGradeInteractive);
   const std::string section = BookSection(level);
+  // Another window may file a puzzle between our count and our write; the
+  // lock (taken after the slow grading, so nobody waits on it) makes the
+  // count, the duplicate test and the write one step, read afresh.
+  const ProfileLock lock(profile_path_);
   const int count = profile_.CountSectionKeys(profile_path_, section);
   EncodeBookForm(text, engine_.DigitSet());
   if (IsInBook(text, level)) {
@@ -122,7 +127,7 @@ void PuzzleBook::StoreInBook(std::string& text, int quiet) {
   if (count > 0) {
     while (!profile_.ReadProfileValue(profile_path_, section, std::to_string(key)).empty()) ++key;
   }
-  if (profile_.WriteProfileValue(profile_path_, section, std::to_string(key), text) == 0) {
+  if (profile_.WriteProfileValue(lock, profile_path_, section, std::to_string(key), text) == 0) {
     return;  // the store has told the user why; claiming success would lie
   }
   if (quiet == 0) toolkit_.ShowMessage("Puzzle saved as " + names_[level]);

@@ -144,6 +144,16 @@ bool ReplaceProfileFile(const std::string& path, std::string_view content, std::
         fs::is_directory(old_status) ? "it is a folder, not a file" : "it is not a regular file";
     return false;
   }
+  // Renaming a new file over the old one would succeed even where the old
+  // one is marked read-only, quietly undoing the user's protection. The
+  // mode bits are asked as well as access(), which says yes to root.
+  if (fs::exists(old_status) &&
+      ((old_status.permissions() & (fs::perms::owner_write | fs::perms::group_write |
+                                    fs::perms::others_write)) == fs::perms::none ||
+       ::access(target.c_str(), W_OK) != 0)) {
+    *problem = "it is read-only";
+    return false;
+  }
 
   std::string temp_path;
   const int fd = CreateTemporaryBeside(target.string(), &temp_path);

@@ -40,8 +40,8 @@ std::vector<ProfileLine> SplitProfileLines(std::string_view content);
 // Replaces the file at `path` with `content`: writes a temporary file in
 // the same folder, flushes it to disk and renames it over the old one, so
 // the old file stays whole whatever fails. An existing file keeps its
-// permissions. Returns false with `problem` set (and no temporary file
-// left behind) on failure.
+// permissions; a read-only one is refused. Returns false with `problem`
+// set (and no temporary file left behind) on failure.
 bool ReplaceProfileFile(const std::string& path, std::string_view content, std::string* problem);
 
 }  // namespace korvani

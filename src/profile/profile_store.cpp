@@ -81,6 +81,13 @@ std::string ProfileStore::ReadProfileValue(const std::string& file, std::string_
 
 int ProfileStore::WriteProfileValue(const std::string& file, std::string_view section,
                                     std::string_view key, std::string_view value) {
+  const ProfileLock lock(file);
+  return WriteProfileValue(lock, file, section, key, value);
+}
+
+int ProfileStore::WriteProfileValue(const ProfileLock&, const std::string& file,
+                                    std::string_view section, std::string_view key,
+                                    std::string_view value) {
   if (const auto problem = EntryProblem(section, key, value)) {
     ReportWriteFailure(file, *problem);
     return 0;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/toolkit.h"
+#include "profile/profile_lock.h"
 
 namespace korvani {
 
@@ -30,8 +31,14 @@ class ProfileStore {
   // over it. Returns 1 on success, 0 after reporting a failure (the file on
   // disk unchanged): a name or value that would break the line format, a
   // folder that does not exist, a file that is not text.
+  // The whole read-modify-write holds the file's ProfileLock, so that two
+  // processes writing at once both keep their entries.
   int WriteProfileValue(const std::string& file, std::string_view section, std::string_view key,
                         std::string_view value);
+  // The same for a caller that already holds `held` (the lock of `file`)
+  // around a longer sequence, such as count, look for duplicates, write.
+  int WriteProfileValue(const ProfileLock& held, const std::string& file, std::string_view section,
+                        std::string_view key, std::string_view value);
   // The number of lines holding "=" between the line "[section]" (exact,
   // case-sensitive) and the next header or the end of the file; 0 when the
   // file or the section is missing.

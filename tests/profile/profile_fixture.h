@@ -52,10 +52,12 @@ class ProfileFixture : public ::testing::Test {
   }
 
   // The names in the test folder, to show that no temporary file is left.
+  // Lock files are left out: they stay beside the book on purpose.
   std::vector<std::string> Entries() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
-      names.push_back(entry.path().filename().string());
+      const std::string name = entry.path().filename().string();
+      if (!name.ends_with(".lock")) names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     return names;

@@ -1,0 +1,45 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// Loading a grid file for the window, without the window: everything that
+// can go wrong between a path the user picked and the characters to write
+// into the cells, each turned into a message fit to show.
+
+namespace korvani {
+
+// A grid file is a few hundred bytes; anything much larger is not one, and
+// reading it whole could stall the window for a long time.
+inline constexpr std::size_t kMaxGridFileBytes = 1024 * 1024;
+
+// The message for a file whose text has the wrong shape for the window's
+// grid size.
+inline constexpr const char* kNotAGridFileMessage =
+    "Hmm, this doesn't appear to be a KORVANI game grid, are you sure you picked the correct "
+    "file?";
+
+struct GridFileResult {
+  bool ok = false;
+  // When ok: grid_size^2 characters in row-major order, as read ("0" for
+  // an empty cell; characters outside DigitSet kept, for the cells'
+  // own handling to drop, as they drop what is typed).
+  std::string cells;
+  // When not ok: the message to show.
+  std::string message;
+  // When not ok because of the shape: what the shape was, for a log or a
+  // second line; empty otherwise.
+  std::string detail;
+};
+
+// Reads the grid file at `path` for a window of `grid_size` (9 or 16). A
+// path containing ".kvn" (case-sensitive) is read as one line whose first
+// field (up to a comma or line end) must hold grid_size^2 characters;
+// any other path as one row per line. Folders, devices, pipes, files that
+// cannot be opened, files over kMaxGridFileBytes and files holding NUL
+// bytes are refused with a message naming the path; nothing waits on a
+// pipe or reads more than the size limit.
+GridFileResult ReadGridFile(const std::string& path, int grid_size);
+
+}  // namespace korvani

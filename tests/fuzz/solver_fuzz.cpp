@@ -1,0 +1,49 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+// The human-technique solver on arbitrary grids of givens of both sizes:
+// clashing givens, repeated digits, nearly empty grids. The first byte
+// picks the size, guessing and hint mode.
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "engine/engine.h"
+#include "fuzz_support.h"
+#include "support/recording_toolkit.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0 || size > 1024) return 0;
+  const std::uint8_t flags = data[0];
+  const int box_size = (flags & 1) ? 4 : 3;
+  const std::string grid = korvani::fuzz::GridFromBytes(data + 1, size - 1, box_size);
+
+  korvani::testing::RecordingToolkit toolkit;
+  korvani::Engine engine(toolkit);
+  engine.SetBoxSize(box_size);
+  engine.InitBoard();
+  engine.ClearBoard();
+  for (int cell = 1; cell <= engine.CellCount(); ++cell) {
+    const char ch = grid[static_cast<std::size_t>(cell - 1)];
+    if (ch != '0') engine.SetGiven(cell, ch);
+  }
+  engine.SetGuessingAllowed((flags & 2) != 0);
+  if (flags & 4) {
+    engine.SetHintMode(true);
+    engine.SetHintStop(false);
+  }
+  engine.SetLogTextEnabled((flags & 8) == 0);
+  const bool solved = engine.SolveGrid(1);
+
+  if (korvani::fuzz::GivensClash(grid, box_size)) KORVANI_FUZZ_CHECK(!solved);
+  if (solved) {
+    KORVANI_FUZZ_CHECK(engine.IsSolved());
+    std::string solution;
+    for (int cell = 1; cell <= engine.CellCount(); ++cell) {
+      solution += engine.DigitChar(std::countr_zero(engine.CandidateMask(cell)) + 1);
+    }
+    KORVANI_FUZZ_CHECK(korvani::fuzz::SolvesGrid(solution, grid, box_size));
+  }
+  KORVANI_FUZZ_CHECK(engine.OpenCellCount() >= 0 && engine.OpenCellCount() <= engine.CellCount());
+  return 0;
+}
