@@ -245,10 +245,15 @@ class Engine {
   using UnitClock = std::array<std::uint64_t, 3 * kMaxGridSize>;
   // Every write to candidates_ goes through one of these two.
   void Touch(int cell) {
-    ++change_clock_;
-    unit_changed_at_[kRowUnits + row_of_[cell]] = change_clock_;
-    unit_changed_at_[kColumnUnits + column_of_[cell]] = change_clock_;
-    unit_changed_at_[kBoxUnits + box_of_[cell]] = change_clock_;
+    // Read everything before the first store: the compiler must assume a
+    // store to the clocks may change the small tables or the clock itself.
+    const int row = row_of_[cell];
+    const int column = column_of_[cell];
+    const int box = box_of_[cell];
+    const std::uint64_t now = ++change_clock_;
+    unit_changed_at_[kRowUnits + row] = now;
+    unit_changed_at_[kColumnUnits + column] = now;
+    unit_changed_at_[kBoxUnits + box] = now;
   }
   void TouchAll() {
     ++change_clock_;

@@ -37,8 +37,13 @@ std::array<DigitMask, 5> Engine::HiddenSubsetCandidates(const UnitCells& unit_ce
   by_count[2] = ~ones & twos & ~fours & small;
   by_count[3] = ones & twos & ~fours & small;
   by_count[4] = ~ones & ~twos & fours & small;
+  // At least n digits of each count n, without a population count (a
+  // library call on x86-64's baseline): drop n - 1 bits and see if any stay.
   for (int n = 2; n <= 4; ++n) {
-    if (std::popcount(by_count[static_cast<std::size_t>(n)]) < n) by_count[static_cast<std::size_t>(n)] = 0;
+    DigitMask& digits = by_count[static_cast<std::size_t>(n)];
+    DigitMask rest = digits;
+    for (int k = 1; k < n; ++k) rest &= rest - 1;
+    if (rest == 0) digits = 0;
   }
   return by_count;
 }
