@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# Korvani Sudoku. Licensed under the MIT licence.
+#
+# Side-by-side timings of korvani-cli and qqwing (Debian package qqwing),
+# a C++ generator, solver and rater, on the same inputs.
+#
+#   bench/peers.sh [BUILD_DIR]        (make bench runs it with its BUILD_DIR)
+#
+# Each row runs ours and theirs in turn, REPS times (default 5, env
+# PEERS_REPS), so that drift on a shared machine hits both alike, and
+# reports the median. Rates are items per second of CPU time (user + sys of
+# the whole process, start-up included): on a loaded machine the wall clock
+# measures the other processes as much as ours, so it is shown only as a
+# second ratio. The shared test corpus is found in ../shared beside the
+# repository.
+set -euo pipefail
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${1:-${BUILD_DIR:-build}}
+[[ $build = /* ]] || build=$repo/$build
+cli=$build/src/cli/korvani-cli
+exhaustive_bench=$build/bench/exhaustive_bench
+corpus=$repo/../shared/corpus
+reps=${PEERS_REPS:-5}
+# The figure of the fastest known exhaustive solvers on 17-clue puzzles on
+# a machine of this kind; a complete search cannot hope for much more.
+fastest_rate=170000
+
+if [[ ! -x $cli ]]; then
+  echo "peers.sh: $cli is missing; build first (make build)" >&2
+  exit 1
+fi
+if [[ ! -d $corpus ]]; then
+  echo "peers.sh: corpus folder $corpus is missing" >&2
+  exit 1
+fi
+if ! command -v qqwing >/dev/null; then
+  echo "Installing qqwing (the peer) ..."
+  sudo=""
+  [[ $(id -u) = 0 ]] || sudo=sudo
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends qqwing
+fi
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+cut -d' ' -f1 "$corpus/se_bank_rated_9x9.txt" >"$tmp/se_bank.txt"
+cut -d' ' -f1 "$corpus/17clue_every10th_9x9.txt" >"$tmp/clue17.txt"
+cut -d' ' -f1 "$corpus/magictour_top1465_9x9.txt" >"$tmp/top1465.txt"
+cut -d' ' -f1 "$corpus/gecode_janko_16x16.txt" >"$tmp/janko16.txt"
+: >"$tmp/empty.txt"
+lines() { wc -l <"$1" | tr -d ' '; }
+
+# Runs a shell command with stdin from $1 and prints "cpu_seconds wall_seconds".
+measure() {
+  local input=$1 cmd=$2 t
+  t=$({ TIMEFORMAT='%U %S %R'; time eval "$cmd" <"$input" >/dev/null 2>&1; } 2>&1)
+  awk -v t="$t" 'BEGIN { split(t, a, " "); printf "%.4f %.4f\n", a[1] + a[2], a[3] }'
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+printf '%-44s %12s %12s %8s %8s\n' "row (items per CPU second)" "ours" "theirs" "ratio" "wall" >"$tmp/table"
+
+# row LABEL OURS_ITEMS OURS_INPUT OURS_CMD THEIRS_ITEMS THEIRS_INPUT THEIRS_CMD
+# Commands may use $rep (1..REPS), e.g. as a seed.
+row() {
+  local label=$1 our_items=$2 our_input=$3 our_cmd=$4 their_items=$5 their_input=$6 their_cmd=$7
+  : >"$tmp/o" && : >"$tmp/t"
+  for rep in $(seq 1 "$reps"); do
+    measure "$our_input" "$our_cmd" >>"$tmp/o"
+    measure "$their_input" "$their_cmd" >>"$tmp/t"
+  done
+  local oc tc ow tw
+  oc=$(cut -d' ' -f1 "$tmp/o" | median)
+  tc=$(cut -d' ' -f1 "$tmp/t" | median)
+  ow=$(cut -d' ' -f2 "$tmp/o" | median)
+  tw=$(cut -d' ' -f2 "$tmp/t" | median)
+  awk -v l="$label" -v oi="$our_items" -v ti="$their_items" -v oc="$oc" -v tc="$tc" \
+      -v ow="$ow" -v tw="$tw" 'BEGIN {
+        o = oi / (oc > 0 ? oc : 1e-9); t = ti / (tc > 0 ? tc : 1e-9)
+        wo = oi / (ow > 0 ? ow : 1e-9); wt = ti / (tw > 0 ? tw : 1e-9)
+        printf "%-44s %12.1f %12.1f %8.2f %8.2f\n", l, o, t, o / t, wo / wt }' | tee -a "$tmp/table"
+}
+
+# ours_only LABEL ITEMS INPUT CMD: a rate, and the median seconds per item.
+ours_only() {
+  local label=$1 items=$2 input=$3 cmd=$4
+  : >"$tmp/o"
+  for rep in $(seq 1 "$reps"); do measure "$input" "$cmd" >>"$tmp/o"; done
+  local oc
+  oc=$(cut -d' ' -f1 "$tmp/o" | median)
+  awk -v l="$label" -v n="$items" -v oc="$oc" 'BEGIN {
+        printf "%-44s %12.1f %12s %8s %8s   (%.2f ms each)\n", l, n / (oc > 0 ? oc : 1e-9), "-", "-", "-", 1000 * oc / n }' |
+    tee -a "$tmp/table"
+}
+
+echo "== peers: korvani-cli against qqwing $(qqwing --version 2>/dev/null | head -1), $reps repetitions"
+echo "   $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), $(date -u '+%Y-%m-%d %H:%M UTC')"
+
+# 1. Generation, each level against qqwing's nearest difficulty. The counts
+# give each side about a second a repetition.
+gen_row() {
+  local level=$1 our_n=$2 difficulty=$3 their_n=$4
+  row "1. generate L$level vs $difficulty" "$our_n" "$tmp/empty.txt" \
+    "\"$cli\" --seed \$rep generate $level --accept --count $our_n" \
+    "$their_n" "$tmp/empty.txt" "qqwing --generate $their_n --difficulty $difficulty"
+}
+gen_row 0 60 simple 3
+gen_row 1 60 easy 40
+gen_row 2 60 intermediate 20
+gen_row 3 40 expert 60
+gen_row 4 30 expert 60
+
+# 2. Grading: our ten-run grade against qqwing's solve with its rating.
+se=$(lines "$tmp/se_bank.txt")
+row "2. grade SE bank ($se grids)" "$se" "$tmp/se_bank.txt" "\"$cli\" --seed \$rep grade" \
+  "$se" "$tmp/se_bank.txt" "qqwing --solve --stats"
+
+# 3. Explained solving: every step written out on both sides.
+row "3. explained solve SE bank" "$se" "$tmp/se_bank.txt" "\"$cli\" solve" \
+  "$se" "$tmp/se_bank.txt" "qqwing --solve --instructions --history"
+
+# 4. Exhaustive solving against the fastest known solvers' figure.
+for set in clue17 top1465; do
+  n=$(lines "$tmp/$set.txt")
+  : >"$tmp/o"
+  for rep in $(seq 1 "$reps"); do measure "$tmp/$set.txt" "\"$cli\" solve --count" >>"$tmp/o"; done
+  oc=$(cut -d' ' -f1 "$tmp/o" | median)
+  awk -v l="4. solve --count $set ($n)" -v n="$n" -v oc="$oc" -v f="$fastest_rate" 'BEGIN {
+        o = n / (oc > 0 ? oc : 1e-9)
+        printf "%-44s %12.1f %12.1f %8.2f %8s\n", l, o, f, o / f, "-" }' | tee -a "$tmp/table"
+done
+if [[ -x $exhaustive_bench ]]; then
+  "$exhaustive_bench" --benchmark_filter='SolveCorpus/(Clue17|Top1465)/2' --benchmark_format=csv \
+    --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true 2>/dev/null |
+    awk -F, -v f="$fastest_rate" '/_median"?,/ {
+        for (i = 1; i <= NF; ++i) if (h[i] == "items_per_second") r = $i
+        name = $1; gsub(/"/, "", name)
+        printf "%-44s %12.1f %12.1f %8.2f %8s\n", "4. " name " (bench)", r, f, r / f, "-" }
+      /^name,/ { for (i = 1; i <= NF; ++i) h[i] = $i }' | tee -a "$tmp/table"
+fi
+
+# 5. 16x16, ours alone: generation per level, explained solving.
+for level in 0 1 2; do
+  ours_only "5. 16x16 generate L$level" 1 "$tmp/empty.txt" \
+    "\"$cli\" --seed \$rep generate $level --size 16 --accept --count 1"
+done
+ours_only "5. 16x16 explained solve janko ($(lines "$tmp/janko16.txt"))" "$(lines "$tmp/janko16.txt")" \
+  "$tmp/janko16.txt" "\"$cli\" solve"
+
+echo
+echo "== peers summary (ratio: ours / theirs by CPU time; wall: the same by wall clock)"
+cat "$tmp/table"
