@@ -87,10 +87,8 @@ fuzz: setup
 	done
 
 # The Google Benchmark binaries, then the side-by-side run against qqwing.
-# The Google Benchmark binaries, then the side-by-side run against qqwing.
 bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
-	@bench/peers.sh $(BUILD_DIR)
 	@bench/peers.sh $(BUILD_DIR)
 
 # Installs with sudo only when the prefix is not writable as it is.
