@@ -197,6 +197,13 @@ bool Engine::IsSolved() const {
   };
   for (int i = 1; i <= cell_count_; ++i) {
     if (HasSeveral(candidates_[i])) return false;
+    // A given that an earlier given's cascade decided otherwise is passed
+    // over when the givens are placed; the grid is then no solution of the
+    // puzzle, however valid it looks.
+    if (cell_values_[i] != '\0') {
+      const int given = DigitNumber(cell_values_[i]);
+      if (given == 0 || candidates_[i] != DigitMask{1} << (given - 1)) return false;
+    }
   }
   // A unit of GridSize cells whose digits cover all GridSize digits holds
   // each exactly once.

@@ -37,6 +37,15 @@ TEST_F(EngineTest, RepeatedGivenInARowIsPlacedAndNeverSolves) {
   EXPECT_TRUE(LogHasLine("Set cell [A2] to 5: Removing 5 from related row, column & block (79 to go)"));
 }
 
+TEST_F(EngineTest, GivenOverruledByAnEarlierCascadeMeansNotSolved) {
+  // Two 5s in column 3: the first one's cascade decides I3 as 3 before its
+  // own given is placed, and the rest solves to a valid grid without it.
+  EnterGivens("050703060007000800000816000000030000005000100730040086906000204840072093005409000");
+  EXPECT_FALSE(engine.SolveGrid(1));
+  EXPECT_EQ(engine.Candidates(engine.CellAt(8, 2)), "3");
+  EXPECT_NE(engine.SolveLog().find("\r\nminimum possible solution is 1\r\n"), std::string::npos);
+}
+
 TEST_F(EngineTest, RowsThatArePermutationsAreNotEnoughToBeSolved) {
   // Every row holds each digit once, but column 1 repeats.
   std::string grid(kSolved);
