@@ -36,7 +36,7 @@ constexpr std::string_view kPrintUsage =
     "  --caption       print \"Korvani Sudoku - Level: <level>\" under each grid;\n"
     "                  the level comes from a silent grade (--seed fixes it)\n";
 
-constexpr char kProductTitle[] = "Korvani Sudoku";
+[[maybe_unused]] constexpr char kProductTitle[] = "Korvani Sudoku";
 
 struct PrintOptions {
   std::string pdf;
