@@ -46,6 +46,12 @@ class Toolkit {
   // program's own title.
   virtual void ShowMessage(std::string_view text, std::string_view title = {},
                            MessageIcon icon = MessageIcon::kNone) = 0;
+  // A modal message with an OK button and a part the user can unfold to
+  // read `details`. A toolkit that cannot fold shows the text alone.
+  virtual void ShowDetailedMessage(std::string_view text, std::string_view details) {
+    static_cast<void>(details);
+    ShowMessage(text);
+  }
   // A modal Yes/No question with the critical icon; true for Yes.
   virtual bool AskYesNo(std::string_view text) = 0;
 };

@@ -35,6 +35,10 @@ class RecordingToolkit final : public Toolkit {
     messages.push_back({std::string(text), std::string(title), icon});
     events.push_back("message " + std::string(text));
   }
+  void ShowDetailedMessage(std::string_view text, std::string_view details) override {
+    ShowMessage(text, {}, MessageIcon::kNone);
+    details_shown.emplace_back(details);
+  }
   bool AskYesNo(std::string_view text) override {
     questions.emplace_back(text);
     events.push_back("ask " + std::string(text));
@@ -46,6 +50,7 @@ class RecordingToolkit final : public Toolkit {
 
   std::vector<std::string> events;
   std::vector<Message> messages;
+  std::vector<std::string> details_shown;
   std::vector<std::string> questions;
   std::deque<bool> answers;
   int cancel_after = -1;  // -1: never cancel
