@@ -10,7 +10,7 @@ namespace korvani {
 void PrintGrid(std::string_view grid, PrintSettings& settings, Grader& grader, Toolkit& toolkit,
                PuzzlePrinter& printer) {
   if (!GridHasPuzzle(grid)) {
-    toolkit.ShowMessage("Oops! Nothing to print...");
+    toolkit.ShowMessage(kNothingToPrintMessage);
     return;
   }
   const std::string s(grid);

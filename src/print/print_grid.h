@@ -10,6 +10,10 @@
 
 namespace korvani {
 
+// What PrintGrid says about an empty or a full grid; the window says it too
+// when there is no point in asking for a printer first.
+inline constexpr const char* kNothingToPrintMessage = "Oops! Nothing to print...";
+
 // The main window's Print command for the grid on screen. `grid` is the
 // GridString read from the cells. An empty or a full grid gets the message
 // "Oops! Nothing to print..." and nothing else. Otherwise fills `settings`

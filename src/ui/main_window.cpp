@@ -74,6 +74,8 @@ MainWindow::MainWindow(Toolkit& toolkit, MainWindowOptions options, QWidget* par
 
   CreateButtonPanel();
   CreateMenus();
+  CreateFileMenu();
+  CreatePrintMenu();
   CreateHiddenButtons();
 
   core_.level_names.InitLevelNames();
@@ -228,13 +230,6 @@ void MainWindow::CreateMenus() {
     });
     popup_items_[static_cast<std::size_t>(index)] = item;
   }
-
-  save_menu_ = new QMenu(tr("Save"), this);
-  save_menu_->setObjectName("mnuSave");
-  QAction* save_as = save_menu_->addAction(tr("Save As"));
-  save_as->setObjectName("mnuSaveFile");
-  print_menu_ = new QMenu(tr("Print"), this);
-  print_menu_->setObjectName("mnuPrint");
 }
 
 void MainWindow::SizeWindow() {
@@ -245,7 +240,29 @@ void MainWindow::SizeWindow() {
                              !large);
   const int size = CellSize(core_.engine.BoxSize());
   cell_template->resize(size, size);
-  setFixedSize(WindowSize(core_.engine.BoxSize()));
+  setFixedSize(WindowSize(core_.engine.BoxSize()) - frame_extra_);
+}
+
+void MainWindow::FitToFrame() {
+  // Only a shown window has a frame, and some window managers add it a
+  // moment after the show, so this runs again when the window moves.
+  if (!isVisible()) return;
+  const QSize extra = frameGeometry().size() - geometry().size();
+  if (extra == frame_extra_ || extra.width() < 0 || extra.height() < 0) return;
+  frame_extra_ = extra;
+  SizeWindow();
+  const int panel_top = ButtonPanelTop(core_.engine.BoxSize());
+  button_panel_->setGeometry(0, panel_top, width(), height() - panel_top);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FitToFrame();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  FitToFrame();
 }
 
 void MainWindow::BuildGrid() {
@@ -299,9 +316,9 @@ void MainWindow::BuildGrid() {
   }
 
   const int panel_top = ButtonPanelTop(box_size);
-  button_panel_->setGeometry(0, panel_top, width(),
-                             std::max(MainWindowGeometry::kPanelSize.height(),
-                                      height() - panel_top));
+  // The panel runs down to the window's bottom edge, so no bare band is
+  // left under the buttons.
+  button_panel_->setGeometry(0, panel_top, width(), height() - panel_top);
   SetLevelCaption(lev_label_->text());
   update();
 }
@@ -399,11 +416,5 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   QCoreApplication::quit();
 }
-
-// Files and printing: filled in by the change that brings grid files and
-// printed pages.
-void MainWindow::Load() {}
-void MainWindow::ShowSaveMenu() {}
-void MainWindow::Print() {}
 
 }  // namespace korvani::ui

@@ -5,19 +5,25 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/toolkit.h"
+#include "print/puzzle_printer.h"
 #include "ui/cell_edit.h"
+#include "ui/file_dialogs.h"
 #include "ui/game_core.h"
+#include "ui/print_dialogs.h"
 
 class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QPrinter;
 class QPushButton;
 
 namespace korvani::ui {
@@ -88,11 +94,36 @@ class MainWindow : public QWidget {
   void Hint();
   // Switches between 9x9 (3) and 16x16 (4) and rebuilds the grid.
   void SetGridBoxSize(int box_size);
-  // Files and printing arrive with their own change; the buttons are
-  // wired to these already.
+
+  // --- Files ----------------------------------------------------------------
+  // The Load button and Ctrl+O: asks for a file and loads it.
   void Load();
+  // Reads the grid file `path` into the cells (empty path: nothing). The
+  // grid is cleared first, so a file that cannot be read leaves it empty;
+  // the digits become the user's, not givens.
+  void LoadGridFile(const QString& path);
+  // The Save button: the mnuSave menu ("Save As", "Save to book").
   void ShowSaveMenu();
+  // "Save As" and Ctrl+S: writes the grid to a .kvn file the user names.
+  void SaveAs();
+  // Grades the grid on screen and files it in the puzzle book.
+  void SaveToBook();
+
+  // --- Printing -------------------------------------------------------------
+  // The Print button: the mnuPrint menu.
   void Print();
+  // "Print..." and Ctrl+P: the grid on screen on a printer the user picks.
+  void PrintOnScreen();
+  // "Print to PDF...": the same page into a PDF file the user names.
+  void PrintScreenToPdf();
+  // "Print puzzles from the book...": fresh puzzles of one level, to a
+  // printer or a PDF file.
+  void PrintFromBook();
+
+  // The dialogs the commands above ask through; they must outlive the
+  // window. Until set, the desktop's own dialogs are used.
+  void SetFileDialogs(FileDialogs& dialogs) { file_dialogs_ = &dialogs; }
+  void SetPrintDialogs(PrintDialogs& dialogs) { print_dialogs_ = &dialogs; }
 
   // --- Access for the program and tests --------------------------------
   // Cell `index` (0 is the hidden template), or null out of range.
@@ -101,6 +132,8 @@ class MainWindow : public QWidget {
   QLabel* LevLabel() const { return lev_label_; }
   QMenu* LevelMenu() const { return level_menu_; }
   QMenu* DigitMenu() const { return popup_menu_; }
+  QMenu* SaveMenu() const { return save_menu_; }
+  QMenu* PrintMenu() const { return print_menu_; }
   // The step-log window of the last solve, or null before the first.
   StepLogWindow* StepLog() const;
   GameCore& Core() { return core_; }
@@ -108,10 +141,27 @@ class MainWindow : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void CreateButtonPanel();
   void CreateMenus();
+  void CreateFileMenu();
+  void CreatePrintMenu();
+  void PopupUnderButton(QMenu* menu, const char* button_name);
+  // Asks for a file name to write until the user gives a new name, agrees
+  // to replace a file, or cancels (""). `with_extension` completes the
+  // name before it is looked at.
+  QString AskSavePath(const QString& title, const QStringList& filters,
+                      const std::function<QString(const QString&)>& with_extension);
+  // Prints through `draw` on the printer or into the PDF file (whichever
+  // is given), telling the user when it fails.
+  void PrintOn(QPrinter* printer, const QString& pdf_path,
+               const std::function<void(PuzzlePrinter&)>& draw);
+  // The designed size is the window's outer size; the client area gets
+  // what the frame leaves of it.
+  void FitToFrame();
   void CreateHiddenButtons();
   void ClearHeadings();
   void MoveFocus(int index, int row_step, int column_step);
@@ -141,6 +191,13 @@ class MainWindow : public QWidget {
   QAction* size16_action_ = nullptr;
   QPushButton* new_button_ = nullptr;
   QPointer<StepLogWindow> step_log_;
+
+  QtFileDialogs own_file_dialogs_;
+  QtPrintDialogs own_print_dialogs_;
+  FileDialogs* file_dialogs_ = &own_file_dialogs_;
+  PrintDialogs* print_dialogs_ = &own_print_dialogs_;
+  BookPrintRequest last_book_print_;
+  QSize frame_extra_{0, 0};  // frame size less client size, once known
 };
 
 }  // namespace korvani::ui

@@ -7,11 +7,12 @@
 namespace korvani::ui {
 namespace {
 
-// Texts of the core end lines with CR LF; a message box shows "\r" as a
-// stray glyph on some platforms.
+// Texts of the core end lines with CR LF, and a few with a bare CR; a
+// message box shows "\r" as a stray glyph on some platforms.
 QString DisplayText(std::string_view text) {
   QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return shown;
 }
 

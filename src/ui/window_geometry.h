@@ -22,12 +22,9 @@ struct MainWindowGeometry {
   static constexpr int kSmallCell = 24;      // 16x16
   static constexpr int kLargeCellFont = 16;  // points, not bold
   static constexpr int kSmallCellFont = 8;   // points, bold
-  // Designed window sizes. The width is kept; the height was measured for
-  // a tall picture panel and would leave a bare band under the buttons, so
-  // the window ends a margin below the last button row instead.
+  // Designed window sizes: the outer size, title bar and borders included.
   static constexpr QSize kWindowTwips9{7800, 8460};
   static constexpr QSize kWindowTwips16{9735, 10455};
-  static constexpr int kBottomMargin = 18;
   static constexpr QSize kPanelSize{514, 224};
   static constexpr QSize kButtonSize{81, 31};
   // The level label takes the top of the panel; the button rows keep their
@@ -87,15 +84,14 @@ constexpr int ButtonPanelTop(int box_size) {
   return grid.y() + grid.height() + MainWindowGeometry::kHeadingBand;
 }
 
-// The window's client size: the designed width (520 or 649 pixels) and
-// room down to a margin below the buttons (467 or 573 pixels).
+// The window's designed outer size in pixels: 520 x 564 for 9x9, 649 x 697
+// for 16x16. The client area is this less the window frame; the button
+// panel fills whatever the grid leaves below it.
 constexpr QSize WindowSize(int box_size) {
   const QSize twips = box_size == 3 ? MainWindowGeometry::kWindowTwips9
                                     : MainWindowGeometry::kWindowTwips16;
   return QSize(twips.width() / MainWindowGeometry::kTwipsPerPixel,
-               ButtonPanelTop(box_size) + MainWindowGeometry::kButtonRowTops[1] +
-                   MainWindowGeometry::kButtonSize.height() +
-                   MainWindowGeometry::kBottomMargin);
+               twips.height() / MainWindowGeometry::kTwipsPerPixel);
 }
 
 // The left of the level label inside its panel, centred on the grid:

@@ -77,6 +77,27 @@ TEST_F(WindowTest, SixteenBySixteenRebuildsTheGridAndRepaintingAgainChangesNothi
   EXPECT_EQ(Window().width(), 520);
 }
 
+TEST_F(WindowTest, TheDesignedSizeIsTheOuterSizeAndThePanelFillsTheBottom) {
+  EXPECT_EQ(WindowSize(3), QSize(520, 564));   // 7800 x 8460 twips
+  EXPECT_EQ(WindowSize(4), QSize(649, 697));   // 9735 x 10455 twips
+  Window().show();
+  for (int box_size : {3, 4, 3}) {
+    SCOPED_TRACE(box_size);
+    Window().SetGridBoxSize(box_size);
+    // The frame (two pixels each side offscreen) comes out of the designed
+    // size, not on top of it.
+    const QSize frame = Window().frameGeometry().size() - Window().geometry().size();
+    EXPECT_EQ(Window().frameGeometry().size(), WindowSize(box_size));
+    EXPECT_EQ(Window().size(), WindowSize(box_size) - frame);
+    QWidget* panel = Window().findChild<QWidget*>("BtnCreate2");
+    EXPECT_EQ(panel->geometry(), QRect(0, ButtonPanelTop(box_size), Window().width(),
+                                       Window().height() - ButtonPanelTop(box_size)));
+    for (QPushButton* button : panel->findChildren<QPushButton*>()) {
+      EXPECT_LE(button->geometry().bottom(), panel->height()) << button->objectName().toStdString();
+    }
+  }
+}
+
 TEST_F(WindowTest, LevelLabelIsCentredOnTheGrid) {
   QLabel* label = Window().LevLabel();
   ASSERT_NE(label, nullptr);

@@ -122,7 +122,9 @@ TEST(QtToolkitMessageTest, MessagesCarryTheProductTitleAndQuestionsTheCriticalIc
   EXPECT_EQ(seen.icon, QMessageBox::Critical);
   EXPECT_EQ(seen.title, "Korvani Sudoku");
   AnswerNextBox(QMessageBox::No, seen);
-  EXPECT_FALSE(toolkit.AskYesNo("Put number in place ?"));
+  EXPECT_FALSE(toolkit.AskYesNo("File already exists\r\rOverwrite"));
+  // A bare CR breaks the line too, instead of showing as a stray glyph.
+  EXPECT_EQ(seen.text, "File already exists\n\nOverwrite");
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 // Pictures of the window for a person to look at: written only when
 // KORVANI_SCREENSHOT_DIR names a folder.
 #include <QDir>
+#include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 
 #include "engine/exhaustive_solver.h"
+#include "fake_dialogs.h"
 #include "ui/qt_toolkit.h"
 #include "ui/step_log_window.h"
 #include "window_fixture.h"
@@ -23,7 +26,20 @@ class ScreenshotTest : public WindowTest {
   void Save(QWidget* widget, const char* name) {
     ASSERT_TRUE(widget->grab().save(QDir(folder_name_).filePath(name)));
   }
+  // The window with `menu` open under button `button_name`; a menu is a
+  // window of its own, so it is painted onto the window's picture.
+  void SaveWithMenu(QMenu* menu, const char* button_name, const char* name) {
+    auto* button = Window().findChild<QWidget*>(button_name);
+    menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+    QPixmap picture = Window().grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(Window().mapFromGlobal(menu->pos()), menu->grab());
+    painter.end();
+    menu->hide();
+    ASSERT_TRUE(picture.save(QDir(folder_name_).filePath(name)));
+  }
   QString folder_name_;
+  FakeFileDialogs files_;
 };
 
 TEST_F(ScreenshotTest, Windows) {
@@ -41,6 +57,13 @@ TEST_F(ScreenshotTest, Windows) {
   Cell(30)->setFocus();
   Save(&Window(), "main_9x9.png");
   Cell(41)->SetHighlighted(false);
+
+  SaveWithMenu(Window().SaveMenu(), "BtnSave", "save_menu_9x9.png");
+  SaveWithMenu(Window().PrintMenu(), "btnPrint", "print_menu_9x9.png");
+  // The printed page of the grid on screen, as "Print to PDF..." makes it.
+  files_.save_answers = {QDir(folder_name_).filePath("printed_9x9.pdf")};
+  Window().SetFileDialogs(files_);
+  Window().PrintScreenToPdf();
 
   Window().Solve();
   Save(&Window(), "solved_9x9.png");

@@ -1,0 +1,42 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#include "ui/file_dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace korvani::ui {
+namespace {
+
+QString Picked(QFileDialog& dialog, QString& last_folder) {
+  if (dialog.exec() != QDialog::Accepted) return QString();
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty()) return QString();
+  last_folder = QFileInfo(files.front()).absolutePath();
+  return files.front();
+}
+
+}  // namespace
+
+QString QtFileDialogs::SaveFileName(QWidget* parent, const QString& title,
+                                    const QStringList& filters) {
+  QFileDialog dialog(parent, title, last_folder_);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters(filters);
+  // The commands add their own extension and then ask about an existing
+  // file themselves; a question from the dialog too would ask twice, and
+  // about a name that is not the one written.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  return Picked(dialog, last_folder_);
+}
+
+QString QtFileDialogs::OpenFileName(QWidget* parent, const QString& title,
+                                    const QStringList& filters) {
+  QFileDialog dialog(parent, title, last_folder_);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilters(filters);
+  return Picked(dialog, last_folder_);
+}
+
+}  // namespace korvani::ui

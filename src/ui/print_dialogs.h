@@ -1,0 +1,49 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "creator/levels.h"
+
+class QPrinter;
+class QWidget;
+
+namespace korvani::ui {
+
+// What the user asked for in the "Print puzzles from the book" dialog.
+struct BookPrintRequest {
+  int level = 0;         // level index 0 (Easy) .. 4 (Hard)
+  int count = 4;         // puzzles, 1..100
+  int per_page = 2;      // 1, 2 or 4
+  bool caption = true;   // a caption line under each grid
+  bool to_pdf = false;   // to a PDF file instead of a printer
+};
+
+// The print dialogs the window's print commands ask through, so that tests
+// can answer them (and print to a file) without a modal dialog.
+class PrintDialogs {
+ public:
+  virtual ~PrintDialogs() = default;
+
+  // The system print dialog with the default printer preselected. Returns
+  // the printer as the user set it up, or null when the user cancelled.
+  virtual std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent) = 0;
+  // The dialog for printing puzzles from the book, starting from `last`.
+  // nullopt when the user cancelled; otherwise a request within the ranges
+  // above.
+  virtual std::optional<BookPrintRequest> ChooseBookPrint(QWidget* parent,
+                                                          const LevelNames& level_names,
+                                                          const BookPrintRequest& last) = 0;
+};
+
+// The desktop's print dialog (QPrintDialog) and the program's own dialog
+// for printing from the book.
+class QtPrintDialogs final : public PrintDialogs {
+ public:
+  std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent) override;
+  std::optional<BookPrintRequest> ChooseBookPrint(QWidget* parent, const LevelNames& level_names,
+                                                  const BookPrintRequest& last) override;
+};
+
+}  // namespace korvani::ui

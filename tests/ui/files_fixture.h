@@ -1,0 +1,48 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <string>
+
+#include "fake_dialogs.h"
+#include "window_fixture.h"
+
+namespace korvani::ui::testing {
+
+// A window whose file and print dialogs are answered by fakes, with a
+// valid 9x9 puzzle at hand.
+class FilesTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    Window().SetFileDialogs(files_);
+    Window().SetPrintDialogs(prints_);
+    puzzle_ = CorpusGrids("se_bank_rated_9x9.txt", 1).front();
+    ASSERT_EQ(puzzle_.size(), 81u);
+  }
+
+  QString Path(const QString& name) const { return folder_.filePath(name); }
+
+  static void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+  }
+  static QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  // The files of the test folder other than the puzzle book.
+  QStringList FilesBesideTheBook() const {
+    QStringList names = QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden);
+    names.removeAll(QStringLiteral("book.ini"));
+    return names;
+  }
+
+  FakeFileDialogs files_;
+  FakePrintDialogs prints_;
+  std::string puzzle_;
+};
+
+}  // namespace korvani::ui::testing
