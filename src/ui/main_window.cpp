@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -16,6 +18,7 @@
 #include "ui/palette.h"
 #include "ui/qt_toolkit.h"
 #include "ui/step_log_window.h"
+#include "ui/theme.h"
 #include "ui/window_geometry.h"
 
 namespace korvani::ui {
@@ -30,11 +33,26 @@ class ButtonPanel : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    painter.fillRect(rect(), kPanelColor);
-    painter.setPen(kPanelLineColor);
+    // Follows the desktop: a light panel on a light desktop, a dark one
+    // on a dark desktop.
+    const Theme theme = MakeTheme(IsDarkPalette(QApplication::palette()));
+    painter.fillRect(rect(), theme.panel);
+    painter.setPen(theme.panel_line);
     painter.drawLine(0, 0, width(), 0);
   }
 };
+
+// The game in progress is kept beside the book unless the program says
+// where; tests thereby keep theirs in their own folder.
+PlayerAidsOptions AidsOptionsOf(MainWindowOptions& options, const std::string& profile_path) {
+  PlayerAidsOptions aids = std::move(options.aids);
+  if (aids.game_file.isEmpty()) {
+    aids.game_file = QFileInfo(QString::fromStdString(profile_path))
+                         .absoluteDir()
+                         .filePath(QStringLiteral("game-in-progress.json"));
+  }
+  return aids;
+}
 
 std::string ProfilePathOf(const MainWindowOptions& options) {
   return options.profile_path.empty() ? DefaultProfilePath() : options.profile_path;
@@ -93,6 +111,9 @@ MainWindow::MainWindow(Toolkit& toolkit, MainWindowOptions options, QWidget* par
   // The first New then finds an empty book instead of reporting a missing
   // file.
   EnsureProfileFile(core_.book.ProfilePath(), toolkit_);
+
+  aids_ = new PlayerAids(*this, toolkit_, AidsOptionsOf(options, core_.book.ProfilePath()));
+  connect(aids_, &PlayerAids::ThemeChanged, this, [this] { update(); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -339,6 +360,7 @@ void MainWindow::RepaintGrid() {
   core_.engine.InitBoard();
   SizeWindow();
   BuildGrid();
+  if (aids_ != nullptr) aids_->AttachCells();
 }
 
 void MainWindow::SetGridBoxSize(int box_size) {
@@ -394,6 +416,8 @@ void MainWindow::SetLevelCaption(const QString& caption) {
 
 StepLogWindow* MainWindow::StepLog() const { return step_log_.data(); }
 
+void MainWindow::OfferToResume() { aids_->OfferToResume(); }
+
 QString MainWindow::LevelName(int level) const {
   return QString::fromStdString(core_.level_names[level]);
 }
@@ -404,9 +428,10 @@ void MainWindow::paintEvent(QPaintEvent*) {
   if (box_size == 0) return;
   // A calm frame round the grid; the darker board behind the cells shows
   // only in the gaps between boxes and as a rim round the grid.
-  painter.fillRect(QRect(0, 0, width(), ButtonPanelTop(box_size)), kFrameColor);
+  const Theme theme = aids_ != nullptr ? aids_->CurrentTheme() : MakeTheme(false);
+  painter.fillRect(QRect(0, 0, width(), ButtonPanelTop(box_size)), theme.frame);
   const QRect grid = GridRect(box_size);
-  painter.fillRect(grid.adjusted(-3, -3, 3, 3), kBarColor);
+  painter.fillRect(grid.adjusted(-3, -3, 3, 3), theme.bars);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -17,6 +17,7 @@
 #include "ui/cell_edit.h"
 #include "ui/file_dialogs.h"
 #include "ui/game_core.h"
+#include "ui/player_aids.h"
 #include "ui/print_dialogs.h"
 
 class QAction;
@@ -35,6 +36,8 @@ class StepLogWindow;
 struct MainWindowOptions {
   std::string profile_path;           // empty: DefaultProfilePath()
   std::optional<std::uint64_t> seed;  // empty: seeded from the clock
+  // Where the game in progress is kept and how the window asks about it.
+  PlayerAidsOptions aids;
 };
 
 // The main window frmSOLVER: the grid of txtCELL cells with its frame, the
@@ -137,6 +140,11 @@ class MainWindow : public QWidget {
   // The step-log window of the last solve, or null before the first.
   StepLogWindow* StepLog() const;
   GameCore& Core() { return core_; }
+  // Marks, undo, highlighting, the kept game, the clock and friends.
+  PlayerAids& Aids() { return *aids_; }
+  // Offers to resume a game kept from the last run (called once the
+  // window shows, so the question has a window to sit on).
+  void OfferToResume();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -191,6 +199,7 @@ class MainWindow : public QWidget {
   QAction* size16_action_ = nullptr;
   QPushButton* new_button_ = nullptr;
   QPointer<StepLogWindow> step_log_;
+  PlayerAids* aids_ = nullptr;  // a child of the window
 
   QtFileDialogs own_file_dialogs_;
   QtPrintDialogs own_print_dialogs_;

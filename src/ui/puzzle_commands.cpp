@@ -35,6 +35,7 @@ void MainWindow::ClearGrid(bool reset_label) {
 }
 
 void MainWindow::NewPuzzle(int level) {
+  PlayerAids::GridCommand command(aids_, PlayerAids::CommandKind::kFreshGame);
   ClearGrid(true);
   std::string puzzle = core_.book.GetBookPuzzle(level);
   if (puzzle.empty()) return;
@@ -46,13 +47,18 @@ void MainWindow::NewPuzzle(int level) {
 }
 
 void MainWindow::Reset() {
+  // The player may want back what Reset took away: one step to undo.
+  PlayerAids::GridCommand command(aids_, PlayerAids::CommandKind::kStepClearingMarks);
   const std::string givens = core_.engine.GetGridString();
   ClearGrid(false);
   WriteGridToCells(givens, true);
   Cell(1)->setFocus();
 }
 
-void MainWindow::Clear() { ClearGrid(true); }
+void MainWindow::Clear() {
+  PlayerAids::GridCommand command(aids_, PlayerAids::CommandKind::kFreshGame);
+  ClearGrid(true);
+}
 
 void MainWindow::TestLevel() {
   const std::string grid = ReadGridFromCells();
@@ -62,6 +68,7 @@ void MainWindow::TestLevel() {
     level = core_.grader.TestLevel(grid, kGradeInteractive);
   }
   SetLevelCaption(tr("Level : ") + LevelName(level));
+  aids_->ShowScoreOf(grid);
 }
 
 }  // namespace korvani::ui

@@ -29,6 +29,7 @@ void LoadGrid(Engine& engine, std::string_view grid) {
 }  // namespace
 
 void MainWindow::Solve() {
+  PlayerAids::GridCommand command(aids_, PlayerAids::CommandKind::kStep);
   const std::string grid = ReadGridFromCells();
   Engine& engine = core_.engine;
   PuzzleBoardKeeper keeper(engine);

@@ -37,6 +37,8 @@ class FilesTest : public WindowTest {
   QStringList FilesBesideTheBook() const {
     QStringList names = QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden);
     names.removeAll(QStringLiteral("book.ini"));
+    // The game in progress is kept beside the book after every move.
+    names.removeAll(QStringLiteral("game-in-progress.json"));
     return names;
   }
 
