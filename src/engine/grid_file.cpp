@@ -21,9 +21,10 @@ GridFileResult Refused(std::string message) {
   return result;
 }
 
-GridFileResult WrongShape(std::string detail) {
+GridFileResult WrongShape(std::string detail, std::string text) {
   GridFileResult result = Refused(kNotAGridFileMessage);
   result.detail = std::move(detail);
+  result.text = std::move(text);
   return result;
 }
 
@@ -114,13 +115,14 @@ GridFileResult ReadGridFile(const std::string& path, int grid_size) {
     const std::string_view field = KvnFirstField(*content);
     if (field.size() != cell_count) {
       return WrongShape("the first line has " + std::to_string(field.size()) +
-                        " characters; a grid of this size has " + std::to_string(cell_count));
+                        " characters; a grid of this size has " + std::to_string(cell_count),
+                        *content);
     }
     result.cells = std::string(field);
   } else {
     std::string error;
     std::optional<std::string> cells = ParseRowPerLine(*content, grid_size, &error);
-    if (!cells) return WrongShape(error);
+    if (!cells) return WrongShape(error, *content);
     result.cells = std::move(*cells);
   }
   result.ok = true;

@@ -31,6 +31,10 @@ struct GridFileResult {
   // When not ok because of the shape: what the shape was, for a log or a
   // second line; empty otherwise.
   std::string detail;
+  // When not ok because of the shape: the text as read, so that a caller
+  // knowing more forms can try them without opening the file again (a
+  // second open could meet another file, or a pipe, under the same name).
+  std::string text;
 };
 
 // Reads the grid file at `path` for a window of `grid_size` (9 or 16). A

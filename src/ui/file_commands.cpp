@@ -3,14 +3,17 @@
 #include <QAction>
 #include <QCursor>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QSaveFile>
+#include <optional>
+#include <string>
 
+#include "engine/grid_file.h"
 #include "engine/grid_text.h"
 #include "ui/board_keeper.h"
-#include "ui/grid_file_reader.h"
 #include "ui/main_window.h"
 
 namespace korvani::ui {
@@ -31,6 +34,20 @@ QString WithGridExtension(const QString& path) {
 }
 
 std::string Shown(const QString& path) { return QDir::toNativeSeparators(path).toStdString(); }
+
+// A file that is not a grid file by name may still hold a grid copied from
+// a web page or a forum post; it is read as a paste of its text would be.
+GridFileResult WithPastedForms(const QString& path, GridFileResult read, int grid_size) {
+  if (read.ok || read.detail.empty() || path.contains(QLatin1String(kGridExtension))) {
+    return read;
+  }
+  std::optional<std::string> grid = ParseGridText(read.text, grid_size, nullptr);
+  if (!grid) return read;
+  GridFileResult pasted;
+  pasted.ok = true;
+  pasted.cells = std::move(*grid);
+  return pasted;
+}
 
 }  // namespace
 
@@ -111,8 +128,20 @@ void MainWindow::Load() {
 
 void MainWindow::LoadGridFile(const QString& path) {
   if (path.isEmpty()) return;
+  // Whatever the file holds, the game before it is over: its undo steps
+  // and clock go.
+  PlayerAids::GridCommand command(aids_, PlayerAids::CommandKind::kFreshGame);
   ClearGrid(true);
-  const GridFileText read = ReadGridFileText(path, core_.engine.GridSize());
+  // Said plainly: "could not be opened: No such file or directory" reads
+  // like a fault when the file was only moved or renamed.
+  if (!QFileInfo::exists(path)) {
+    toolkit_.ShowMessage("The file " + Shown(path) + " does not exist.");
+    return;
+  }
+  const int grid_size = core_.engine.GridSize();
+  const GridFileResult read =
+      WithPastedForms(path, ReadGridFile(QFile::encodeName(path).toStdString(), grid_size),
+                      grid_size);
   if (!read.ok) {
     toolkit_.ShowMessage(read.message);
     return;

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include "engine/exhaustive_solver.h"
+#include "engine/grid_file.h"
 #include "files_fixture.h"
-#include "ui/grid_file_reader.h"
 #include "ui/palette.h"
 
 namespace korvani::ui::testing {
@@ -182,7 +182,7 @@ TEST_P(LoadShapeTest, ReadsTheShapesItKnowsAndRefusesTheRest) {
 
   EXPECT_EQ(Window().LevLabel()->text(), "Level : ");
   if (param.expected.empty()) {
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{kNotAGridMessage});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{kNotAGridFileMessage});
     EXPECT_EQ(Screen(), std::string(81, '0'));
   } else {
     EXPECT_TRUE(toolkit_.messages.empty()) << toolkit_.messages.front().text;
@@ -209,6 +209,30 @@ std::string RowsGrid() {
   for (const std::string& row : kRows) grid += row;
   return grid;
 }
+std::string DottedLine(char empty) {
+  std::string line = RowsGrid();
+  for (char& cell : line) {
+    if (cell == '0') cell = empty;
+  }
+  return line + "\n";
+}
+// The grid as forum posts draw it.
+std::string Framed() {
+  const std::string rule = "+-------+-------+-------+\n";
+  std::string text = rule;
+  for (int row = 0; row < 9; ++row) {
+    text += "|";
+    for (int column = 0; column < 9; ++column) {
+      const char cell = kRows[row][static_cast<std::size_t>(column)];
+      text += ' ';
+      text += cell == '0' ? '.' : cell;
+      if (column % 3 == 2) text += " |";
+    }
+    text += "\n";
+    if (row % 3 == 2) text += rule;
+  }
+  return text;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadShapeTest,
@@ -223,9 +247,34 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"EightRows", "eight.txt", RowsJoined("", '0', "\n").substr(10), ""},
         LoadCase{"RowOfTen", "ten.txt", "0" + RowsJoined("", '0', "\n"), ""},
         LoadCase{"DoubleSpaces", "double.txt", RowsJoined("  ", '0', "\n"), ""},
-        // A one-line grid is not a row-per-line file, so the name decides.
-        LoadCase{"OneLineWithoutTheExtension", "line.txt", RowsGrid() + "\r\n", ""}),
+        // Without ".kvn" in the name, the forms a paste takes are read too.
+        LoadCase{"OneLineWithoutTheExtension", "line.txt", RowsGrid() + "\r\n", RowsGrid()},
+        LoadCase{"OneLineDottedWithoutTheExtension", "dotted.txt", DottedLine('.'), RowsGrid()},
+        LoadCase{"OneLineWithAnotherFiller", "stars", DottedLine('_'), RowsGrid()},
+        LoadCase{"Framed", "framed.txt", Framed(), RowsGrid()},
+        // A ".kvn" name keeps its one-line rule: the framed form is refused.
+        LoadCase{"FramedUnderTheGridExtension", "framed.kvn", Framed(), ""},
+        LoadCase{"LetterInAOneLineGrid", "letter.txt", "x" + DottedLine('.').substr(1), ""},
+        LoadCase{"TwoFillersInOneLine", "mixed.txt", "_" + DottedLine('?').substr(1), ""}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
+
+TEST_F(FilesTest, LoadStartsAFreshUndoHistory) {
+  Window().WriteGridToCells(puzzle_, false);
+  const std::size_t empty = puzzle_.find('0');
+  Type(static_cast<int>(empty) + 1,
+       QString(QChar(SolveExhaustive(puzzle_, 3).solution[empty])));
+  ASSERT_TRUE(Window().Aids().History().CanUndo());
+
+  WriteBytes(Path("rows.txt"), QByteArray::fromStdString(RowsJoined("", '0', "\n")));
+  Window().LoadGridFile(Path("rows.txt"));
+  EXPECT_EQ(Screen(), RowsGrid());
+  EXPECT_FALSE(Window().Aids().History().CanUndo());
+
+  // A refused file has still cleared the grid: nothing to undo back to.
+  Type(static_cast<int>(RowsGrid().find('0')) + 1, "1");
+  Window().LoadGridFile(Path("gone.kvn"));
+  EXPECT_FALSE(Window().Aids().History().CanUndo());
+}
 
 struct RefusedCase {
   const char* name;
