@@ -1,6 +1,7 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include "ui/qt_toolkit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -63,6 +64,22 @@ void QtToolkit::ShowMessage(std::string_view text, std::string_view title,
                                                  : QMessageBox::NoIcon,
                   DisplayText(title.empty() ? kProductTitle : title), DisplayText(text),
                   QMessageBox::Ok, owner_.data());
+  box.exec();
+}
+
+void QtToolkit::ShowDetailedMessage(std::string_view text, std::string_view details) {
+  QMessageBox box(QMessageBox::NoIcon, DisplayText(kProductTitle), DisplayText(text),
+                  QMessageBox::Ok, owner_.data());
+  if (!details.empty()) {
+    box.setDetailedText(QString::fromUtf8(details.data(), static_cast<qsizetype>(details.size())));
+    // Qt's own "Show Details..." says nothing of what is folded away; the
+    // button is the only one in the action role.
+    for (QAbstractButton* button : box.buttons()) {
+      if (box.buttonRole(button) == QMessageBox::ActionRole) {
+        button->setText(QObject::tr("Show the reasoning"));
+      }
+    }
+  }
   box.exec();
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/exhaustive_solver.h"
+#include "engine/hint_reasoning.h"
 #include "ui/board_keeper.h"
 #include "ui/main_window.h"
 #include "ui/palette.h"
@@ -95,6 +96,7 @@ void MainWindow::Hint() {
   int hint_cell = 0;
   std::string digit;
   std::string text;
+  std::string reasoning;
   {
     PuzzleBoardKeeper keeper(engine);
     LoadGrid(engine, grid);
@@ -109,6 +111,9 @@ void MainWindow::Hint() {
       hint_cell = engine.CellAt(engine.HintRow() - 1, engine.HintColumn() - 1);
       digit = engine.HintDigit();
       text = engine.HintText();
+      // Read before the keeper puts the puzzle back: the log is this
+      // solve's, and a hint that teaches names the method behind it.
+      reasoning = HintReasoning(engine.SolveLog());
     }
   }
   CellEdit* cell = found ? Cell(hint_cell) : nullptr;
@@ -118,7 +123,7 @@ void MainWindow::Hint() {
     return;
   }
   cell->SetHighlighted(true);
-  toolkit_.ShowMessage(text);
+  toolkit_.ShowDetailedMessage(text, reasoning);
   const bool put = toolkit_.AskYesNo("Put number in place ?");
   cell->SetHighlighted(false);
   if (put) cell->setText(QString::fromStdString(digit));

@@ -127,5 +127,33 @@ TEST(QtToolkitMessageTest, MessagesCarryTheProductTitleAndQuestionsTheCriticalIc
   EXPECT_EQ(seen.text, "File already exists\n\nOverwrite");
 }
 
+TEST(QtToolkitMessageTest, DetailedMessageFoldsTheDetailsBehindAReasoningButton) {
+  QtToolkit toolkit;
+  QString title;
+  QString text;
+  QString details;
+  QStringList action_buttons;
+  QMessageBox::Icon icon = QMessageBox::Critical;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    title = box->windowTitle();
+    text = box->text();
+    details = box->detailedText();
+    icon = box->icon();
+    for (QAbstractButton* button : box->buttons()) {
+      if (box->buttonRole(button) == QMessageBox::ActionRole) action_buttons << button->text();
+    }
+    box->button(QMessageBox::Ok)->click();
+  });
+  toolkit.ShowDetailedMessage("Row 1 column 3 could only be 4",
+                              "Solving using method 1\nRemoving 5 from [A3] leaves only 4\n");
+  EXPECT_EQ(title, "Korvani Sudoku");
+  EXPECT_EQ(text, "Row 1 column 3 could only be 4");
+  EXPECT_EQ(icon, QMessageBox::NoIcon);
+  EXPECT_EQ(details, "Solving using method 1\nRemoving 5 from [A3] leaves only 4\n");
+  EXPECT_EQ(action_buttons, QStringList{"Show the reasoning"});
+}
+
 }  // namespace
 }  // namespace korvani::ui

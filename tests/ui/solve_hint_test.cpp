@@ -102,6 +102,20 @@ TEST_F(WindowTest, HintOnAFreshPuzzleOffersARightDigitAndPutsItOnYes) {
   EXPECT_EQ(digit, solution[static_cast<std::size_t>(cell - 1)]);
   EXPECT_EQ(Cell(cell)->text(), QString(QChar(digit)));
   EXPECT_FALSE(Cell(cell)->Highlighted());
+
+  // The reasoning: the block of the method behind the hint, ending in the
+  // step that found this cell's digit.
+  ASSERT_EQ(toolkit_.details_shown.size(), 1u);
+  const std::string& reasoning = toolkit_.details_shown[0];
+  EXPECT_EQ(reasoning.rfind("Solving using method", 0), 0u) << reasoning;
+  ASSERT_FALSE(reasoning.empty());
+  ASSERT_EQ(reasoning.back(), '\n');
+  const std::size_t last_start = reasoning.rfind('\n', reasoning.size() - 2) + 1;
+  const std::string last_line = reasoning.substr(last_start);
+  const std::string cell_name = std::string(1, static_cast<char>('A' + row - 1)) +
+                                std::to_string(column);
+  EXPECT_NE(last_line.find("[" + cell_name + "]"), std::string::npos) << reasoning;
+  EXPECT_NE(last_line.find(digit), std::string::npos) << reasoning;
 }
 
 TEST_F(WindowTest, HintAnsweredNoLeavesTheGridAndAFullGridGetsTheApology) {
