@@ -3,10 +3,12 @@
 
 #include <cctype>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "engine/engine.h"
+#include "engine/grid_text.h"
 
 namespace korvani {
 namespace {
@@ -71,36 +73,18 @@ bool IsCompleteValidGrid(std::string_view grid, int box_size) {
 
 ParsedGrid ParseTypedGrid(std::string_view text) {
   ParsedGrid parsed;
-  int box_size = 0;
-  if (text.size() == 81) {
-    box_size = 3;
-  } else if (text.size() == 256) {
-    box_size = 4;
-  } else {
-    parsed.error =
-        "has " + std::to_string(text.size()) + " characters; a grid has 81 (9x9) or 256 (16x16)";
-    return parsed;
-  }
-  const int grid_size = box_size * box_size;
-  std::string grid(text);
-  for (std::size_t i = 0; i < grid.size(); ++i) {
-    char& ch = grid[i];
-    if (ch == '.') ch = '0';
-    if (ch == '0') continue;
-    ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    if (DigitIndex(ch, grid_size) < 0) {
-      parsed.error =
-          "has '" + std::string(1, text[i]) + "' at position " + std::to_string(i + 1) + "; a " +
-          std::to_string(grid_size) + "x" + std::to_string(grid_size) + " grid takes " +
-          std::string(kAllDigits.substr(0, static_cast<std::size_t>(grid_size))) + ", 0 or .";
-      return parsed;
-    }
-  }
-  if (const char* unit = FirstConflict(grid, box_size)) {
+  // Letters typed in either case mean the same digit; the rest of the
+  // rules are those of every grid line the program reads.
+  std::string upper(text);
+  for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  std::optional<std::string> grid = ParseGridLine(upper, &parsed.error);
+  if (!grid) return parsed;
+  const int box_size = grid->size() == 81 ? 3 : 4;
+  if (const char* unit = FirstConflict(*grid, box_size)) {
     parsed.error = std::string("has a digit twice in one ") + unit;
     return parsed;
   }
-  parsed.grid = std::move(grid);
+  parsed.grid = std::move(*grid);
   parsed.box_size = box_size;
   return parsed;
 }

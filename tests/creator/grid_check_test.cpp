@@ -61,9 +61,9 @@ TEST(GridCheckTest, ParseTypedGrid) {
     std::string error;
   } bad[] = {
       {"123", "has 3 characters; a grid has 81 (9x9) or 256 (16x16)"},
-      {"", "has 0 characters; a grid has 81 (9x9) or 256 (16x16)"},
-      {"A" + seed9.substr(1), "has 'A' at position 1; a 9x9 grid takes 123456789, 0 or ."},
-      {seed9.substr(0, 80) + " ", "has ' ' at position 81; a 9x9 grid takes 123456789, 0 or ."},
+      {"", "is empty"},
+      {"A" + seed9.substr(1), "character 'A' at position 1 is not a digit of a 9x9 grid"},
+      {seed9.substr(0, 80) + " ", "character a space at position 81 is not a digit of a 9x9 grid"},
       {"1" + seed9.substr(1, 8) + "1" + std::string(71, '0'), "has a digit twice in one column"},
   };
   for (const Bad& b : bad) {
