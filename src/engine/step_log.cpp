@@ -44,6 +44,18 @@ void Engine::WriteStep(int code, char kind, int cell, std::string_view t1, std::
     t += IsSingle(candidates_[cell]) ? "] leaves only " : "] leaves ";
     candidates();
   };
+  // "<verb><digit> from [<label>" and then what is left.
+  auto removal = [&](std::string_view verb) {
+    t += verb;
+    t += t1;
+    t += " from [";
+    label();
+  };
+  auto removal_leaves_only = [&] {
+    removal("Removing ");
+    t += "] leaves only ";
+    candidates();
+  };
 
   switch (code) {
     case 1:
@@ -63,12 +75,7 @@ void Engine::WriteStep(int code, char kind, int cell, std::string_view t1, std::
       } else if (unit_kind) {
         difficulty_score_ += 1;
         if (text) {
-          t += "Removing ";
-          t += t1;
-          t += " from [";
-          label();
-          t += "] leaves only ";
-          candidates();
+          removal_leaves_only();
         }
       }
       break;
@@ -96,12 +103,7 @@ void Engine::WriteStep(int code, char kind, int cell, std::string_view t1, std::
       if (kind == 'R' || kind == 'C') difficulty_score_ += 100;
       if (!text) break;
       if (kind == '\0') {
-        t += "Removing ";
-        t += t1;
-        t += " from [";
-        label();
-        t += "] leaves only ";
-        candidates();
+        removal_leaves_only();
       } else if (kind == 'R' || kind == 'C') {
         t += "Number ";
         t += t1;
@@ -116,10 +118,7 @@ void Engine::WriteStep(int code, char kind, int cell, std::string_view t1, std::
       if (kind == 'R' || kind == 'C') difficulty_score_ += 100;
       if (!text) break;
       if (kind == '\0') {
-        t += "removing ";
-        t += t1;
-        t += " from [";
-        label();
+        removal("removing ");
         leaves();
       } else if (kind == 'R' || kind == 'C') {
         t += "in block [";
@@ -149,10 +148,7 @@ void Engine::WriteStep(int code, char kind, int cell, std::string_view t1, std::
       if (unit_kind) difficulty_score_ += 50;
       if (!text) break;
       if (kind == '\0') {
-        t += "removing ";
-        t += t1;
-        t += " from [";
-        label();
+        removal("removing ");
         leaves();
       } else if (unit_kind) {
         t += "found ";
