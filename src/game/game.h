@@ -74,6 +74,8 @@ class Game {
   const GameClock& Clock() const { return clock_; }
   bool Paused() const { return clock_.Paused(); }
   const LevelNames& Names() const { return services_.level_names; }
+  // The last Solve or Hint, for showing it step by step; empty before.
+  const ExplainedSolve& LastExplained() const { return analyst_.LastExplained(); }
 
   // When on (the default), placing a digit takes its pencil mark off every
   // cell of the same row, column and box, in the same undo step.
