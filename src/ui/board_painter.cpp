@@ -6,6 +6,7 @@
 
 #include "game/game.h"
 #include "ui/palette.h"
+#include "ui/replay_painter.h"
 
 namespace korvani::ui {
 namespace {
@@ -103,6 +104,10 @@ void PaintBoard(QPainter& painter, const BoardScene& scene) {
   }
   // The darker board shows only in the gaps between boxes and as a rim.
   painter.fillRect(BoardCoverRect(geometry), theme.bars);
+  if (scene.replay != nullptr) {
+    PaintReplay(painter, scene, *scene.replay);
+    return;
+  }
 
   const QFont digit_font = BoardFont(geometry.DigitPixels(), geometry.DigitBold());
   for (int cell = 1; cell <= game.Shape().CellCount(); ++cell) {

@@ -11,7 +11,8 @@ class QPainter;
 
 namespace korvani {
 class Game;
-}
+class SolveReplay;
+}  // namespace korvani
 
 namespace korvani::ui {
 
@@ -23,6 +24,8 @@ struct BoardScene {
   Highlights highlights;
   bool has_keyboard_focus = false;
   QRect area;  // the whole board, frame included
+  // A replay shown instead of the game's cells, or null.
+  const SolveReplay* replay = nullptr;
 };
 
 // What the pause cover hides: the grid and a rim round it.
@@ -31,7 +34,8 @@ QRect BoardCoverRect(const BoardGeometry& geometry);
 // Paints the board of `scene`: the frame, the headings, the bars between
 // boxes, every cell with its tint, digit or pencil marks, the focus ring
 // when the board has the keyboard focus, and the pause cover over the grid
-// while the game is paused.
+// while the game is paused. A replay in the scene is drawn in the place of
+// the cells (see PaintReplay).
 void PaintBoard(QPainter& painter, const BoardScene& scene);
 
 }  // namespace korvani::ui

@@ -21,6 +21,8 @@
 #include "ui/game_keeper.h"
 #include "ui/print_commands.h"
 #include "ui/qt_toolkit.h"
+#include "ui/replay_bar.h"
+#include "ui/replay_controller.h"
 #include "ui/step_log_window.h"
 #include "ui/theme.h"
 #include "ui/tool_column.h"
@@ -62,7 +64,8 @@ MainWindow::MainWindow(Toolkit& toolkit, MainWindowOptions options, QWidget* par
   board_ = new BoardView(game_, this);
   tools_ = new ToolColumn(
       {Action(Command::kNotes), Action(Command::kFillCandidates), Action(Command::kCheck),
-       Action(Command::kUndo), Action(Command::kRedo), Action(Command::kPause)},
+       Action(Command::kUndo), Action(Command::kRedo), Action(Command::kPause),
+       Action(Command::kShowMeHow)},
       {Action(Command::kAutoRemoveMarks), Action(Command::kTintFocus), Action(Command::kTintPeers),
        Action(Command::kTintSameDigit), Action(Command::kShowClock), Action(Command::kHelp)},
       this);
@@ -73,6 +76,15 @@ MainWindow::MainWindow(Toolkit& toolkit, MainWindowOptions options, QWidget* par
                       this);
   area_ = new GameArea(board_, tools_, panel_, this);
   setCentralWidget(area_);
+  replay_bar_ = new ReplayBar({Action(Command::kReplayFirst), Action(Command::kReplayPrevious),
+                               Action(Command::kReplayPlay), Action(Command::kReplayNext),
+                               Action(Command::kReplayLast), Action(Command::kReplayLeave)},
+                              area_);
+  area_->SetPanelCover(replay_bar_);
+  replay_ = new ReplayController(
+      game_, board_, area_, replay_bar_, actions_,
+      [this](const std::string& log, const QString& summary) { return ShowLog(log, summary); },
+      this);
 
   files_ = std::make_unique<FileCommands>(*this, game_, toolkit_);
   printing_ = std::make_unique<PrintCommands>(*this, game_, services_, toolkit_, *files_);
@@ -107,6 +119,8 @@ MainWindow::~MainWindow() {
   // them. The keeper writes what is waiting on its way.
   delete keeper_;
   keeper_ = nullptr;
+  delete replay_;
+  replay_ = nullptr;
   delete takeCentralWidget();
   area_ = nullptr;
   board_ = nullptr;
@@ -206,6 +220,7 @@ void MainWindow::ApplyTheme() {
   board_->SetTheme(theme);
   tools_->SetTheme(theme);
   panel_->SetTheme(theme);
+  replay_bar_->SetTheme(theme);
 }
 
 void MainWindow::ShowStepLog(const SolveOutcome& outcome) {
@@ -224,8 +239,13 @@ void MainWindow::ShowStepLog(const SolveOutcome& outcome) {
       summary = tr("The grid was not solved.");
       break;
   }
+  ShowLog(outcome.log, summary);
+}
+
+StepLogWindow* MainWindow::ShowLog(const std::string& log, const QString& summary) {
   if (step_log_.isNull()) {
     step_log_ = new StepLogWindow(toolkit_, this);
+    replay_->AttachLog(step_log_);
     // Beside the main window when the screen has room for it.
     const QRect screen_area = screen()->availableGeometry();
     const QRect main_area = frameGeometry();
@@ -235,9 +255,11 @@ void MainWindow::ShowStepLog(const SolveOutcome& outcome) {
     }
     step_log_->move(at);
   }
-  step_log_->SetLog(outcome.log, summary);
+  // The same log keeps its summary, its scroll and its marked line.
+  if (step_log_->Log() != log) step_log_->SetLog(log, summary);
   step_log_->show();
   step_log_->raise();
+  return step_log_;
 }
 
 void MainWindow::Solve() {
