@@ -171,7 +171,18 @@ int SolveReplay::PositionOfLogLine(int line) const {
 
 std::string SolveReplay::StepText() const {
   const Step* step = CurrentStep();
-  return step == nullptr ? std::string() : StepLine(*step, board_);
+  if (step == nullptr) return {};
+  if (step->kind != StepKind::kFinish) return StepLine(*step, board_);
+  // The solution-count line, counted as the log counts it: each deadly
+  // rectangle doubles it.
+  std::uint64_t solutions = 1;
+  for (const Step& taken : solve_.steps) {
+    if (taken.kind == StepKind::kDeadlyRectangle) solutions *= 2;
+  }
+  std::string closing;
+  AppendClosingLines(closing, solve_.ending == SolveEnding::kSolved, solutions);
+  const std::size_t start = closing.find_first_not_of("\r\n");
+  return closing.substr(start, closing.find('\r', start) - start);
 }
 
 ReplayNote SolveReplay::Note() const {

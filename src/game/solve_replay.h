@@ -71,7 +71,8 @@ class SolveReplay {
   // it, or the first step written after it; the last position for a line
   // after every step.
   int PositionOfLogLine(int line) const;
-  // The step's line as the log words it; "" where it writes none.
+  // The step's line as the log words it (at the end of a finished solve,
+  // the solution-count line); "" where it writes none.
   std::string StepText() const;
   ReplayNote Note() const;
   // The position of the guess, or of the closing position of a stuck

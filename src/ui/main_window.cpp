@@ -246,12 +246,22 @@ StepLogWindow* MainWindow::ShowLog(const std::string& log, const QString& summar
   if (step_log_.isNull()) {
     step_log_ = new StepLogWindow(toolkit_, this);
     replay_->AttachLog(step_log_);
-    // Beside the main window when the screen has room for it.
+    // Beside the main window, where the replay's grid stays in sight: on
+    // the side with room, made narrower to fit when need be (its lines
+    // scroll), and over the window only when neither side has room.
+    constexpr int kNarrowestBeside = 360;
     const QRect screen_area = screen()->availableGeometry();
     const QRect main_area = frameGeometry();
-    QPoint at(main_area.right() + 8, main_area.top());
-    if (at.x() + step_log_->width() > screen_area.right()) {
-      at = main_area.topLeft() + QPoint(40, 40);
+    const int right_room = screen_area.right() - main_area.right() - 8;
+    const int left_room = main_area.left() - 8 - screen_area.left();
+    const int width = step_log_->width();
+    QPoint at = main_area.topLeft() + QPoint(40, 40);
+    if (right_room >= std::min(width, kNarrowestBeside) && right_room >= left_room / 2) {
+      step_log_->resize(std::min(width, right_room), step_log_->height());
+      at = QPoint(main_area.right() + 8, main_area.top());
+    } else if (left_room >= std::min(width, kNarrowestBeside)) {
+      step_log_->resize(std::min(width, left_room), step_log_->height());
+      at = QPoint(main_area.left() - 8 - step_log_->width(), main_area.top());
     }
     step_log_->move(at);
   }

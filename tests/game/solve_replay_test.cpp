@@ -274,13 +274,10 @@ TEST_F(SolveReplayTest, EveryPositionNamesTheLogLineItsStepWrote) {
     replay.GoTo(position);
     const int line = replay.LogLine();
     ASSERT_GE(line, 0);
-    if (replay.Note() == ReplayNote::kFinished) {
-      EXPECT_EQ(lines[static_cast<std::size_t>(line)], "number of possible solution is 2");
-    } else {
-      EXPECT_EQ(lines[static_cast<std::size_t>(line)], replay.StepText());
-    }
+    EXPECT_EQ(lines[static_cast<std::size_t>(line)], replay.StepText());
     EXPECT_EQ(replay.PositionOfLogLine(line), position);
   }
+  EXPECT_EQ(replay.StepText(), "number of possible solution is 2");
   // A header line leads to the first step under it.
   const auto header = std::find(lines.begin(), lines.end(), "Solving using method 5");
   ASSERT_NE(header, lines.end());
@@ -345,6 +342,9 @@ TEST_F(SolveReplayTest, TheGuessIsMarkedAndLogicEndsThere) {
   EXPECT_EQ(replay.Note(), ReplayNote::kAfterGuess);
   replay.Last();
   EXPECT_EQ(replay.Note(), ReplayNote::kFinished);
+  EXPECT_EQ(LinesOf(replay.Solve().log)[static_cast<std::size_t>(replay.LogLine())],
+            replay.StepText());
+  EXPECT_TRUE(replay.StepText().starts_with("minimum possible solution is ")) << replay.StepText();
 }
 
 TEST_F(SolveReplayTest, AStuckSolveEndsWhereLogicEnded) {
