@@ -162,7 +162,9 @@ void ReplayController::UpdateActions() {
   actions_.Get(Command::kShowMeHow)
       ->setEnabled(!explained.Empty() && explained.box_size == game_.Shape().BoxSize() &&
                    !game_.Paused());
-  for (Command command : kStepCommands) actions_.Get(command)->setEnabled(replay_ != nullptr);
+  // The pause cover hides the replay as it hides the game.
+  const bool stepping = replay_ != nullptr && !game_.Paused();
+  for (Command command : kStepCommands) actions_.Get(command)->setEnabled(stepping);
 }
 
 void ReplayController::GameChanged(GameChanges changes) {
