@@ -75,7 +75,7 @@ class Engine {
   const std::vector<Step>& Steps() const { return log_.Steps(); }
   // The line of SolveLog() each step wrote, -1 for none (see
   // StepLog::StepLines).
-  const std::vector<std::int32_t>& StepLines() const { return log_.StepLines(); }
+  std::vector<std::int32_t> StepLines() const { return log_.StepLines(); }
   std::int64_t DifficultyScore() const { return log_.Score(); }
   // One mark per change of method ("1".."7", "Z" for guessing).
   const std::string& MethodTrail() const { return solver_.MethodTrail(); }

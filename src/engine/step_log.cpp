@@ -15,9 +15,7 @@ constexpr std::string_view kCrLf = "\r\n";
 void StepLog::Clear(int cell_count) {
   text_.clear();
   steps_.clear();
-  step_lines_.clear();
-  counted_to_ = 0;
-  counted_lines_ = 0;
+  line_starts_.clear();
   score_ = 0;
   open_cells_ = cell_count;
   hint_ = CapturedHint{};
@@ -30,24 +28,13 @@ void StepLog::StartSolve(StepText text, HintCapture hint) {
   solution_count_ = 1;
   saved_text_.clear();
   saved_steps_ = 0;
-  saved_counted_to_ = 0;
-  saved_counted_lines_ = 0;
   hint_ = CapturedHint{};
-}
-
-std::int32_t StepLog::LinesWritten() {
-  // The text only grows between restores, so each character is counted
-  // once however many steps are written.
-  counted_lines_ += static_cast<std::int32_t>(
-      std::count(text_.begin() + static_cast<std::ptrdiff_t>(counted_to_), text_.end(), '\n'));
-  counted_to_ = text_.size();
-  return counted_lines_;
 }
 
 void StepLog::Write(Step step, const Board& board) {
   if (!IsWritten(step.kind)) {
     steps_.push_back(step);
-    step_lines_.push_back(-1);
+    line_starts_.push_back(-1);
     return;
   }
   if (step.method != last_logged_ && step.method != Method::kNone) {
@@ -62,7 +49,7 @@ void StepLog::Write(Step step, const Board& board) {
   if (step.kind == StepKind::kPlacement) step.number = --open_cells_;
   if (step.kind == StepKind::kDeadlyRectangle) solution_count_ *= 2;
   steps_.push_back(step);
-  step_lines_.push_back(text_wanted_ ? LinesWritten() : -1);
+  line_starts_.push_back(text_wanted_ ? static_cast<std::int64_t>(text_.size()) : -1);
   if (text_wanted_) {
     AppendStepLine(text_, step, board);
     text_ += kCrLf;
@@ -83,11 +70,30 @@ void StepLog::Write(Step step, const Board& board) {
   last_logged_ = step.method;
 }
 
+std::vector<std::int32_t> StepLog::StepLines() const {
+  std::vector<std::int32_t> lines(line_starts_.size(), -1);
+  // Lines start further on with every written step, so one pass counts
+  // the line ends before each.
+  std::int32_t line = 0;
+  auto counted = text_.begin();
+  for (std::size_t i = 0; i < line_starts_.size(); ++i) {
+    const std::int64_t start = line_starts_[i];
+    if (start < 0 || start > static_cast<std::int64_t>(text_.size())) continue;
+    const auto at = text_.begin() + static_cast<std::ptrdiff_t>(start);
+    if (at < counted) continue;
+    line += static_cast<std::int32_t>(std::count(counted, at, '\n'));
+    counted = at;
+    lines[i] = line;
+  }
+  return lines;
+}
+
 void StepLog::Finish(const Board& board, bool solved_outright) {
   if (detailed_) {
     steps_.push_back(Step{});
     // The closing lines open with a blank line.
-    step_lines_.push_back(text_wanted_ ? LinesWritten() + 1 : -1);
+    line_starts_.push_back(text_wanted_ ? static_cast<std::int64_t>(text_.size() + kCrLf.size())
+                                        : -1);
   }
   if (text_wanted_) AppendClosingLines(text_, solved_outright, solution_count_);
   AppendPicture(board);
@@ -101,8 +107,6 @@ void StepLog::AppendPicture(const Board& board) {
 void StepLog::Save() {
   saved_text_ = text_;
   saved_steps_ = steps_.size();
-  saved_counted_to_ = counted_to_;
-  saved_counted_lines_ = counted_lines_;
   saved_score_ = score_;
   saved_open_cells_ = open_cells_;
   saved_solution_count_ = solution_count_;
@@ -118,10 +122,8 @@ void StepLog::RestoreTextAndScore() {
   text_ = saved_text_;
   if (steps_.size() > saved_steps_) {
     steps_.resize(saved_steps_);
-    step_lines_.resize(saved_steps_);
+    line_starts_.resize(saved_steps_);
   }
-  counted_to_ = saved_counted_to_;
-  counted_lines_ = saved_counted_lines_;
   score_ = saved_score_;
 }
 

@@ -75,8 +75,9 @@ class StepLog {
   // For each step of Steps(), the 0-based number of the line of Text() it
   // wrote (lines split at their CR LF ends); -1 for a step that wrote no
   // line of its own, and for every step when the text was not wanted. The
-  // kFinish step's line is the solution-count line.
-  const std::vector<std::int32_t>& StepLines() const { return step_lines_; }
+  // kFinish step's line is the solution-count line. Counted on asking, in
+  // one pass over the text: a solve only notes where each line starts.
+  std::vector<std::int32_t> StepLines() const;
   std::int64_t Score() const { return score_; }
   int OpenCellCount() const { return open_cells_; }
   std::uint64_t SolutionCount() const { return solution_count_; }
@@ -94,9 +95,6 @@ class StepLog {
     if (IsWritten(step.kind)) last_logged_ = step.method;
   }
   void Write(Step step, const Board& board);
-  // The number of lines Text() holds so far; counts only what was added
-  // since the last call.
-  std::int32_t LinesWritten();
 
   bool text_wanted_ = true;
   bool hint_wanted_ = false;
@@ -104,9 +102,8 @@ class StepLog {
 
   std::string text_;
   std::vector<Step> steps_;
-  std::vector<std::int32_t> step_lines_;
-  std::size_t counted_to_ = 0;  // how much of text_ LinesWritten has read
-  std::int32_t counted_lines_ = 0;
+  // Per step, where its line starts in text_; -1 for none.
+  std::vector<std::int64_t> line_starts_;
   std::int64_t score_ = 0;
   int open_cells_ = 0;
   std::uint64_t solution_count_ = 0;
@@ -115,8 +112,6 @@ class StepLog {
 
   std::string saved_text_;
   std::size_t saved_steps_ = 0;
-  std::size_t saved_counted_to_ = 0;
-  std::int32_t saved_counted_lines_ = 0;
   std::int64_t saved_score_ = 0;
   int saved_open_cells_ = 0;
   std::uint64_t saved_solution_count_ = 0;

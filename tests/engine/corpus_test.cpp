@@ -121,10 +121,11 @@ TEST_P(CorpusTest, StepsNameTheirLinesOfTheLog) {
       at = end + 2;
     }
     const std::vector<Step>& steps = engine.Steps();
-    ASSERT_EQ(engine.StepLines().size(), steps.size());
+    const std::vector<std::int32_t> step_lines = engine.StepLines();
+    ASSERT_EQ(step_lines.size(), steps.size());
     std::int32_t last = -1;
     for (std::size_t i = 0; i < steps.size(); ++i) {
-      const std::int32_t line = engine.StepLines()[i];
+      const std::int32_t line = step_lines[i];
       if (!IsWritten(steps[i].kind)) {
         EXPECT_EQ(line, -1);
         continue;
