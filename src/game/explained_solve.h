@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/step.h"
@@ -39,6 +40,19 @@ struct ExplainedSolve {
   int hint_step = -1;
 
   bool Empty() const { return steps.empty(); }
+  // True when the solve is one of the puzzle on screen: `cells` (what the
+  // cells show) still hold every digit the solve started from, and every
+  // digit of `givens` was among them. Both are GridStrings; one of another
+  // size than `grid` never fits. A solve of the same puzzle before the
+  // player's later digits fits; one of an earlier puzzle does not.
+  bool Fits(std::string_view cells, std::string_view givens) const {
+    if (Empty() || cells.size() != grid.size() || givens.size() != grid.size()) return false;
+    for (std::size_t at = 0; at < grid.size(); ++at) {
+      if (grid[at] != '0' && cells[at] != grid[at]) return false;
+      if (givens[at] != '0' && givens[at] != grid[at]) return false;
+    }
+    return true;
+  }
   bool IsHint() const {
     return ending == SolveEnding::kHintFound || ending == SolveEnding::kNoHint;
   }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <sstream>
@@ -218,6 +219,82 @@ TEST_F(SolveReplayTest, EachStepHighlightsWhatItSpeaksOfAndStrikesWhatItTakes) {
   EXPECT_EQ(replay.Note(), ReplayNote::kFinished);
 }
 
+// Chosen steps of the solve, each with what a player reading its line
+// would look for on the grid, written out by hand from the log and its
+// candidate pictures.
+struct ChosenStep {
+  const char* line;
+  std::vector<UnitRef> units;
+  std::map<std::string, std::string> findings;  // cell label -> the digits it is about
+  std::map<std::string, std::string> struck;    // cell label -> the candidates struck out
+  std::array<const char*, 4> corners;
+};
+
+int CellOfLabel(const std::string& label) {
+  return (label[0] - 'A') * 9 + std::stoi(label.substr(1));
+}
+
+TEST_F(SolveReplayTest, AtChosenStepsTheGridShowsWhatTheLogSays) {
+  const ChosenStep chosen[] = {
+      {"Number 9 appearce only once at [A1] in block [A1]",
+       {{UnitKind::kBox, 0}},
+       {{"A1", "9"}},
+       {{"A1", "1256"}},
+       {}},
+      {"in block [D4] number 7 could only be in row E",
+       {{UnitKind::kRow, 4}, {UnitKind::kBox, 4}},
+       {{"E5", "7"}, {"E6", "7"}},
+       {{"E3", "7"}, {"E7", "7"}},
+       {}},
+      {"found 26 in cell [C1] and [C7] in row C",
+       {{UnitKind::kRow, 2}},
+       {{"C1", "26"}, {"C7", "26"}},
+       {{"C3", "6"}, {"C5", "6"}, {"C6", "2"}},
+       {}},
+      {"Found square from [H6] to [I8]",
+       {},
+       {{"H6", "37"}, {"H8", "37"}, {"I6", "37"}, {"I8", "37"}},
+       {{"H6", "7"}},
+       {"H6", "H8", "I6", "I8"}},
+  };
+  SolveReplay replay(Solve(kSixMethods));
+  const std::vector<std::string> lines = LinesOf(replay.Solve().log);
+  for (const ChosenStep& step : chosen) {
+    SCOPED_TRACE(step.line);
+    const auto line = std::find(lines.begin(), lines.end(), step.line);
+    ASSERT_NE(line, lines.end());
+    replay.GoTo(replay.PositionOfLogLine(static_cast<int>(line - lines.begin())));
+    ASSERT_EQ(replay.StepText(), step.line);
+    std::vector<UnitRef> units = replay.Focus().units;
+    EXPECT_EQ(units, step.units);
+    std::map<std::string, std::string> findings;
+    std::map<std::string, std::string> struck;
+    for (int cell = 1; cell <= replay.CellCount(); ++cell) {
+      const std::string label = std::string(1, static_cast<char>('A' + (cell - 1) / 9)) +
+                                std::to_string((cell - 1) % 9 + 1);
+      const CellFocus& focus = replay.FocusOf(cell);
+      if (focus.role == FocusRole::kFinding) findings[label] = DigitsOf(focus.key);
+      if (focus.struck != 0) struck[label] = DigitsOf(focus.struck);
+      // Every cell of a unit the step names is tinted at least as a unit.
+      for (const UnitRef& unit : step.units) {
+        const Board::UnitCells& cells = replay.board().CellsOf(unit.kind, unit.unit);
+        if (std::find(cells.begin(), cells.begin() + 9, cell) != cells.begin() + 9) {
+          EXPECT_NE(focus.role, FocusRole::kNone) << label;
+        }
+      }
+    }
+    EXPECT_EQ(findings, step.findings);
+    EXPECT_EQ(struck, step.struck);
+    std::array<std::int16_t, 4> corners{};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      if (step.corners[i] != nullptr) {
+        corners[i] = static_cast<std::int16_t>(CellOfLabel(step.corners[i]));
+      }
+    }
+    EXPECT_EQ(replay.Focus().corners, corners);
+  }
+}
+
 TEST_F(SolveReplayTest, SixteenBySixteenStepsHighlightAlike) {
   for (const std::string& grid : CorpusGrids("gecode_janko_16x16.txt", 3)) {
     SCOPED_TRACE(grid);
@@ -409,6 +486,32 @@ TEST_F(SolveReplayTest, AHintEndsOnItsStepWithTheSolversBoard) {
     }
   }
   EXPECT_GT(peer_hints, 0);
+}
+
+// "Show me how" is offered for a solve of the puzzle on screen only.
+TEST(ExplainedSolveTest, FitsThePuzzleItStartedFromAndNoOther) {
+  ExplainedSolve solve;
+  solve.grid = "1020";  // a given 1, the player's 2
+  solve.steps.push_back(Step{});
+  const struct {
+    const char* cells;
+    const char* givens;
+    bool fits;
+  } cases[] = {
+      {"1020", "1000", true},   // as it was solved
+      {"1324", "1000", true},   // solved, or digits added since
+      {"1000", "1000", false},  // a digit it started from taken away
+      {"1040", "1000", false},  // or changed
+      {"3020", "3000", false},  // another puzzle
+      {"1020", "1020", true},   // the same digits now its givens
+      {"1020", "1003", false},  // a given it never saw
+      {"102000", "100000", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.cells) + " " + c.givens);
+    EXPECT_EQ(solve.Fits(c.cells, c.givens), c.fits);
+  }
+  EXPECT_FALSE(ExplainedSolve{}.Fits("0000", "0000"));
 }
 
 }  // namespace
