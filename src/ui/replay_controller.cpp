@@ -64,8 +64,8 @@ ReplayController::~ReplayController() {
 }
 
 void ReplayController::Start() {
+  if (!SolveFitsGame()) return;
   const ExplainedSolve& explained = game_.LastExplained();
-  if (explained.Empty() || explained.box_size != game_.Shape().BoxSize()) return;
   SetPlaying(false);
   replay_ = std::make_unique<SolveReplay>(explained);
   board_->SetReplay(replay_.get());
@@ -158,13 +158,16 @@ void ReplayController::SetSpeed(int index) {
 }
 
 void ReplayController::UpdateActions() {
-  const ExplainedSolve& explained = game_.LastExplained();
-  actions_.Get(Command::kShowMeHow)
-      ->setEnabled(!explained.Empty() && explained.box_size == game_.Shape().BoxSize() &&
-                   !game_.Paused());
+  actions_.Get(Command::kShowMeHow)->setEnabled(SolveFitsGame() && !game_.Paused());
   // The pause cover hides the replay as it hides the game.
   const bool stepping = replay_ != nullptr && !game_.Paused();
   for (Command command : kStepCommands) actions_.Get(command)->setEnabled(stepping);
+}
+
+bool ReplayController::SolveFitsGame() const {
+  // A solve of another puzzle (before New, Load or Clear) would show a grid
+  // the player no longer has.
+  return game_.LastExplained().Fits(game_.Grid(), game_.Givens());
 }
 
 void ReplayController::GameChanged(GameChanges changes) {

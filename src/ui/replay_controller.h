@@ -70,6 +70,8 @@ class ReplayController : public QObject, public GameListener {
   void Tick();
   void SetSpeed(int index);
   void UpdateActions();
+  // The game's last Solve or Hint is one of the puzzle on screen.
+  bool SolveFitsGame() const;
 
   Game& game_;
   BoardView* board_;

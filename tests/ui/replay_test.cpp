@@ -68,7 +68,7 @@ class ReplayTest : public WindowTest {
   }
 };
 
-TEST_F(ReplayTest, ShowMeHowWaitsForASolveOfTheGridsSize) {
+TEST_F(ReplayTest, ShowMeHowWaitsForASolveOfThePuzzleOnScreen) {
   EXPECT_FALSE(Window().Action(Command::kShowMeHow)->isEnabled());
   EXPECT_FALSE(Window().Action(Command::kReplayNext)->isEnabled());
   ASSERT_TRUE(GameModel().EnterGridText(kSixMethods));
@@ -78,13 +78,24 @@ TEST_F(ReplayTest, ShowMeHowWaitsForASolveOfTheGridsSize) {
   auto* offered = Window().StepLog()->findChild<QPushButton*>("btnShowMeHow");
   ASSERT_NE(offered, nullptr);
   EXPECT_EQ(offered->text(), "Show me how");
-  Window().SetGridBoxSize(4);
-  EXPECT_FALSE(offered->isEnabled());
-  Window().SetGridBoxSize(3);
-  EXPECT_TRUE(offered->isEnabled());
   QTest::mouseClick(offered, Qt::LeftButton);
   ASSERT_NE(Replay(), nullptr);
   EXPECT_EQ(Board()->Replay(), Replay());
+  Window().Action(Command::kReplayLeave)->trigger();
+
+  // Once the grid on screen is another, the old solve is not offered, nor
+  // started by its key.
+  Window().SetGridBoxSize(4);
+  EXPECT_FALSE(offered->isEnabled());
+  Window().SetGridBoxSize(3);
+  ASSERT_TRUE(GameModel().EnterGridText(kSixMethods));
+  EXPECT_TRUE(offered->isEnabled());
+  GameModel().NewPuzzle(0);
+  EXPECT_FALSE(offered->isEnabled());
+  EXPECT_FALSE(Window().Action(Command::kShowMeHow)->isEnabled());
+  Board()->setFocus();
+  Press(Qt::Key_F6);
+  EXPECT_EQ(Replay(), nullptr);
 }
 
 // Keyboard only: F6, the arrows, Home, End, Page Up and Down, Escape; the
