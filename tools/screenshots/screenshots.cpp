@@ -8,6 +8,7 @@
 // guess.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -177,6 +178,9 @@ class Screenshots {
                  "game_menu_9x9.png");
     // The printed page of the grid on screen, as "Print to PDF..." makes it.
     window->SetFileDialogs(printed_);
+    // The PDF of an earlier run would bring the overwrite question, which
+    // this toolkit answers No, and the fixed dialog would name it forever.
+    QFile::remove(QDir(folder_).filePath("printed_9x9.pdf"));
     window->Printing().PrintScreenToPdf();
 
     window->Solve();
