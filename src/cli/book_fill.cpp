@@ -184,8 +184,8 @@ int RunBookFill(const BookFillRequest& request, Streams io) {
     io.err << messages.str();
     if (!usable) return 1;
   }
-  ProgressLine progress(io.err, request.display, "book fill", "puzzles");
-  progress.SetTotal(static_cast<std::size_t>(request.count));
+  ProgressLine progress(io.err, request.display, "book fill", "puzzles",
+                        static_cast<std::size_t>(request.count));
   Filer filer(request, io, progress);
   // Puzzles that are skipped or go to another level need more tries than
   // the count; a book that already holds whatever this seed makes must not

@@ -25,7 +25,7 @@ std::optional<GridText> GridSource::Next() {
 ParsedGrid ParseGridText(std::string_view command, const GridText& grid) {
   ParsedGrid parsed;
   if (grid.error.empty()) parsed = ParseTypedGrid(grid.text);
-  const std::string& error = grid.error.empty() ? parsed.error : grid.error;
+  const std::string error = grid.error.empty() ? parsed.error : grid.error;
   if (!error.empty()) {
     parsed = ParsedGrid{};
     parsed.error = "korvani-cli: " + std::string(command) + ": " + grid.where + ": " + error + "\n";

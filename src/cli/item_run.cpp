@@ -60,8 +60,7 @@ bool RunNumbered(std::string_view command, std::string noun, const std::vector<s
                  int jobs, ProgressDisplay display, Streams io,
                  const std::function<NumberedWorker()>& make_worker) {
   bool all_good = true;
-  ProgressLine progress(io.err, display, std::string(command), std::move(noun));
-  progress.SetTotal(items.size());
+  ProgressLine progress(io.err, display, std::string(command), std::move(noun), items.size());
   std::size_t next = 0;
   OrderedWork<std::size_t, ItemOutput>::Run(
       jobs,

@@ -179,8 +179,9 @@ int PrintGrids(const PrintOptions& options, const std::vector<std::string>& grid
 
 #endif
 
-int RunPrint(PrintOptions& options, const CLI::App& app, const GlobalOptions& global, Streams io) {
-  if (const int status = CheckOptions(app, options, io); status != 0) return status;
+int RunPrint(PrintOptions& options, const CLI::App& command, const GlobalOptions& global,
+             Streams io) {
+  if (const int status = CheckOptions(command, options, io); status != 0) return status;
 #ifdef KORVANI_HAVE_PRINT_QT
   std::vector<std::string> grids;
   if (const int status = ReadPrintGrids(options, grids, io); status != 0) return status;

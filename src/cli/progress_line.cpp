@@ -33,11 +33,12 @@ std::string Duration(double seconds) {
 }  // namespace
 
 ProgressLine::ProgressLine(std::ostream& err, ProgressDisplay display, std::string label,
-                           std::string noun)
+                           std::string noun, std::optional<std::size_t> total)
     : err_(err),
       display_(display),
       label_(std::move(label)),
       noun_(std::move(noun)),
+      total_(total),
       start_(std::chrono::steady_clock::now()) {
   Draw();
 }

@@ -23,8 +23,10 @@ enum class ProgressDisplay {
 class ProgressLine {
  public:
   // `label` opens the line ("generate"), `noun` follows the counts
-  // ("puzzles"). Draws the line at once when shown.
-  ProgressLine(std::ostream& err, ProgressDisplay display, std::string label, std::string noun);
+  // ("puzzles"); `total` is the number of items when it is known from the
+  // start. Draws the line at once when shown.
+  ProgressLine(std::ostream& err, ProgressDisplay display, std::string label, std::string noun,
+               std::optional<std::size_t> total = std::nullopt);
   ~ProgressLine();
   ProgressLine(const ProgressLine&) = delete;
   ProgressLine& operator=(const ProgressLine&) = delete;
