@@ -39,9 +39,7 @@ struct MadePuzzle {
 class FillWorker {
  public:
   FillWorker(const BookFillRequest& request)
-      : request_(request),
-        toolkit_(messages_),
-        services_(toolkit_, request.path, request.seed, request.box_size) {}
+      : request_(request), services_(toolkit_, request.path, request.seed, request.box_size) {}
 
   MadePuzzle Make(std::size_t k) {
     services_.random.Seed(RandomSource::StreamSeed(request_.seed, k));
@@ -50,14 +48,13 @@ class FillWorker {
             services_.generator.GenerateAccepted(request_.level)) {
       made.puzzle = services_.book.PrepareForFiling(*grid);
     }
-    made.messages = std::exchange(messages_, std::ostringstream()).str();
+    made.messages = toolkit_.TakeMessages();
     return made;
   }
 
  private:
   const BookFillRequest& request_;
-  std::ostringstream messages_;
-  ConsoleToolkit toolkit_;
+  BufferedToolkit toolkit_;
   CoreServices services_;
 };
 
@@ -69,7 +66,6 @@ class Filer {
       : request_(request),
         io_(io),
         progress_(progress),
-        toolkit_(messages_),
         services_(toolkit_, request.path, request.seed, request.box_size) {}
 
   // False once the run is over: enough puzzles filed, or the book failed.
@@ -147,7 +143,7 @@ class Filer {
     pending_.clear();
     pending_at_level_ = 0;
     progress_.SetDone(static_cast<std::size_t>(filed_at_level_));
-    Say(std::exchange(messages_, std::ostringstream()).str());
+    Say(toolkit_.TakeMessages());
   }
 
   void Say(const std::string& text) {
@@ -159,8 +155,7 @@ class Filer {
   const BookFillRequest& request_;
   Streams io_;
   ProgressLine& progress_;
-  std::ostringstream messages_;
-  ConsoleToolkit toolkit_;
+  BufferedToolkit toolkit_;
   CoreServices services_;
   std::vector<PuzzleToFile> pending_;
   std::chrono::steady_clock::time_point first_pending_;
@@ -192,8 +187,10 @@ int RunBookFill(const BookFillRequest& request, Streams io) {
   // keep the run going for ever.
   const std::size_t tries = static_cast<std::size_t>(request.count) * 4 + 100;
   std::size_t next = 0;
+  // One puzzle at a time: once enough are filed, whatever is under way is
+  // thrown away.
   OrderedWork<std::size_t, MadePuzzle>::Run(
-      request.jobs,
+      request.jobs, 1,
       [&]() -> std::optional<std::size_t> {
         if (next >= tries) return std::nullopt;
         return next++;

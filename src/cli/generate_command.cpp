@@ -112,10 +112,7 @@ std::string TextLines(const PuzzleRecord& record, const GenerateOptions& generat
 class PuzzleMaker {
  public:
   PuzzleMaker(const GenerateOptions& generate, std::uint64_t seed)
-      : generate_(generate),
-        seed_(seed),
-        toolkit_(messages_),
-        services_(toolkit_, {}, seed, generate.box_size) {}
+      : generate_(generate), seed_(seed), services_(toolkit_, {}, seed, generate.box_size) {}
 
   // Puzzle number `k` of the run: it draws from a stream of its own, so it
   // is the same whichever thread, shard or machine makes it.
@@ -151,15 +148,14 @@ class PuzzleMaker {
     }
     output.out = generate_.json ? JsonLine(record, generate_)
                                 : TextLines(record, generate_, services_.level_names);
-    output.err = std::exchange(messages_, std::ostringstream()).str();
+    output.err = toolkit_.TakeMessages();
     return output;
   }
 
  private:
   const GenerateOptions& generate_;
   std::uint64_t seed_;
-  std::ostringstream messages_;
-  ConsoleToolkit toolkit_;
+  BufferedToolkit toolkit_;
   CoreServices services_;
 };
 
@@ -200,12 +196,12 @@ int CheckOptions(const CLI::App& app, const GenerateCommandLine& line, GenerateO
       return UsageError(err, "LEVEL is " + std::string(kLevelWords) + ", not '" + word + "'");
     generate.level = *level;
   }
-  for (const char* name : {"--size", "--count", "--shard"}) {
-    const std::string& value = name == std::string_view("--size")    ? line.size_text
-                               : name == std::string_view("--count") ? line.count_text
-                                                                     : line.shard_text;
-    if (app.count(name) > 0 && value.empty())
-      return UsageError(err, name + std::string(" needs a value"));
+  const std::pair<const char*, const std::string*> valued[] = {
+      {"--size", &line.size_text}, {"--count", &line.count_text}, {"--shard", &line.shard_text}};
+  for (const auto& [name, value] : valued) {
+    if (app.count(name) > 0 && value->empty()) {
+      return UsageError(err, std::string(name) + " needs a value");
+    }
   }
   if (app.count("--size") > 0) {
     if (line.size_text != "9" && line.size_text != "16") {

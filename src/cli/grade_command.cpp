@@ -99,7 +99,7 @@ std::string TextReport(const std::string& grid, const GradeReport& report, const
 class GridGrader {
  public:
   GridGrader(const GradeCommandLine& line, int runs, std::uint64_t seed)
-      : line_(line), seed_(seed), toolkit_(messages_), services_(toolkit_, {}, seed) {
+      : line_(line), seed_(seed), services_(toolkit_, {}, seed) {
     services_.grader.SetRunsOverride(runs);
   }
 
@@ -111,15 +111,14 @@ class GridGrader {
     ItemOutput output;
     output.out = line_.json ? JsonReport(parsed.grid, report, services_.level_names)
                             : TextReport(parsed.grid, report, services_.level_names, line_.verbose);
-    output.err = std::exchange(messages_, std::ostringstream()).str();
+    output.err = toolkit_.TakeMessages();
     return output;
   }
 
  private:
   const GradeCommandLine& line_;
   std::uint64_t seed_;
-  std::ostringstream messages_;
-  ConsoleToolkit toolkit_;
+  BufferedToolkit toolkit_;
   CoreServices services_;
 };
 

@@ -8,6 +8,13 @@
 #include "cli/ordered_work.h"
 
 namespace korvani::cli {
+namespace {
+
+// A solve --count takes microseconds; grids are handed to workers by the
+// dozen when the input is long.
+constexpr std::size_t kGridChunk = 32;
+
+}  // namespace
 
 void WriteItemOutput(const ItemOutput& output, Streams io, ProgressLine& progress) {
   if ((!output.out.empty() && io.terminals.out) || !output.err.empty()) progress.Clear();
@@ -28,7 +35,7 @@ GridRunSummary RunGrids(std::string_view command, std::vector<std::string> argum
   ProgressLine progress(io.err, display, std::string(command), "grids");
   const std::string name(command);
   OrderedWork<GridText, ItemOutput>::Run(
-      jobs, [&source] { return source.Next(); },
+      jobs, kGridChunk, [&source] { return source.Next(); },
       [&make_worker, &name]() -> OrderedWork<GridText, ItemOutput>::Worker {
         GridWorker worker = make_worker();
         return [worker = std::move(worker), &name](std::size_t index, GridText& text) {
@@ -63,7 +70,7 @@ bool RunNumbered(std::string_view command, std::string noun, const std::vector<s
   ProgressLine progress(io.err, display, std::string(command), std::move(noun), items.size());
   std::size_t next = 0;
   OrderedWork<std::size_t, ItemOutput>::Run(
-      jobs,
+      jobs, 1,
       [&]() -> std::optional<std::size_t> {
         if (next >= items.size()) return std::nullopt;
         return items[next++];

@@ -1,6 +1,7 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -52,16 +53,23 @@ class OrderedWork {
   static constexpr std::chrono::milliseconds kIdle{100};
 
   // Runs every item of `source` through `jobs` (at least 1) workers made by
-  // `make_worker` and hands the results to `sink`. An exception thrown by
-  // the source, a factory or a worker ends the run and is thrown again here
-  // once every thread has stopped.
-  static void Run(int jobs, Source source, WorkerFactory make_worker, Sink sink, Hooks hooks = {}) {
+  // `make_worker` and hands the results to `sink`. A worker takes up to
+  // `max_chunk` waiting items at once (fewer as the queue runs short), so
+  // that items of microseconds are not outweighed by the threads' hand-
+  // overs; slow items, and runs that stop early, want 1. An exception thrown
+  // by the source, a factory or a worker ends the run and is thrown again
+  // here once every thread has stopped.
+  static void Run(int jobs, std::size_t max_chunk, Source source, WorkerFactory make_worker,
+                  Sink sink, Hooks hooks = {}) {
     State state;
+    const int threads = jobs < 1 ? 1 : jobs;
+    state.threads = static_cast<std::size_t>(threads);
+    state.max_chunk = max_chunk < 1 ? 1 : max_chunk;
     // Results that wait for an earlier, slower item are bounded too.
-    state.window = static_cast<std::size_t>(jobs < 1 ? 1 : jobs) * 16;
+    state.window = state.threads * std::max<std::size_t>(16, 2 * state.max_chunk);
     std::thread reader([&] { Read(state, source); });
     std::vector<std::thread> workers;
-    for (int j = 0; j < (jobs < 1 ? 1 : jobs); ++j) {
+    for (int j = 0; j < threads; ++j) {
       workers.emplace_back([&] { Work(state, make_worker); });
     }
     try {
@@ -69,37 +77,51 @@ class OrderedWork {
     } catch (...) {
       Fail(state);
     }
-    {
-      const std::lock_guard lock(state.mutex);
-      state.stop = true;
-    }
-    state.changed.notify_all();
+    Stop(state);
     for (std::thread& worker : workers) worker.join();
     reader.join();
     if (state.failure) std::rethrow_exception(state.failure);
   }
 
  private:
+  // Each side waits on a condition of its own and is woken only when what
+  // it waits for may have come true: with items of a few microseconds, a
+  // wake-up for every change would cost more than the items.
   struct State {
     std::mutex mutex;
-    std::condition_variable changed;
+    std::condition_variable reader_may_read;
+    std::condition_variable work_ready;
+    std::condition_variable result_ready;
     std::deque<std::pair<std::size_t, Item>> queue;  // read, not yet taken
     std::map<std::size_t, Result> finished;          // done, not yet handed back
     std::size_t read = 0;
     std::size_t delivered = 0;
     std::size_t window = 16;
+    std::size_t threads = 1;
+    std::size_t max_chunk = 1;
     bool all_read = false;
     bool stop = false;
     std::exception_ptr failure;
+
+    bool CanTake() const { return !queue.empty() && queue.front().first < delivered + window; }
   };
+
+  static void Stop(State& state) {
+    {
+      const std::lock_guard lock(state.mutex);
+      state.stop = true;
+    }
+    state.reader_may_read.notify_all();
+    state.work_ready.notify_all();
+    state.result_ready.notify_all();
+  }
 
   static void Fail(State& state) {
     {
       const std::lock_guard lock(state.mutex);
       if (!state.failure) state.failure = std::current_exception();
-      state.stop = true;
     }
-    state.changed.notify_all();
+    Stop(state);
   }
 
   static void Read(State& state, Source& source) {
@@ -107,21 +129,23 @@ class OrderedWork {
       for (;;) {
         {
           std::unique_lock lock(state.mutex);
-          state.changed.wait(
+          state.reader_may_read.wait(
               lock, [&] { return state.stop || state.read - state.delivered < kReadAhead; });
           if (state.stop) return;
         }
         std::optional<Item> item = source();
-        {
-          const std::lock_guard lock(state.mutex);
-          if (!item) {
-            state.all_read = true;
-          } else {
-            state.queue.emplace_back(state.read++, std::move(*item));
-          }
+        std::unique_lock lock(state.mutex);
+        if (!item) {
+          state.all_read = true;
+          lock.unlock();
+          state.work_ready.notify_all();
+          state.result_ready.notify_one();
+          return;
         }
-        state.changed.notify_all();
-        if (!item) return;
+        state.queue.emplace_back(state.read++, std::move(*item));
+        const bool takeable = state.queue.size() == 1 && state.CanTake();
+        lock.unlock();
+        if (takeable) state.work_ready.notify_one();
       }
     } catch (...) {
       Fail(state);
@@ -131,25 +155,37 @@ class OrderedWork {
   static void Work(State& state, WorkerFactory& make_worker) {
     try {
       Worker worker = make_worker();
+      std::vector<std::pair<std::size_t, Item>> taken;
+      std::vector<std::pair<std::size_t, Result>> results;
       for (;;) {
-        std::pair<std::size_t, Item> taken;
         {
           std::unique_lock lock(state.mutex);
-          state.changed.wait(lock, [&] {
-            return state.stop || (state.all_read && state.queue.empty()) ||
-                   (!state.queue.empty() &&
-                    state.queue.front().first < state.delivered + state.window);
+          state.work_ready.wait(lock, [&] {
+            return state.stop || state.CanTake() || (state.all_read && state.queue.empty());
           });
-          if (state.stop || state.queue.empty()) return;
-          taken = std::move(state.queue.front());
-          state.queue.pop_front();
+          if (state.stop || !state.CanTake()) return;
+          // A share of what waits, so that the last items still spread
+          // over every worker.
+          const std::size_t chunk =
+              std::clamp<std::size_t>(state.queue.size() / (2 * state.threads), 1, state.max_chunk);
+          taken.clear();
+          while (taken.size() < chunk && state.CanTake()) {
+            taken.push_back(std::move(state.queue.front()));
+            state.queue.pop_front();
+          }
+          // Another worker may take the next ones at once.
+          if (state.CanTake()) state.work_ready.notify_one();
         }
-        Result result = worker(taken.first, taken.second);
-        {
-          const std::lock_guard lock(state.mutex);
-          state.finished.emplace(taken.first, std::move(result));
+        results.clear();
+        for (auto& [index, item] : taken) results.emplace_back(index, worker(index, item));
+        std::unique_lock lock(state.mutex);
+        bool awaited = false;
+        for (auto& [index, result] : results) {
+          awaited = awaited || index == state.delivered;
+          state.finished.emplace(index, std::move(result));
         }
-        state.changed.notify_all();
+        lock.unlock();
+        if (awaited) state.result_ready.notify_one();
       }
     } catch (...) {
       Fail(state);
@@ -160,7 +196,7 @@ class OrderedWork {
     bool told_all_read = false;
     for (;;) {
       std::unique_lock lock(state.mutex);
-      const bool ready = state.changed.wait_for(lock, kIdle, [&] {
+      const bool ready = state.result_ready.wait_for(lock, kIdle, [&] {
         return state.stop || state.finished.contains(state.delivered) ||
                (state.all_read && state.delivered == state.read);
       });
@@ -180,8 +216,13 @@ class OrderedWork {
       if (state.all_read && state.delivered == state.read) return;
       auto node = state.finished.extract(state.delivered);
       const std::size_t index = state.delivered++;
+      // The window and the read-ahead have moved on by one item.
+      const bool widened =
+          !state.queue.empty() && state.queue.front().first + 1 == state.delivered + state.window;
+      const bool room = state.read - state.delivered + 1 == kReadAhead;
       lock.unlock();
-      state.changed.notify_all();
+      if (widened) state.work_ready.notify_one();
+      if (room) state.reader_may_read.notify_one();
       if (!sink(index, node.mapped())) return;
     }
   }

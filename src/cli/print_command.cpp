@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/command_line.h"
@@ -66,10 +67,10 @@ int CheckOptions(const CLI::App& app, PrintOptions& options, Streams io) {
     io.err << "korvani-cli: print: unknown option '" << extras.front() << "'\n" << kPrintUsage;
     return 2;
   }
-  for (const char* name : {"--pdf", "--per-page"}) {
-    const std::string& value =
-        std::string_view(name) == "--pdf" ? options.pdf : options.per_page_text;
-    if (app.count(name) > 0 && value.empty()) {
+  const std::pair<const char*, const std::string*> valued[] = {
+      {"--pdf", &options.pdf}, {"--per-page", &options.per_page_text}};
+  for (const auto& [name, value] : valued) {
+    if (app.count(name) > 0 && value->empty()) {
       io.err << "korvani-cli: print: " << name << " needs a value\n" << kPrintUsage;
       return 2;
     }

@@ -96,15 +96,14 @@ std::string Report(const Engine& engine, std::string_view given, bool solved,
 // which thread solved it.
 class GridSolver {
  public:
-  explicit GridSolver(const SolveCommandOptions& options)
-      : options_(options), toolkit_(messages_) {}
+  explicit GridSolver(const SolveCommandOptions& options) : options_(options) {}
 
   ItemOutput Solve(const ParsedGrid& parsed) {
     ItemOutput output;
     output.out = SolveOne(parsed);
     // The engine does not talk to the user while it solves; should it
     // ever, its words go with this grid's output.
-    output.err = std::exchange(messages_, std::ostringstream()).str();
+    output.err = toolkit_.TakeMessages();
     return output;
   }
 
@@ -145,8 +144,7 @@ class GridSolver {
   }
 
   const SolveCommandOptions& options_;
-  std::ostringstream messages_;
-  ConsoleToolkit toolkit_;
+  BufferedToolkit toolkit_;
   std::unique_ptr<Engine> kept_;
 };
 
