@@ -274,12 +274,12 @@ void Game::Check() {
 }
 
 void Game::SaveToBook() {
-  std::string grid = Grid();
+  const std::string grid = Grid();
   if (!GridHasPuzzle(grid)) {
     toolkit_.ShowMessage("There is nothing to be saved");
     return;
   }
-  services_.book.StoreInBook(grid, 0);
+  services_.book.StoreInBook(grid);
 }
 
 }  // namespace korvani
