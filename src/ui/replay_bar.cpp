@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "game/solve_replay.h"
 #include "ui/replay_icons.h"
@@ -32,8 +33,18 @@ QString GuessCell(const SolveReplay& replay) {
 
 QString EndingText(const SolveReplay& replay) {
   switch (replay.Solve().ending) {
-    case SolveEnding::kSolved:
-      return QObject::tr("Solved by the techniques alone.");
+    case SolveEnding::kSolved: {
+      // "Solved" alone would read as the one answer, yet a deadly
+      // rectangle means the grid has several.
+      const auto& steps = replay.Solve().steps;
+      const bool several = std::any_of(steps.begin(), steps.end(), [](const Step& step) {
+        return step.kind == StepKind::kDeadlyRectangle;
+      });
+      return several ? QObject::tr(
+                           "Solved by the techniques alone, though not uniquely: at each "
+                           "deadly rectangle the solver picked one of two ways to finish.")
+                     : QObject::tr("Solved by the techniques alone.");
+    }
     case SolveEnding::kSolvedByGuess:
       return QObject::tr("Solved, but only after the guess at %1: logic ended there.")
           .arg(GuessCell(replay));

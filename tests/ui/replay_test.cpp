@@ -117,6 +117,10 @@ TEST_F(ReplayTest, TheKeysStepThroughTheSolveAndEscapeGivesTheGameBack) {
   Press(Qt::Key_End);
   EXPECT_EQ(Replay()->Position(), Replay()->PositionCount() - 1);
   EXPECT_EQ(Replay()->Note(), ReplayNote::kFinished);
+  // Its deadly rectangle left two solutions: the end does not call it the answer.
+  EXPECT_EQ(Window().ReplayControls()->NoteLabel()->text(),
+            "Solved by the techniques alone, though not uniquely: at each deadly rectangle the "
+            "solver picked one of two ways to finish.");
   Press(Qt::Key_Home);
   EXPECT_EQ(Replay()->Position(), 0);
   Press(Qt::Key_PageDown);
