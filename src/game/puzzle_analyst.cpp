@@ -85,11 +85,13 @@ std::optional<HintOutcome> PuzzleAnalyst::Hint(std::string_view grid, int box_si
   return hint;
 }
 
-CheckOutcome PuzzleAnalyst::Check(std::string_view puzzle, int box_size) {
-  toolkit_.ShowWaitWindow(WaitWindow::kChecking);
-  toolkit_.RunPendingEvents();
+CheckOutcome PuzzleAnalyst::Check(std::string_view puzzle, int box_size, WaitShown wait) {
+  if (wait == WaitShown::kShown) {
+    toolkit_.ShowWaitWindow(WaitWindow::kChecking);
+    toolkit_.RunPendingEvents();
+  }
   const ExhaustiveResult result = SolveExhaustive(puzzle, box_size, 2, kSearchNodeLimit);
-  toolkit_.UnloadWaitWindow(WaitWindow::kChecking);
+  if (wait == WaitShown::kShown) toolkit_.UnloadWaitWindow(WaitWindow::kChecking);
   CheckOutcome outcome;
   if (result.status == ExhaustiveStatus::kNodeLimit) {
     outcome.result = CheckResult::kTooLong;

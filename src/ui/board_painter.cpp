@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include "game/game.h"
-#include "ui/palette.h"
 
 namespace korvani::ui {
 namespace {
@@ -82,7 +81,26 @@ void PaintCover(QPainter& painter, const BoardScene& scene) {
   QFont font = BoardFont(std::max(16, scene.geometry.CellSide() * 2 / 3), true);
   painter.setFont(font);
   painter.setPen(theme.text);
-  painter.drawText(cover, Qt::AlignCenter, QObject::tr("Paused\n\nPress Pause to go on"));
+  // The Pause button reads "Resume" while the cover is up.
+  painter.drawText(cover, Qt::AlignCenter, QObject::tr("Paused\n\nPress Resume (F8) to go on"));
+}
+
+void PaintPrompt(QPainter& painter, const BoardScene& scene) {
+  const Theme& theme = scene.theme;
+  const QRect grid = scene.geometry.GridRect();
+  QFont font = BoardFont(std::max(13, scene.geometry.CellSide() * 13 / 32), true);
+  painter.setFont(font);
+  const int margin = std::max(10, grid.width() / 20);
+  const QRect text_area = grid.adjusted(margin * 2, 0, -margin * 2, 0);
+  const QRect needed =
+      painter.fontMetrics().boundingRect(text_area, Qt::AlignCenter | Qt::TextWordWrap, scene.prompt);
+  const QRect box = needed.adjusted(-margin, -margin, margin, margin);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(theme.focus_ring, 2));
+  painter.setBrush(theme.panel);
+  painter.drawRoundedRect(QRectF(box), 8, 8);
+  painter.setPen(theme.text);
+  painter.drawText(text_area, Qt::AlignCenter | Qt::TextWordWrap, scene.prompt);
 }
 
 }  // namespace
@@ -112,7 +130,7 @@ void PaintBoard(QPainter& painter, const BoardScene& scene) {
     if (!state.Empty()) {
       painter.setFont(digit_font);
       painter.setPen(game.IsWrong(cell) ? theme.wrong_text
-                                        : ShownTextColor(InkColor(state.ink), theme));
+                                        : DigitColor(theme, game.IsGiven(cell), state.ink));
       painter.drawText(box, Qt::AlignCenter, QString(QChar(state.digit)));
     } else if (state.marks != 0) {
       painter.setRenderHint(QPainter::TextAntialiasing);
@@ -126,6 +144,7 @@ void PaintBoard(QPainter& painter, const BoardScene& scene) {
     painter.setPen(QPen(theme.focus_ring, 2));
     painter.drawRect(QRectF(geometry.CellRectOf(game.FocusCell())).adjusted(1, 1, -1, -1));
   }
+  if (!scene.prompt.isEmpty()) PaintPrompt(painter, scene);
 }
 
 }  // namespace korvani::ui

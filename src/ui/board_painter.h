@@ -22,7 +22,8 @@ struct BoardScene {
   const Theme& theme;
   Highlights highlights;
   bool has_keyboard_focus = false;
-  QRect area;  // the whole board, frame included
+  QRect area;      // the whole board, frame included
+  QString prompt;  // shown over the grid when not empty
 };
 
 // What the pause cover hides: the grid and a rim round it.
@@ -31,7 +32,7 @@ QRect BoardCoverRect(const BoardGeometry& geometry);
 // Paints the board of `scene`: the frame, the headings, the bars between
 // boxes, every cell with its tint, digit or pencil marks, the focus ring
 // when the board has the keyboard focus, and the pause cover over the grid
-// while the game is paused.
+// while the game is paused, or else the prompt over the middle of the grid.
 void PaintBoard(QPainter& painter, const BoardScene& scene);
 
 }  // namespace korvani::ui

@@ -48,7 +48,7 @@ TEST(GridShapeTest, DigitsAreCaseSensitiveAndCutToTheSize) {
 }
 
 GameStep StepOn(int cell, char digit) {
-  return GameStep{{CellChange{cell, CellState{}, CellState{digit, Ink::kGiven, 0}}}, cell};
+  return GameStep{{CellChange{cell, CellState{}, CellState{digit, Ink::kGiven, 0}}}, cell, {}};
 }
 
 TEST(UndoHistoryTest, UndoRedoAndANewStepDropsTheUndoneOnes) {

@@ -25,7 +25,9 @@ TEST_P(SolveTest, FillsEveryEmptyCellInBlueAsOneStepAndReportsTheLog) {
     ASSERT_TRUE(game_.EnterGridText(puzzle));
     ASSERT_EQ(game_.Grid(), puzzle);
 
-    const SolveOutcome outcome = game_.Solve();
+    const std::optional<SolveOutcome> solved_by = game_.Solve();
+    ASSERT_TRUE(solved_by.has_value());
+    const SolveOutcome& outcome = *solved_by;
     const std::string solved = game_.Grid();
     EXPECT_TRUE(IsSolutionOf(solved, puzzle, param.box_size));
     // The corpus puzzles have one solution each.
@@ -55,7 +57,9 @@ TEST_F(GameTest, AnUnsolvableGridKeepsItsCellsAndSaysSo) {
   std::string grid = "123456780" + std::string(72, '0');
   grid[17] = '9';
   ASSERT_TRUE(game_.EnterGridText(grid));
-  const SolveOutcome outcome = game_.Solve();
+  const std::optional<SolveOutcome> solved_by = game_.Solve();
+  ASSERT_TRUE(solved_by.has_value());
+  const SolveOutcome& outcome = *solved_by;
   EXPECT_EQ(outcome.result, SolveResult::kNoSolution);
   EXPECT_EQ(game_.Grid(), grid);
   EXPECT_FALSE(game_.History().CanUndo());

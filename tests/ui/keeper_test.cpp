@@ -25,7 +25,7 @@ class GameFileTest : public ::testing::Test {
     game.cells[2] = CellState{'7', Ink::kSolved, 0};
     game.caption = LevelCaption{LevelSource::kDealt, 1};
     game.elapsed_ms = 754000;
-    game.steps = {GameStep{{CellChange{2, CellState{'0', Ink::kPlain, 0}, game.cells[1]}}, 2}};
+    game.steps = {GameStep{{CellChange{2, CellState{'0', Ink::kPlain, 0}, game.cells[1]}}, 2, {}}};
     game.history_position = 1;
     return game;
   }
