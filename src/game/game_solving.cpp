@@ -106,16 +106,22 @@ std::optional<SolveOutcome> Game::Solve() {
 
 void Game::Hint() {
   if (Paused()) return;
-  std::string grid = Grid();
   const std::vector<int> wrong = MarkPlayersWrongDigits();
   if (!wrong.empty()) {
-    // A hint that rests on a wrong digit would lead the player astray.
-    if (!AskAboutWrongDigits(wrong.size(), "Show a hint from the givens and your right digits?")) {
+    // A hint that rests on a wrong digit would lead the player astray, and
+    // a right digit could not go in beside it: the wrong ones go first,
+    // as one step the player can take back.
+    if (!AskAboutWrongDigits(wrong.size(),
+                             "Take them out and show a hint from the givens and your right "
+                             "digits?")) {
       return;
     }
-    for (int cell : wrong) grid[static_cast<std::size_t>(cell - 1)] = '0';
+    const std::vector<CellState> before = cells_;
+    for (int cell : wrong) At(cell).digit = '0';
+    RecordGridStep(before);
+    Notify(GameChange::kCells | GameChange::kHistory);
   }
-  const std::optional<HintOutcome> hint = analyst_.Hint(grid, shape_.BoxSize());
+  const std::optional<HintOutcome> hint = analyst_.Hint(Grid(), shape_.BoxSize());
   if (!hint) {
     toolkit_.ShowMessage("Oh dear, doesn't look like I can offer any hints, sorry about that...");
     return;

@@ -92,8 +92,8 @@ void PaintPrompt(QPainter& painter, const BoardScene& scene) {
   painter.setFont(font);
   const int margin = std::max(10, grid.width() / 20);
   const QRect text_area = grid.adjusted(margin * 2, 0, -margin * 2, 0);
-  const QRect needed =
-      painter.fontMetrics().boundingRect(text_area, Qt::AlignCenter | Qt::TextWordWrap, scene.prompt);
+  const QRect needed = painter.fontMetrics().boundingRect(
+      text_area, Qt::AlignCenter | Qt::TextWordWrap, scene.prompt);
   const QRect box = needed.adjusted(-margin, -margin, margin, margin);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(theme.focus_ring, 2));

@@ -18,9 +18,7 @@ constexpr qreal kPointStep = 0.5;
 
 FittingButton::FittingButton(QWidget* parent) : QToolButton(parent) {}
 
-QSize FittingButton::Room() const {
-  return QSize(width() - kSideTaken, height() - kHeightTaken);
-}
+QSize FittingButton::Room() const { return QSize(width() - kSideTaken, height() - kHeightTaken); }
 
 bool FittingButton::TextFits() const {
   const QFontMetrics metrics(font());

@@ -103,8 +103,8 @@ MainWindow::MainWindow(Toolkit& toolkit, MainWindowOptions options, QWidget* par
   game_.AddListener(this);
   settings_file_ = SettingsFileOf(options);
   const QSettings settings(settings_file_, QSettings::IniFormat);
-  theme_choice_ = ThemeChoiceOfName(settings.value(kThemeKey).toString())
-                      .value_or(ThemeChoice::kDesktop);
+  theme_choice_ =
+      ThemeChoiceOfName(settings.value(kThemeKey).toString()).value_or(ThemeChoice::kDesktop);
   Action(Command::kThemeLight)->setChecked(theme_choice_ == ThemeChoice::kLight);
   Action(Command::kThemeDark)->setChecked(theme_choice_ == ThemeChoice::kDark);
   Action(Command::kThemeDesktop)->setChecked(theme_choice_ == ThemeChoice::kDesktop);

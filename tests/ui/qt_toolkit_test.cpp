@@ -7,10 +7,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include "ui/reasoned_message.h"
 
 namespace korvani::ui {
 namespace {
@@ -138,32 +141,47 @@ TEST(QtToolkitMessageTest, MessagesCarryTheProductTitleAndQuestionsTheCriticalIc
   EXPECT_EQ(seen.text, "File already exists\n\nOverwrite");
 }
 
-TEST(QtToolkitMessageTest, DetailedMessageFoldsTheDetailsBehindAReasoningButton) {
+TEST(QtToolkitMessageTest, OurOwnQuestionsCarryTheQuestionIcon) {
+  QtToolkit toolkit;
+  SeenBox seen;
+  AnswerNextBox(QMessageBox::Yes, seen);
+  EXPECT_TRUE(toolkit.AskQuestion("Resume the game you were playing?"));
+  EXPECT_EQ(seen.icon, QMessageBox::Question);
+  EXPECT_EQ(seen.title, "Korvani Sudoku");
+}
+
+TEST(QtToolkitMessageTest, DetailedMessageFoldsTheDetailsBehindAReasoningButtonShownWhole) {
   QtToolkit toolkit;
   QString title;
   QString text;
   QString details;
-  QStringList action_buttons;
-  QMessageBox::Icon icon = QMessageBox::Critical;
+  bool folded = false;
+  QStringList captions;
+  bool whole = false;
   QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    auto* box = qobject_cast<ReasonedMessage*>(QApplication::activeModalWidget());
     if (box == nullptr) return;
     title = box->windowTitle();
-    text = box->text();
-    details = box->detailedText();
-    icon = box->icon();
-    for (QAbstractButton* button : box->buttons()) {
-      if (box->buttonRole(button) == QMessageBox::ActionRole) action_buttons << button->text();
-    }
-    box->button(QMessageBox::Ok)->click();
+    text = box->Text()->text();
+    details = box->Reasoning()->toPlainText();
+    folded = box->Reasoning()->isHidden();
+    QPushButton* toggle = box->ToggleButton();
+    captions << toggle->text();
+    // The caption fits its button, every letter of it.
+    whole = toggle->fontMetrics().horizontalAdvance(toggle->text()) < toggle->width();
+    toggle->click();
+    captions << toggle->text();
+    folded = folded && box->Reasoning()->isVisible();
+    box->accept();
   });
   toolkit.ShowDetailedMessage("Row 1 column 3 could only be 4",
                               "Solving using method 1\nRemoving 5 from [A3] leaves only 4\n");
   EXPECT_EQ(title, "Korvani Sudoku");
   EXPECT_EQ(text, "Row 1 column 3 could only be 4");
-  EXPECT_EQ(icon, QMessageBox::NoIcon);
   EXPECT_EQ(details, "Solving using method 1\nRemoving 5 from [A3] leaves only 4\n");
-  EXPECT_EQ(action_buttons, QStringList{"Show the reasoning"});
+  EXPECT_TRUE(folded);
+  EXPECT_TRUE(whole);
+  EXPECT_EQ(captions, (QStringList{"Show the reasoning", "Hide the reasoning"}));
 }
 
 }  // namespace
