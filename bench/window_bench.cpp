@@ -118,7 +118,7 @@ void StockBook(const std::string& path, int box_size, int top_level) {
         break;
       }
       std::optional<std::string> puzzle = services.generator.GenerateAccepted(level);
-      if (puzzle) services.book.StoreInBook(*puzzle, -1);
+      if (puzzle) services.book.StoreInBook(*puzzle, BookMessages::kQuiet);
     }
   }
 }

@@ -188,10 +188,9 @@ int RunBook(const std::vector<std::string>& args, const GlobalOptions& options, 
     io.out << ShufflePuzzle(puzzle, box_size, random) << "\n";
     return 0;
   }
-  std::string text = parsed.grid;
   // A refused grid and a failed write (reported by the profile store) are
   // no success.
-  const StoreOutcome outcome = book.StoreInBook(text, 0);
+  const StoreOutcome outcome = book.StoreInBook(parsed.grid);
   const bool stored = outcome == StoreOutcome::kSaved || outcome == StoreOutcome::kAlreadyInBook;
   toolkit.WriteReports(stored ? io.out : io.err, !stored);
   // A refused grid leaves no trace, not even the empty book made for it.

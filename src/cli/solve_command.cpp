@@ -1,5 +1,6 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -33,7 +34,7 @@ constexpr std::string_view kSolveUsage =
     "grid it is a lower bound; for one not solved it means nothing. Use --count.\n"
     "Grids whose givens clash (a digit twice in a row, column or box) are refused.\n";
 
-struct SolveOptions {
+struct SolveCommandOptions {
   bool guess = false;
   bool hint = false;
   bool json = false;
@@ -50,8 +51,8 @@ std::string CandidateList(const Engine& engine) {
   return list;
 }
 
-void Report(const Engine& engine, std::string_view given, bool solved, const SolveOptions& options,
-            std::ostream& out) {
+void Report(const Engine& engine, std::string_view given, bool solved,
+            const SolveCommandOptions& options, std::ostream& out) {
   if (options.json) {
     JsonObject json;
     json.Field("grid", given)
@@ -87,10 +88,10 @@ void Report(const Engine& engine, std::string_view given, bool solved, const Sol
   out << '\n';
 }
 
-// Solves one grid on a fresh engine, so that no result depends on the
-// grids before it.
-void SolveOne(const ParsedGrid& parsed, const SolveOptions& options, Toolkit& toolkit,
-              std::ostream& out) {
+// Solves one grid on `kept`, or on a fresh engine where `kept` could carry
+// anything over, so that no result depends on the grids before it.
+void SolveOne(const ParsedGrid& parsed, const SolveCommandOptions& options,
+              std::unique_ptr<Engine>& kept, Toolkit& toolkit, std::ostream& out) {
   const std::string& grid = parsed.grid;
   // The grid is echoed as it was written, dots and letter case kept.
   const std::string_view given = parsed.typed;
@@ -108,27 +109,32 @@ void SolveOne(const ParsedGrid& parsed, const SolveOptions& options, Toolkit& to
     }
     return;
   }
-  Engine engine(toolkit);
-  engine.SetBoxSize(parsed.box_size);
-  engine.InitBoard();
+  // An engine whose last solve finished keeps nothing of it that the next
+  // solve could show, so it serves the next grid of its size; one that
+  // stopped for a hint would open the next log with a picture, and is
+  // replaced like one of the other size.
+  if (kept == nullptr || kept->BoxSize() != parsed.box_size ||
+      kept->log().LastLoggedMethod() != Method::kNone) {
+    kept = std::make_unique<Engine>(toolkit);
+    kept->SetBoxSize(parsed.box_size);
+    kept->InitBoard();
+  }
+  Engine& engine = *kept;
   engine.ClearBoard();
   for (int cell = 1; cell <= engine.CellCount(); ++cell) {
     const char ch = grid[static_cast<std::size_t>(cell - 1)];
     if (ch != '0') engine.SetGiven(cell, ch);
   }
-  engine.SetGuessingAllowed(options.guess);
-  if (options.hint) {
-    engine.SetHintMode(true);
-    engine.SetHintStop(false);
-  }
-  const bool solved = engine.SolveGrid(1);
+  const bool solved =
+      engine.SolveGrid({.guessing = options.guess ? Guessing::kAllowed : Guessing::kOff,
+                        .hint = options.hint ? HintCapture::kStopAtFirst : HintCapture::kOff});
   Report(engine, given, solved, options, out);
 }
 
 }  // namespace
 
 int RunSolve(const std::vector<std::string>& args, const GlobalOptions&, Streams io) {
-  SolveOptions options;
+  SolveCommandOptions options;
   std::vector<std::string> grids;
   for (const std::string& a : args) {
     if (a == "--help" || a == "-h") {
@@ -152,13 +158,14 @@ int RunSolve(const std::vector<std::string>& args, const GlobalOptions&, Streams
   }
 
   ConsoleToolkit toolkit(io.err);
+  std::unique_ptr<Engine> engine;
   bool all_good = true;
   // The clash check is part of reading: the solver takes clashing givens as
   // they come and can end on a "solved" grid full of repeats.
   ReadGrids(
       "solve", grids, io.in, io.err,
       [&](const ParsedGrid& parsed, std::string_view) {
-        SolveOne(parsed, options, toolkit, io.out);
+        SolveOne(parsed, options, engine, toolkit, io.out);
         return true;
       },
       all_good);

@@ -34,10 +34,11 @@ std::string RefusalMessage(Uniqueness uniqueness) {
 
 }  // namespace
 
-std::string& EncodeBookForm(std::string& grid, std::string_view digit_set) {
+std::string EncodeBookForm(std::string_view grid, std::string_view digit_set) {
   // One pass does what replacing digit by digit does, because the book
   // letters never coincide with a digit.
-  for (char& ch : grid) {
+  std::string book_form(grid);
+  for (char& ch : book_form) {
     const std::size_t place = digit_set.find(ch);
     if (place != std::string_view::npos) {
       ch = static_cast<char>(kFirstBookLetter + static_cast<int>(place));
@@ -45,7 +46,7 @@ std::string& EncodeBookForm(std::string& grid, std::string_view digit_set) {
       ch = kBookEmpty;
     }
   }
-  return grid;
+  return book_form;
 }
 
 PuzzleBook::PuzzleBook(ProfileStore& profile, std::string profile_path, Grader& grader,
@@ -89,9 +90,9 @@ std::string PuzzleBook::GetBookPuzzle(int level) {
     if (!puzzle) return "";
     text = std::move(*puzzle);
     const bool unreadable = file_problem_;
-    Store(text, -1, told);
+    Store(text, BookMessages::kQuiet, told);
     file_problem_ = file_problem_ || unreadable;
-    EncodeBookForm(text, engine_.DigitSet());
+    text = EncodeBookForm(text, engine_.DigitSet());
     last_pick_ = {level, 0};
   }
   if (text.size() != static_cast<std::size_t>(engine_.CellCount())) return "";
@@ -122,21 +123,23 @@ std::string PuzzleBook::GetBookPuzzle(int level) {
   return text;
 }
 
-StoreOutcome PuzzleBook::StoreInBook(std::string& text, int quiet) {
+StoreOutcome PuzzleBook::StoreInBook(std::string_view grid, BookMessages messages) {
   ReportedProblems told;
-  return Store(text, quiet, told);
+  return Store(grid, messages, told);
 }
 
-StoreOutcome PuzzleBook::Store(std::string& text, int quiet, ReportedProblems& told) {
+StoreOutcome PuzzleBook::Store(std::string_view grid, BookMessages messages,
+                               ReportedProblems& told) {
+  const bool tell = messages == BookMessages::kShow;
   file_problem_ = false;
   // A grid with no solution or several is no puzzle, and the book deals
   // what it holds; it is refused before the wait for a grade.
-  const Uniqueness uniqueness = CheckUniqueness(text, engine_.BoxSize());
+  const Uniqueness uniqueness = CheckUniqueness(grid, engine_.BoxSize());
   if (uniqueness != Uniqueness::kUnique) {
-    if (quiet == 0) toolkit_.ShowMessage(RefusalMessage(uniqueness));
+    if (tell) toolkit_.ShowMessage(RefusalMessage(uniqueness));
     return StoreOutcome::kRefused;
   }
-  const int level = grader_.GradePuzzle(text, kGradeInteractive);
+  const int level = grader_.GradePuzzle(grid, kGradeInteractive);
   const std::string section = BookSection(level);
   // Another window may file a puzzle between our count and our write; the
   // lock (taken after the slow grading, so nobody waits on it) makes the
@@ -148,10 +151,10 @@ StoreOutcome PuzzleBook::Store(std::string& text, int quiet, ReportedProblems& t
     return StoreOutcome::kNotWritten;  // the store has told the user why
   }
   const int count = book.CountSectionKeys(section);
-  EncodeBookForm(text, engine_.DigitSet());
+  const std::string text = EncodeBookForm(grid, engine_.DigitSet());
   const std::vector<std::string_view> stored = book.SectionValues(section);
   if (std::ranges::find(stored, std::string_view(text)) != stored.end()) {
-    if (quiet == 0) toolkit_.ShowMessage("This puzzle is already in the book");
+    if (tell) toolkit_.ShowMessage("This puzzle is already in the book");
     return StoreOutcome::kAlreadyInBook;
   }
   // Keys can be missing from a hand-edited section (1 and 3 only, say);
@@ -162,7 +165,7 @@ StoreOutcome PuzzleBook::Store(std::string& text, int quiet, ReportedProblems& t
     file_problem_ = true;
     return StoreOutcome::kNotWritten;  // the store has told the user why
   }
-  if (quiet == 0) {
+  if (tell) {
     std::string message = "Puzzle saved as " + names_[level];
     if (names_[level].empty()) message += "\r\n" + std::string(kLevelSixNote);
     toolkit_.ShowMessage(message);

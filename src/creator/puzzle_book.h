@@ -20,6 +20,9 @@ struct BookPick {
   bool operator==(const BookPick&) const = default;
 };
 
+// Whether StoreInBook tells the user what became of the grid.
+enum class BookMessages { kShow, kQuiet };
+
 // What StoreInBook did with a grid.
 enum class StoreOutcome {
   kSaved,
@@ -43,13 +46,12 @@ class PuzzleBook {
   // once, and a book that cannot be read or written is reported once
   // (see FileProblem); its level counts as empty.
   std::string GetBookPuzzle(int level);
-  // Files `text` (a GridString) under its graded level, unless it has no
-  // solution or several, or is stored there already; `quiet` 0 tells the
-  // user the outcome. The key is the section's count plus one, or the next
-  // number after it that no stored line uses: a stored line is never
-  // replaced. On return `text` is in book form, except after a refusal,
-  // which leaves it as it was.
-  StoreOutcome StoreInBook(std::string& text, int quiet);
+  // Files `grid` (a GridString) in book form under its graded level, unless
+  // it has no solution or several, or is stored there already; with
+  // BookMessages::kShow the user is told the outcome. The key is the
+  // section's count plus one, or the next number after it that no stored
+  // line uses: a stored line is never replaced.
+  StoreOutcome StoreInBook(std::string_view grid, BookMessages messages = BookMessages::kShow);
   // True when the book-form `text` equals a value stored in the section of
   // `level`.
   bool IsInBook(std::string_view text, int level);
@@ -69,7 +71,7 @@ class PuzzleBook {
   bool IsProperPuzzle(std::string_view book_form) const;
   // StoreInBook within an operation that may have told the user about the
   // book's file already.
-  StoreOutcome Store(std::string& text, int quiet, ReportedProblems& told);
+  StoreOutcome Store(std::string_view grid, BookMessages messages, ReportedProblems& told);
 
   ProfileStore& profile_;
   std::string profile_path_;
@@ -83,8 +85,8 @@ class PuzzleBook {
   bool file_problem_ = false;
 };
 
-// Turns a GridString into book form in place (digit i -> character 71 + i,
-// "0" -> "x") and returns it.
-std::string& EncodeBookForm(std::string& grid, std::string_view digit_set);
+// The book form of a GridString: digit number i becomes character 71 + i
+// ("1" -> "H"), "0" becomes "x"; other characters stay as they are.
+std::string EncodeBookForm(std::string_view grid, std::string_view digit_set);
 
 }  // namespace korvani

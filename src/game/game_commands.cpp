@@ -267,12 +267,12 @@ void Game::TestLevel() {
 }
 
 void Game::SaveToBook() {
-  std::string grid = Grid();
+  const std::string grid = Grid();
   if (!GridHasPuzzle(grid)) {
     toolkit_.ShowMessage("There is nothing to be saved");
     return;
   }
-  services_.book.StoreInBook(grid, 0);
+  services_.book.StoreInBook(grid);
 }
 
 }  // namespace korvani

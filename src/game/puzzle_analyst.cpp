@@ -23,8 +23,6 @@ void PuzzleAnalyst::LoadGrid(std::string_view grid, int box_size) {
     engine_.InitBoard();
   }
   engine_.ClearBoard();
-  engine_.SetHintMode(false);
-  engine_.SetHintStop(false);
   const std::size_t count = std::min(grid.size(), static_cast<std::size_t>(engine_.CellCount()));
   for (std::size_t at = 0; at < count; ++at) {
     if (grid[at] != '0') engine_.SetGiven(static_cast<int>(at) + 1, grid[at]);
@@ -33,10 +31,9 @@ void PuzzleAnalyst::LoadGrid(std::string_view grid, int box_size) {
 
 SolveOutcome PuzzleAnalyst::Solve(std::string_view grid, int box_size) {
   LoadGrid(grid, box_size);
-  engine_.SetLogTextEnabled(true);
-  engine_.SetGuessingAllowed(true);
   SolveOutcome outcome;
-  const bool solved = engine_.SolveGrid(0);
+  const bool solved =
+      engine_.SolveGrid({.display = SolveDisplay::kWaitWindow, .guessing = Guessing::kAllowed});
   outcome.score = engine_.DifficultyScore();
   outcome.log = engine_.SolveLog();
   if (solved) {
@@ -66,21 +63,16 @@ SolveOutcome PuzzleAnalyst::Solve(std::string_view grid, int box_size) {
 
 std::optional<HintOutcome> PuzzleAnalyst::Hint(std::string_view grid, int box_size) {
   LoadGrid(grid, box_size);
-  engine_.SetLogTextEnabled(true);
   // A step after a guess could rest on a wrong guess: hints come from the
   // techniques alone.
-  engine_.SetGuessingAllowed(false);
-  engine_.SetHintMode(true);
-  engine_.SetHintStop(false);
-  engine_.SolveGrid(1);
+  engine_.SolveGrid({.guessing = Guessing::kOff, .hint = HintCapture::kStopAtFirst});
   const bool found = engine_.HintStop();
-  engine_.SetHintMode(false);
   if (!found) return std::nullopt;
   HintOutcome hint;
   hint.cell = engine_.CellAt(engine_.HintRow() - 1, engine_.HintColumn() - 1);
   hint.digit = engine_.HintDigit().empty() ? '0' : engine_.HintDigit()[0];
   hint.text = engine_.HintText();
-  hint.reasoning = HintReasoning(engine_.SolveLog());
+  hint.reasoning = HintReasoning(engine_.Steps(), engine_.board());
   if (hint.cell < 1 || hint.cell > engine_.CellCount() || hint.digit == '0') return std::nullopt;
   return hint;
 }
@@ -108,9 +100,7 @@ CheckOutcome PuzzleAnalyst::Check(std::string_view puzzle, int box_size, WaitSho
 
 std::int64_t PuzzleAnalyst::Score(std::string_view grid, int box_size) {
   LoadGrid(grid, box_size);
-  engine_.SetLogTextEnabled(false);
-  engine_.SetGuessingAllowed(false);
-  engine_.SolveGrid(1);
+  engine_.SolveGrid({.text = StepText::kScoreOnly});
   return engine_.DifficultyScore();
 }
 

@@ -68,7 +68,8 @@ void PrintCommands::PrintGridOn(QPrinter* printer, const QString& pdf_path, cons
                                 std::optional<int> dealt_level) {
   // The grading runs on the services' engine, never on the game's state.
   PrintOn(printer, pdf_path, [&](PuzzlePrinter& puzzle_printer) {
-    PrintGrid(grid, settings_, services_.grader, toolkit_, puzzle_printer, dealt_level);
+    const int level = dealt_level ? *dealt_level : services_.grader.GradePuzzle(grid, kGradeSilent);
+    PrintGrid(grid, level, settings_, toolkit_, puzzle_printer);
   });
 }
 

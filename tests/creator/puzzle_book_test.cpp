@@ -23,10 +23,7 @@ using PuzzleBookTest = CreatorTest;
 constexpr std::string_view kSinglesPuzzle =
     "050703060007000800000816000000030000005000100730040086906000204840572093000409000";
 
-std::string BookForm(std::string_view grid) {
-  std::string text(grid);
-  return EncodeBookForm(text, kAllDigits);
-}
+std::string BookForm(std::string_view grid) { return EncodeBookForm(grid, kAllDigits); }
 
 // `puzzle` is `book_form` with every letter replaced by one digit, different
 // letters by different digits, and every "x" by "0".
@@ -57,8 +54,7 @@ TEST(EncodeBookFormTest, DigitsBecomeLettersFromHAndEmptyCellsX) {
       {"", ""},
   };
   for (const Case& c : cases) {
-    std::string text = c.grid;
-    EXPECT_EQ(&EncodeBookForm(text, kAllDigits), &text);
+    const std::string text = EncodeBookForm(c.grid, kAllDigits);
     EXPECT_EQ(text, c.book_form);
     // Already in book form: nothing changes.
     EXPECT_EQ(EncodeBookForm(text, kAllDigits), c.book_form);
@@ -184,8 +180,8 @@ TEST_F(PuzzleBookTest, AStoredValueThatIsNoProperPuzzleIsPassedOverForANewOne) {
 TEST_F(PuzzleBookTest, StoringTwiceReportsTheDuplicateUnlessQuiet) {
   WriteFile("");
   std::string text(kSinglesPuzzle);
-  EXPECT_EQ(book_.StoreInBook(text, 0), StoreOutcome::kSaved);
-  EXPECT_EQ(text, BookForm(kSinglesPuzzle));
+  EXPECT_EQ(book_.StoreInBook(text), StoreOutcome::kSaved);
+  text = BookForm(kSinglesPuzzle);
   const int level = grader_.LastReport().level;
   ASSERT_EQ(toolkit_.messages.size(), 1u);
   EXPECT_EQ(toolkit_.messages[0].text, "Puzzle saved as " + names_[level]);
@@ -195,14 +191,14 @@ TEST_F(PuzzleBookTest, StoringTwiceReportsTheDuplicateUnlessQuiet) {
   EXPECT_FALSE(book_.IsInBook(text, level == 0 ? 1 : 0));
   const std::string after_first = ReadFile();
 
-  for (int quiet : {0, -1, 1}) {
+  for (BookMessages messages : {BookMessages::kShow, BookMessages::kQuiet}) {
+    const bool quiet = messages == BookMessages::kQuiet;
     SCOPED_TRACE(quiet);
     toolkit_.messages.clear();
-    text = std::string(kSinglesPuzzle);
-    EXPECT_EQ(book_.StoreInBook(text, quiet), StoreOutcome::kAlreadyInBook);
+    EXPECT_EQ(book_.StoreInBook(kSinglesPuzzle, messages), StoreOutcome::kAlreadyInBook);
     ASSERT_EQ(grader_.LastReport().level, level) << "the puzzle graded differently this time";
     EXPECT_EQ(ReadFile(), after_first);
-    if (quiet == 0) {
+    if (!quiet) {
       ASSERT_EQ(toolkit_.messages.size(), 1u);
       EXPECT_EQ(toolkit_.messages[0].text, "This puzzle is already in the book");
     } else {
@@ -212,12 +208,12 @@ TEST_F(PuzzleBookTest, StoringTwiceReportsTheDuplicateUnlessQuiet) {
   // The same puzzle shuffled is a different puzzle to the book.
   toolkit_.messages.clear();
   text = ShufflePuzzle(kSinglesPuzzle, 3, random_);
-  book_.StoreInBook(text, 0);
+  book_.StoreInBook(text);
   if (grader_.LastReport().level == level) {
     EXPECT_EQ(toolkit_.messages.back().text, "Puzzle saved as " + names_[level]);
   }
   // frmChecking is shown for every filing, quiet or not.
-  EXPECT_EQ(std::count(toolkit_.events.begin(), toolkit_.events.end(), "show frmChecking"), 5);
+  EXPECT_EQ(std::count(toolkit_.events.begin(), toolkit_.events.end(), "show frmChecking"), 4);
 }
 
 TEST_F(PuzzleBookTest, AGridWithoutExactlyOneSolutionIsRefusedAndNothingWritten) {
@@ -238,17 +234,16 @@ TEST_F(PuzzleBookTest, AGridWithoutExactlyOneSolutionIsRefusedAndNothingWritten)
   const std::string before = ReadFile();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.grid);
-    for (int quiet : {0, -1}) {
+    for (BookMessages messages : {BookMessages::kShow, BookMessages::kQuiet}) {
+      const bool quiet = messages == BookMessages::kQuiet;
       toolkit_.messages.clear();
       toolkit_.events.clear();
-      std::string text = c.grid;
-      EXPECT_EQ(book_.StoreInBook(text, quiet), StoreOutcome::kRefused);
-      EXPECT_EQ(text, c.grid);
+      EXPECT_EQ(book_.StoreInBook(c.grid, messages), StoreOutcome::kRefused);
       EXPECT_EQ(ReadFile(), before);
       // Refused before the wait for a grade.
       EXPECT_TRUE(std::find(toolkit_.events.begin(), toolkit_.events.end(), "show frmChecking") ==
                   toolkit_.events.end());
-      if (quiet == 0) {
+      if (!quiet) {
         ASSERT_EQ(toolkit_.messages.size(), 1u);
         EXPECT_EQ(toolkit_.messages[0].text, c.message);
       } else {
@@ -263,9 +258,9 @@ TEST_F(PuzzleBookTest, APuzzleBeyondTheTechniquesIsSavedUnderTheBareDigitWithANo
   // From the forum's list of the hardest puzzles: one solution.
   std::string text =
       "000000008003000400090020060000079000000061200060502070008000500010000020405000003";
-  EXPECT_EQ(book_.StoreInBook(text, 0), StoreOutcome::kSaved);
+  EXPECT_EQ(book_.StoreInBook(text), StoreOutcome::kSaved);
   ASSERT_EQ(grader_.LastReport().level, kUnsolvableLevel);
-  EXPECT_EQ(profile_.ReadProfileValue(ProfileFile(), "3", "1"), text);
+  EXPECT_EQ(profile_.ReadProfileValue(ProfileFile(), "3", "1"), BookForm(text));
   ASSERT_EQ(toolkit_.messages.size(), 1u);
   EXPECT_EQ(toolkit_.messages[0].text,
             "Puzzle saved as \r\n(level 6: beyond the techniques this program uses)");
@@ -294,10 +289,11 @@ TEST_F(PuzzleBookTest, NewKeysNeverReplaceAStoredPuzzle) {
     WriteFile(file);
     toolkit_.messages.clear();
     std::string text(kSinglesPuzzle);
-    book_.StoreInBook(text, 0);
+    book_.StoreInBook(text);
     const int level = grader_.LastReport().level;
     const std::string section = book_.BookSection(level);
-    EXPECT_EQ(profile_.ReadProfileValue(ProfileFile(), section, c.expected_key), text);
+    EXPECT_EQ(profile_.ReadProfileValue(ProfileFile(), section, c.expected_key),
+              BookForm(kSinglesPuzzle));
     for (int key : c.keys) {
       EXPECT_EQ(profile_.ReadProfileValue(ProfileFile(), section, std::to_string(key)),
                 "stored" + std::to_string(key));
@@ -333,12 +329,13 @@ TEST_F(PuzzleBookTest, AHeaderEditedByHandIsNeverWrittenInto) {
     WriteFile(file);
     toolkit_.messages.clear();
     std::string text(kSinglesPuzzle);
-    ASSERT_EQ(book_.StoreInBook(text, 0), StoreOutcome::kSaved);
+    ASSERT_EQ(book_.StoreInBook(text), StoreOutcome::kSaved);
     const int level = grader_.LastReport().level;
     const std::string section = book_.BookSection(level);
-    EXPECT_EQ(ReadFile(), file + "[" + section + "]\r\n1=" + text + "\r\n");
+    const std::string stored = BookForm(kSinglesPuzzle);
+    EXPECT_EQ(ReadFile(), file + "[" + section + "]\r\n1=" + stored + "\r\n");
     EXPECT_EQ(profile_.CountSectionKeys(ProfileFile(), section), 1);
-    EXPECT_EQ(profile_.ReadProfileValue(ProfileFile(), section, "1"), text);
+    EXPECT_EQ(profile_.ReadProfileValue(ProfileFile(), section, "1"), stored);
     EXPECT_EQ(toolkit_.messages.back().text, "Puzzle saved as " + names_[level]);
   }
 }

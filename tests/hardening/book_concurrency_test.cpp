@@ -115,8 +115,7 @@ TEST_F(BookConcurrencyTest, TwoWindowsStoringInTheBookLoseNone) {
       ProfileStore store(toolkit);
       PuzzleBook puzzle_book(store, book, grader, generator, engine, random, toolkit, names);
       for (int number = first; number < first + kPerWindow; ++number) {
-        std::string text = Relabelled(number);
-        puzzle_book.StoreInBook(text, 0);
+        puzzle_book.StoreInBook(Relabelled(number));
         if (toolkit.messages.empty() || toolkit.messages.back().text.rfind("Puzzle saved as ", 0)) {
           return false;
         }
@@ -151,8 +150,7 @@ TEST_F(BookConcurrencyTest, TwoWindowsStoringInTheBookLoseNone) {
   EXPECT_EQ(keys, 2 * kPerWindow);
   int lost = 0;
   for (int number = 0; number < 2 * kPerWindow; ++number) {
-    std::string text = Relabelled(number);
-    EncodeBookForm(text, engine.DigitSet());
+    const std::string text = EncodeBookForm(Relabelled(number), engine.DigitSet());
     bool stored = false;
     for (int level = 0; level <= 6 && !stored; ++level) stored = puzzle_book.IsInBook(text, level);
     lost += !stored;

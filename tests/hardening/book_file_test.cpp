@@ -235,9 +235,10 @@ TEST_F(BookFileTest, ABookThatCannotBeUsedIsToldOncePerRequest) {
     SCOPED_TRACE(c.path);
     const std::string before = std::filesystem::is_fifo(c.path) ? "" : ReadFile(c.path);
     WiredBook wired(c.path);
-    std::string text =
-        "050703060007000800000816000000030000005000100730040086906000204840572093000409000";
-    EXPECT_EQ(wired.book.StoreInBook(text, 0), StoreOutcome::kNotWritten);
+    EXPECT_EQ(
+        wired.book.StoreInBook(
+            "050703060007000800000816000000030000005000100730040086906000204840572093000409000"),
+        StoreOutcome::kNotWritten);
     EXPECT_TRUE(wired.book.FileProblem());
     ASSERT_EQ(wired.toolkit.messages.size(), 1u);
     EXPECT_NE(wired.toolkit.messages[0].text.find(c.reason), std::string::npos)
