@@ -1,8 +1,10 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include "ui/board_painter.h"
 
+#include <QFontMetrics>
 #include <QObject>
 #include <QPainter>
+#include <algorithm>
 
 #include "game/game.h"
 
@@ -16,6 +18,8 @@ QFont BoardFont(int pixels, bool bold) {
   font.setBold(bold);
   return font;
 }
+
+constexpr int kCoverTextFlags = Qt::AlignCenter | Qt::TextWordWrap;
 
 QColor BackgroundOf(const BoardScene& scene, int cell) {
   const Game& game = scene.game;
@@ -78,11 +82,10 @@ void PaintCover(QPainter& painter, const BoardScene& scene) {
   painter.fillRect(cover, theme.frame);
   painter.setPen(QPen(theme.bars, 3));
   painter.drawRect(QRectF(cover).adjusted(1.5, 1.5, -1.5, -1.5));
-  QFont font = BoardFont(std::max(16, scene.geometry.CellSide() * 2 / 3), true);
-  painter.setFont(font);
+  const QString text = PausedCoverText();
+  painter.setFont(CoverFont(scene.geometry, text));
   painter.setPen(theme.text);
-  // The Pause button reads "Resume" while the cover is up.
-  painter.drawText(cover, Qt::AlignCenter, QObject::tr("Paused\n\nPress Resume (F8) to go on"));
+  painter.drawText(CoverTextRect(scene.geometry), kCoverTextFlags, text);
 }
 
 void PaintPrompt(QPainter& painter, const BoardScene& scene) {
@@ -107,6 +110,29 @@ void PaintPrompt(QPainter& painter, const BoardScene& scene) {
 
 QRect BoardCoverRect(const BoardGeometry& geometry) {
   return geometry.GridRect().adjusted(-3, -3, 3, 3);
+}
+
+QString PausedCoverText() {
+  // The Pause button reads "Resume" while the cover is up.
+  return QObject::tr("Paused\n\nPress Resume (F8) to go on");
+}
+
+QRect CoverTextRect(const BoardGeometry& geometry) {
+  const QRect cover = BoardCoverRect(geometry);
+  const int margin = std::max(6, cover.width() / 20);
+  return cover.adjusted(margin, margin, -margin, -margin);
+}
+
+QFont CoverFont(const BoardGeometry& geometry, const QString& text) {
+  const QRect area = CoverTextRect(geometry);
+  // A small grid, or a long translation, would cut the words at the
+  // cover's edges: the font gives way until they fit.
+  for (int pixels = std::max(16, geometry.CellSide() * 2 / 3); pixels > 8; --pixels) {
+    const QFont font = BoardFont(pixels, true);
+    const QRect needed = QFontMetrics(font).boundingRect(area, kCoverTextFlags, text);
+    if (area.contains(needed)) return font;
+  }
+  return BoardFont(8, true);
 }
 
 void PaintBoard(QPainter& painter, const BoardScene& scene) {

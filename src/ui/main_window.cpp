@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
@@ -91,6 +92,7 @@ MainWindow::MainWindow(Toolkit& toolkit, MainWindowOptions options, QWidget* par
                            std::move(options.ask), this);
   CreateMenus();
   ConnectActions();
+  for (QMenu* menu : findChildren<QMenu*>()) ShareOwnerColours(*menu);
 
   // The first New then finds an empty book instead of reporting a missing
   // file.
@@ -301,6 +303,7 @@ void MainWindow::ShowStepLog(const SolveOutcome& outcome) {
   }
   if (step_log_.isNull()) {
     step_log_ = new StepLogWindow(toolkit_, this);
+    ShareOwnerColours(*step_log_);
     // Beside the main window when the screen has room for it.
     const QRect screen_area = screen()->availableGeometry();
     const QRect main_area = frameGeometry();

@@ -14,6 +14,7 @@
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/print_commands.h"
+#include "ui/theme.h"
 
 namespace korvani::ui {
 
@@ -188,6 +189,7 @@ void MainWindow::PasteGrid() {
 void MainWindow::ShowHelp() {
   if (help_.isNull()) {
     help_ = new HelpWindow(HelpEntries(actions_.HelpListed()), this);
+    ShareOwnerColours(*help_);
     help_->setAttribute(Qt::WA_DeleteOnClose);
   }
   help_->show();

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "ui/reasoned_message.h"
+#include "ui/theme.h"
 
 namespace korvani::ui {
 namespace {
@@ -64,24 +65,28 @@ void QtToolkit::ShowMessage(std::string_view text, std::string_view title, Messa
   QMessageBox box(icon == MessageIcon::kCritical ? QMessageBox::Critical : QMessageBox::NoIcon,
                   DisplayText(title.empty() ? kProductTitle : title), DisplayText(text),
                   QMessageBox::Ok, owner_.data());
+  ShareOwnerColours(box);
   box.exec();
 }
 
 void QtToolkit::ShowDetailedMessage(std::string_view text, std::string_view details) {
   ReasonedMessage box(DisplayText(kProductTitle), DisplayText(text), DisplayText(details),
                       owner_.data());
+  ShareOwnerColours(box);
   box.exec();
 }
 
 bool QtToolkit::AskYesNo(std::string_view text) {
   QMessageBox box(QMessageBox::Critical, DisplayText(kProductTitle), DisplayText(text),
                   QMessageBox::Yes | QMessageBox::No, owner_.data());
+  ShareOwnerColours(box);
   return box.exec() == QMessageBox::Yes;
 }
 
 bool QtToolkit::AskQuestion(std::string_view text) {
   QMessageBox box(QMessageBox::Question, DisplayText(kProductTitle), DisplayText(text),
                   QMessageBox::Yes | QMessageBox::No, owner_.data());
+  ShareOwnerColours(box);
   return box.exec() == QMessageBox::Yes;
 }
 

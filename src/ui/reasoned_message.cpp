@@ -3,12 +3,38 @@
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace korvani::ui {
+namespace {
+
+constexpr int kLeastReasoningWidth = 520;
+
+// A hint's lines are read across, not scrolled: the reasoning is wide
+// enough for its longest line where the screen has room for it.
+int ReasoningWidth(const QPlainTextEdit& view, const QString& reasoning) {
+  const QFontMetrics metrics(view.font());
+  int widest = 0;
+  for (const QString& line : reasoning.split(QLatin1Char('\n'))) {
+    widest = std::max(widest, metrics.horizontalAdvance(line));
+  }
+  const int chrome = 2 * view.frameWidth() +
+                     2 * static_cast<int>(view.document()->documentMargin()) +
+                     view.style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+  // Room for the dialog's own margins beside it.
+  const int room = view.screen()->availableGeometry().width() * 9 / 10 - 40;
+  return std::clamp(widest + chrome, kLeastReasoningWidth, std::max(kLeastReasoningWidth, room));
+}
+
+}  // namespace
 
 ReasonedMessage::ReasonedMessage(const QString& title, const QString& text,
                                  const QString& reasoning, QWidget* parent)
@@ -27,7 +53,7 @@ ReasonedMessage::ReasonedMessage(const QString& title, const QString& text,
   reasoning_->setReadOnly(true);
   reasoning_->setLineWrapMode(QPlainTextEdit::NoWrap);
   reasoning_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  reasoning_->setMinimumSize(520, 220);
+  reasoning_->setMinimumSize(ReasoningWidth(*reasoning_, reasoning), 220);
   reasoning_->hide();
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

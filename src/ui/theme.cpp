@@ -1,6 +1,7 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include "ui/theme.h"
 
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -122,6 +123,13 @@ QPalette PaletteOf(const Theme& theme) {
   palette.setColor(QPalette::Disabled, QPalette::Base, theme.cell);
   palette.setColor(QPalette::Disabled, QPalette::Button, theme.panel);
   return palette;
+}
+
+void ShareOwnerColours(QWidget& window) {
+  // Qt hands a palette on to child widgets but not to child windows unless
+  // asked; an empty palette then takes the owner's.
+  window.setAttribute(Qt::WA_WindowPropagation);
+  window.setPalette(QPalette());
 }
 
 QColor DigitColor(const Theme& theme, bool is_given, Ink ink) {

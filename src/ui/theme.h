@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+class QWidget;
+
 #include "game/cell_state.h"
 
 namespace korvani::ui {
@@ -58,6 +60,11 @@ bool IsDarkPalette(const QPalette& palette);
 // A palette for the window's own widgets (menu bar, menus, dialogs) that
 // matches `theme`, for a theme chosen against the desktop's.
 QPalette PaletteOf(const Theme& theme);
+
+// Lets `window`, a menu or dialog of the main window, take its owner's
+// colours and follow them when they change: a theme chosen against the
+// desktop's then reaches it too. Call it once the window has its parent.
+void ShareOwnerColours(QWidget& window);
 
 // The colour a digit shows in: `is_given` for a locked given, else by the
 // designed ink it was written in.

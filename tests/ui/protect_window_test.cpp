@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTest>
@@ -15,6 +16,7 @@
 
 #include "engine/exhaustive_solver.h"
 #include "files_fixture.h"
+#include "ui/board_painter.h"
 #include "ui/button_panel.h"
 #include "ui/file_commands.h"
 #include "ui/fitting_button.h"
@@ -89,6 +91,9 @@ TEST_F(WindowTest, TheChosenColoursAreKeptAndWinOverTheDesktop) {
   EXPECT_TRUE(Board()->CurrentTheme().dark);
   EXPECT_TRUE(Window().Action(Command::kThemeDark)->isChecked());
   EXPECT_TRUE(IsDarkPalette(Window().palette()));
+  // The menus are windows of their own; they take the chosen colours too.
+  EXPECT_EQ(Window().LevelMenu()->palette().color(QPalette::Window),
+            Window().palette().color(QPalette::Window));
 
   // Light stays light on a dark desktop.
   const QPalette light = QApplication::palette();
@@ -104,6 +109,24 @@ TEST_F(WindowTest, TheChosenColoursAreKeptAndWinOverTheDesktop) {
   QApplication::setPalette(light);
   QApplication::processEvents();
   EXPECT_FALSE(Board()->CurrentTheme().dark);
+}
+
+TEST(PauseCoverTest, ItsWordsShowWholeOnEveryGridSize) {
+  const BoardGeometry geometries[] = {BoardGeometry::Designed(3), BoardGeometry::Designed(4),
+                                      BoardGeometry(4, 14, {}, BoardStyle::kCompact),
+                                      BoardGeometry(3, 60, {}, BoardStyle::kCompact)};
+  const QString text = PausedCoverText();
+  for (const BoardGeometry& geometry : geometries) {
+    SCOPED_TRACE(geometry.CellSide());
+    const QFont font = CoverFont(geometry, text);
+    const QRect cover = BoardCoverRect(geometry);
+    // Laid out as the painter lays it out, at its widest line.
+    const QRect needed = QFontMetrics(font).boundingRect(CoverTextRect(geometry),
+                                                         Qt::AlignCenter | Qt::TextWordWrap, text);
+    EXPECT_TRUE(cover.contains(needed)) << needed.width() << " in " << cover.width();
+    // Readable at a glance on the designed grids.
+    if (geometry.Style() == BoardStyle::kDesigned) EXPECT_GE(font.pixelSize(), 14);
+  }
 }
 
 TEST(ThemeTest, TextsReadAtFourAndAHalfToOneOnEveryCellTheyStandOn) {

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -182,6 +183,43 @@ TEST(QtToolkitMessageTest, DetailedMessageFoldsTheDetailsBehindAReasoningButtonS
   EXPECT_TRUE(folded);
   EXPECT_TRUE(whole);
   EXPECT_EQ(captions, (QStringList{"Show the reasoning", "Hide the reasoning"}));
+}
+
+TEST(QtToolkitMessageTest, TheReasoningShowsItsLongestLineWithoutScrolling) {
+  QtToolkit toolkit;
+  const QString longest =
+      "Set cell [F2] to 3: Removing 3 from related row, column & block (62 to go)";
+  int scroll_range = -1;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<ReasonedMessage*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    box->SetReasoningShown(true);
+    QApplication::processEvents();
+    scroll_range = box->Reasoning()->horizontalScrollBar()->maximum();
+    box->accept();
+  });
+  toolkit.ShowDetailedMessage("Row 3 column 2 could only be 2",
+                              ("Solving using method 1\n" + longest + "\n").toStdString());
+  EXPECT_EQ(scroll_range, 0);
+}
+
+TEST(QtToolkitMessageTest, MessagesTakeTheColoursOfTheWindowTheyBelongTo) {
+  QWidget owner;
+  QPalette dark = owner.palette();
+  dark.setColor(QPalette::Window, QColor(27, 30, 35));
+  dark.setColor(QPalette::WindowText, QColor(222, 228, 236));
+  owner.setPalette(dark);
+  QtToolkit toolkit;
+  toolkit.SetOwner(&owner);
+  QColor seen;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr) return;
+    seen = box->palette().color(QPalette::Window);
+    qobject_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+  });
+  EXPECT_TRUE(toolkit.AskQuestion("Resume the game you were playing?"));
+  EXPECT_EQ(seen, QColor(27, 30, 35));
 }
 
 }  // namespace
