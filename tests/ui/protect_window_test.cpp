@@ -18,6 +18,7 @@
 #include "files_fixture.h"
 #include "ui/board_painter.h"
 #include "ui/button_panel.h"
+#include "ui/digit_menu.h"
 #include "ui/file_commands.h"
 #include "ui/fitting_button.h"
 #include "ui/game_keeper.h"
@@ -55,6 +56,25 @@ TEST_F(WindowTest, EveryCommandHasAKeyAndHelpListsItWhole) {
   }
   EXPECT_LE(table->columnWidth(0) + table->columnWidth(1), table->viewport()->width());
   help->close();
+}
+
+TEST_F(WindowTest, TheDigitMenuOfAGivenIsGreyedAndChangesNothing) {
+  GameModel().NewPuzzle(0);
+  const std::string puzzle = Grid();
+  const int given = static_cast<int>(puzzle.find_first_not_of('0')) + 1;
+  const int free_cell = static_cast<int>(puzzle.find('0')) + 1;
+  DigitMenu* menu = Board()->Menu();
+  Board()->OpenDigitMenu(given, QPoint(10, 10));
+  menu->hide();
+  for (int index = 1; index <= 9; ++index) {
+    EXPECT_FALSE(menu->Item(index)->isEnabled()) << index;
+    menu->Item(index)->trigger();
+  }
+  EXPECT_EQ(Grid(), puzzle);
+  // The next cell's menu is the player's again.
+  Board()->OpenDigitMenu(free_cell, QPoint(10, 10));
+  menu->hide();
+  EXPECT_TRUE(menu->Item(1)->isEnabled());
 }
 
 TEST_F(WindowTest, TabGoesFromTheGridToTheButtonsAndThenToTheTools) {
