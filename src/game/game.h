@@ -166,8 +166,10 @@ class Game {
   // Empty path: nothing.
   void LoadGridFile(const std::string& path);
   // Takes a grid in any common text form (a paste): the grid of the other
-  // size switches the game over; then it is entered as Load enters a file,
-  // as one undo step. False, after the not-a-grid message and with the
+  // size switches the game over. A puzzle with exactly one solution is
+  // then played as "Play this grid" plays it, its digits locked givens;
+  // any other grid is entered as Load enters a file without givens. One
+  // undo step either way. False, after the not-a-grid message and with the
   // game unchanged, when the text is no grid.
   bool EnterGridText(std::string_view text);
   // "Play this grid": a grid the player typed in or loaded becomes a
@@ -252,6 +254,9 @@ class Game {
   // No marks, the clock from zero, the score of the givens, no file: a
   // new game begins, in play when the grid holds a puzzle.
   void StartFresh();
+  // The digits on the grid become locked givens of a puzzle of `level`
+  // whose one solution is `solution`; a new game begins (StartFresh).
+  void LockAsPuzzle(const std::string& solution, int level);
   void ScoreGrid(const std::string& grid);
   // An empty grid of `box_size`; the history is left alone.
   void Resize(int box_size);

@@ -196,6 +196,11 @@ bool Game::EnterGridText(std::string_view text) {
     toolkit_.ShowMessage(kNotAGridFileMessage);
     return false;
   }
+  // A pasted puzzle, one with exactly one solution, is played with its
+  // digits as givens. Any other grid comes in free, as Load brings in a
+  // file, for the player to mend and then play.
+  std::optional<CheckOutcome> check;
+  if (GridHasPuzzle(*grid)) check = analyst_.Check(*grid, box_size);
   ReplaceGame([&] {
     if (box_size != shape_.BoxSize()) {
       services_.SetBoxSize(box_size);
@@ -205,6 +210,9 @@ bool Game::EnterGridText(std::string_view text) {
     WriteGrid(*grid, WriteAs::kPlayerDigits);
     focus_cell_ = 1;
     StartFresh();
+    if (check && check->result == CheckResult::kUnique) {
+      LockAsPuzzle(check->solution, services_.grader.GradePuzzle(Grid(), kGradeSilent));
+    }
   });
   return true;
 }
@@ -244,18 +252,22 @@ void Game::PlayThisGrid() {
   const int level = services_.grader.GradePuzzle(grid, kGradeSilent);
   const std::string path = file_path_;
   ReplaceGame([&] {
-    givens_ = grid;
-    for (int cell = 1; cell <= shape_.CellCount(); ++cell) {
-      CellState& state = At(cell);
-      if (!state.Empty()) state.ink = Ink::kGiven;
-    }
-    caption_ = LevelCaption{LevelSource::kTested, level};
-    dealt_level_.reset();
-    StartFresh();
+    LockAsPuzzle(check.solution, level);
     file_path_ = path;
-    solution_ = check.solution;
-    solution_of_ = givens_;
   });
+}
+
+void Game::LockAsPuzzle(const std::string& solution, int level) {
+  givens_ = Grid();
+  for (int cell = 1; cell <= shape_.CellCount(); ++cell) {
+    CellState& state = At(cell);
+    if (!state.Empty()) state.ink = Ink::kGiven;
+  }
+  caption_ = LevelCaption{LevelSource::kTested, level};
+  dealt_level_.reset();
+  StartFresh();
+  solution_ = solution;
+  solution_of_ = givens_;
 }
 
 void Game::TestLevel() {

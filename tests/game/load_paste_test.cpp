@@ -223,9 +223,17 @@ TEST_P(PasteTest, EntersTheGridAsLoadDoes) {
   if (GetParam().box_size == 3) {
     EXPECT_EQ(game_.Grid(), RowsGrid());
   }
-  EXPECT_EQ(game_.CaptionText(), "Level : ");
-  // Like Load: no givens, and the game before one Undo away.
-  EXPECT_EQ(game_.Givens().find_first_not_of('0'), std::string::npos);
+  if (GetParam().box_size == 3) {
+    // A puzzle with one solution: its digits are its givens, graded.
+    EXPECT_EQ(game_.Givens(), RowsGrid());
+    EXPECT_EQ(game_.CaptionText().rfind("Level : ", 0), 0u);
+    EXPECT_GT(game_.CaptionText().size(), std::string("Level : ").size());
+  } else {
+    // A grid of many solutions comes in free, as Load brings it.
+    EXPECT_EQ(game_.Givens().find_first_not_of('0'), std::string::npos);
+    EXPECT_EQ(game_.CaptionText(), "Level : ");
+  }
+  // The game before is one Undo away.
   game_.Undo();
   EXPECT_EQ(game_.Shape().BoxSize(), 3);
   EXPECT_EQ(DigitAt(1), '9');

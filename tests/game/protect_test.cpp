@@ -108,6 +108,41 @@ TEST_F(ProtectTest, AnEmptyGridIsFreeUntilPlayThisGridMakesItsDigitsGivens) {
                                 "This puzzle is already being played: its givens are locked."});
 }
 
+TEST_F(ProtectTest, APastedPuzzleIsPlayedWithItsGivensLockedAndAnyOtherGridComesInFree) {
+  const std::string puzzle = CorpusGrids("se_bank_rated_9x9.txt", 1).front();
+  const int given = static_cast<int>(puzzle.find_first_not_of('0')) + 1;
+  ASSERT_TRUE(game_.EnterGridText(puzzle));
+  EXPECT_EQ(game_.Givens(), puzzle);
+  EXPECT_EQ(game_.Progress(), GameProgress::kPlaying);
+  EXPECT_EQ(game_.Caption().source, LevelSource::kTested);
+  game_.EmptyCell(given);
+  game_.EnterCharacter(given, 'x');
+  EXPECT_EQ(game_.Grid(), puzzle);
+  now_ms_ += 7'000;
+  EXPECT_EQ(game_.Clock().ElapsedMs(), 7'000);
+
+  // Without a few givens the grid has many solutions: it is the player's
+  // to mend, and Play this grid then tells why it cannot be played.
+  std::string open = puzzle;
+  for (int taken = 0, at = 0; taken < 6; ++at) {
+    if (open[static_cast<std::size_t>(at)] != '0') {
+      open[static_cast<std::size_t>(at)] = '0';
+      ++taken;
+    }
+  }
+  const int free_digit = static_cast<int>(open.find_first_not_of('0')) + 1;
+  ASSERT_TRUE(game_.EnterGridText(open));
+  EXPECT_EQ(game_.Givens(), std::string(81, '0'));
+  EXPECT_EQ(game_.CaptionText(), "Level : ");
+  game_.EmptyCell(free_digit);
+  EXPECT_EQ(DigitAt(free_digit), '0');
+
+  // Each paste is one step back.
+  game_.Undo();
+  game_.Undo();
+  EXPECT_EQ(game_.Givens(), puzzle);
+}
+
 TEST_F(ProtectTest, PlayThisGridSaysWhyAGridCannotBePlayed) {
   struct Case {
     const char* what;
