@@ -64,6 +64,12 @@ void BoardView::SetReplay(const SolveReplay* replay) {
 
 QRect BoardView::CoverRect() const { return BoardCoverRect(geometry_); }
 
+void BoardView::SetPrompt(const QString& prompt) {
+  if (prompt == prompt_) return;
+  prompt_ = prompt;
+  update();
+}
+
 void BoardView::OpenDigitMenu(int cell, QPoint global_position) {
   if (game_.Paused()) return;
   setFocus();
@@ -84,11 +90,12 @@ void BoardView::AnnounceFocus() {
 
 void BoardView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintBoard(painter,
-             BoardScene{game_, geometry_, theme_, highlights_, hasFocus(), rect(), replay_});
+  PaintBoard(painter, BoardScene{game_, geometry_, theme_, highlights_, hasFocus(), rect(), prompt_,
+                                 replay_});
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event) {
+  SetPrompt({});
   if (game_.Paused() || replay_ != nullptr) {
     QWidget::keyPressEvent(event);
     return;
@@ -147,6 +154,7 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
+  SetPrompt({});
   const int cell = geometry_.CellAt(event->position().toPoint());
   if (cell != 0 && !game_.Paused() && replay_ == nullptr) game_.SetFocusCell(cell);
   // A click anywhere on the board brings the keyboard back to the grid.

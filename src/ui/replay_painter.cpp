@@ -6,6 +6,7 @@
 
 #include "game/solve_replay.h"
 #include "ui/replay_colors.h"
+#include "ui/theme.h"
 
 namespace korvani::ui {
 namespace {
@@ -118,8 +119,7 @@ void PaintReplay(QPainter& painter, const BoardScene& scene, const SolveReplay& 
       const char digit = replay.Digit(cell);
       if (digit != '\0') {
         painter.setFont(digit_font);
-        const Ink ink = replay.IsStartDigit(cell) ? Ink::kGiven : Ink::kSolved;
-        painter.setPen(ShownTextColor(InkColor(ink), theme));
+        painter.setPen(DigitColor(theme, replay.IsStartDigit(cell), Ink::kSolved));
         painter.drawText(box, Qt::AlignCenter, QString(QChar(digit)));
       }
     } else {
