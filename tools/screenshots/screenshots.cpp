@@ -105,6 +105,9 @@ class Screenshots {
     options.profile_path = scratch_.filePath("book.ini").toStdString();
     options.seed = 20240611;
     options.game_file = scratch_.filePath("game-in-progress.json");
+    // A colour choice saved by the user's own play must not decide the
+    // pictures: each one follows the palette set for it.
+    options.settings_file = scratch_.filePath("korvani.conf");
     options.ask = [](const QString&) { return false; };
     auto window = std::make_unique<MainWindow>(toolkit_, options);
     window->show();
