@@ -84,7 +84,7 @@ std::vector<std::string> FileNames(const fs::path& folder) {
 
 TEST(CliProcessTest, PrintSaysNothingButItsOwnWordsWithoutARuntimeFolder) {
 #ifndef KORVANI_HAVE_PRINT_QT
-  GTEST_SKIP() << "print needs the Qt side, which this build leaves out";
+  GTEST_SKIP() << "this build has no printing (built without the window)";
 #endif
   const korvani::testing::TempFolder folder("korvani_cli_process");
   const std::string pdf = folder.PathOf("out.pdf");
@@ -97,7 +97,7 @@ TEST(CliProcessTest, PrintSaysNothingButItsOwnWordsWithoutARuntimeFolder) {
 
 TEST(CliProcessTest, APrintOnAFullDiskFailsAndLeavesTheEarlierFile) {
 #ifndef KORVANI_HAVE_PRINT_QT
-  GTEST_SKIP() << "print needs the Qt side, which this build leaves out";
+  GTEST_SKIP() << "this build has no printing (built without the window)";
 #endif
   const korvani::testing::TempFolder folder("korvani_cli_process");
   const std::string pdf = folder.Write("out.pdf", "earlier print");
