@@ -3,6 +3,7 @@
 #   make test   install what is missing, build, run every test
 # Other targets: build, bench, install, package, format, screenshots, clean.
 #   make test-asan   every test under AddressSanitizer and UBSan (build-asan)
+#   make test-tsan   the command-line tool's tests under ThreadSanitizer (build-tsan)
 #   make fuzz        each fuzz target for FUZZ_SECONDS with libFuzzer (clang)
 #   make install [PREFIX=/usr/local] [DESTDIR=...]   install the programs
 #   make package                                      build the Debian package
@@ -26,7 +27,7 @@ ifeq ($(CI),true)
   WERROR := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 endif
 
-.PHONY: all setup configure build run test test-asan fuzz bench install package format \
+.PHONY: all setup configure build run test test-asan test-tsan fuzz bench install package format \
         screenshots clean
 
 all: build
@@ -65,6 +66,19 @@ test-asan: setup
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
+
+# The command-line tool runs its work on threads: its tests, and the book's
+# tests of several writers at once, under ThreadSanitizer, which reports a
+# race in the tests or in the programs they start as a failure. The window
+# is left out (Qt's own libraries are not built for the sanitizer).
+TSAN_DIR   ?= build-tsan
+TSAN_FLAGS := -fsanitize=thread -fno-omit-frame-pointer
+test-tsan: setup
+	cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANI_BUILD_GUI=OFF \
+	  -DKORVANI_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$(TSAN_FLAGS)" $(WERROR)
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target korvani-cli cli_test hardening_test
+	TSAN_OPTIONS=second_deadlock_stack=1 $(TSAN_DIR)/tests/cli/cli_test
+	TSAN_OPTIONS=second_deadlock_stack=1 $(TSAN_DIR)/tests/hardening/hardening_test
 
 # libFuzzer needs clang; the core is built with coverage and the sanitizers,
 # without the window, the tests or the benchmarks. Each target runs in

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Korvani Sudoku. Licensed under the MIT licence.
 #
-# Throughput of korvani-cli on one thread and on every core: generate and
-# grade with --jobs 1 and --jobs N (N = the number of cores), each run
-# several times in turn, one-thread and all-core runs alternating so that
+# Throughput of korvani-cli on one thread and on every core: generate,
+# grade and solve with --jobs 1 and --jobs N (N = the number of cores), each
+# run several times in turn, one-thread and all-core runs alternating so that
 # drift on a shared machine hits both alike. For each it prints the
 # median wall-clock rate (items a second), the median CPU time per item
 # (user + sys of the whole process, all threads), and the speed-up of the
@@ -29,8 +29,12 @@ if [[ ! -x $cli ]]; then
 fi
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-head -1500 "$repo/tests/data/corpus/se_bank_rated_9x9.txt" | cut -d' ' -f1 >"$tmp/grids.txt"
+cut -d' ' -f1 "$repo/tests/data/corpus/se_bank_rated_9x9.txt" >"$tmp/grids.txt"
 grids=$(wc -l <"$tmp/grids.txt" | tr -d ' ')
+# An explained solve takes tens of microseconds: four rounds of the bank
+# make a run long enough that starting the process does not count.
+for round in 1 2 3 4; do cat "$tmp/grids.txt"; done >"$tmp/solve.txt"
+solves=$(wc -l <"$tmp/solve.txt" | tr -d ' ')
 : >"$tmp/empty.txt"
 
 # measure INPUT CMD: "cpu_seconds wall_seconds" of one run.
@@ -73,4 +77,6 @@ row "generate 4 --count 60 (9x9)" 60 "$tmp/empty.txt" \
   "\"$cli\" --seed \$rep generate 4 --count 60 --jobs JOBS"
 row "grade ($grids SE bank grids)" "$grids" "$tmp/grids.txt" \
   "\"$cli\" --seed \$rep grade --jobs JOBS"
+row "solve ($solves SE bank grids)" "$solves" "$tmp/solve.txt" \
+  "\"$cli\" solve --jobs JOBS"
 echo "   load after $(cut -d' ' -f1-3 /proc/loadavg)"

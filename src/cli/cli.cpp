@@ -1,20 +1,19 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include <algorithm>
-#include <charconv>
-#include <cstdint>
+#include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "cli/command_line.h"
 #include "cli/command_set.h"
 #include "cli/commands.h"
+#include "cli/global_options.h"
 
 namespace korvani::cli {
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: korvani-cli [--seed N] [--profile PATH] COMMAND [ARGS]\n"
-    "\n"
+constexpr std::string_view kCommandsUsage =
     "commands:\n"
     "  solve [--guess] [--hint] [--json] [--count] [--jobs N] [GRID...]\n"
     "                          solve grids (arguments, or one per line on stdin)\n"
@@ -34,8 +33,13 @@ constexpr std::string_view kUsage =
     "and show their progress on a terminal (--quiet to hide it).\n"
     "Run 'korvani-cli COMMAND --help' for a command's options.\n";
 
+std::string Usage() {
+  return "usage: korvani-cli " + std::string(kGlobalUsage) + " COMMAND [ARGS]\n\n" +
+         std::string(kCommandsUsage);
+}
+
 int UsageError(std::ostream& err, const std::string& what) {
-  err << "korvani-cli: " << what << "\n" << kUsage;
+  err << "korvani-cli: " << what << "\n" << Usage();
   return 2;
 }
 
@@ -48,10 +52,8 @@ int RunCli(const std::vector<std::string>& args, Streams io) {
   bool version = false;
   program.add_flag("-h,--help", help);
   program.add_flag("--version", version);
-  std::string seed_text;
-  GlobalOptions options;
-  AddValueOption(program, "--seed", seed_text);
-  AddValueOption(program, "--profile", options.profile_path);
+  GlobalOptionWords global_words;
+  AddGlobalOptions(program, global_words);
   program.allow_extras();
   program.require_subcommand(0, 1);
   const std::vector<Command> commands = {
@@ -72,39 +74,27 @@ int RunCli(const std::vector<std::string>& args, Streams io) {
   const auto chosen =
       std::ranges::find_if(commands, [](const Command& command) { return command.app->parsed(); });
   if (help) {
-    io.out << (chosen == commands.end() ? std::string(kUsage) : chosen->app->help());
+    io.out << (chosen == commands.end() ? Usage() : chosen->app->help());
     return 0;
   }
   if (version) {
     io.out << "korvani-cli " << KORVANI_VERSION << "\n";
     return 0;
   }
-  if (program.count("--seed") > 0 && seed_text.empty()) {
-    return UsageError(io.err, "--seed needs a value");
-  }
-  if (program.count("--profile") > 0 && options.profile_path.empty()) {
-    return UsageError(io.err, "--profile needs a value");
-  }
-  if (program.count("--seed") > 0) {
-    std::uint64_t value = 0;
-    const auto [end, ec] =
-        std::from_chars(seed_text.data(), seed_text.data() + seed_text.size(), value);
-    if (ec != std::errc() || end != seed_text.data() + seed_text.size()) {
-      io.err << "korvani-cli: --seed takes a whole number, not '" << seed_text << "'\n";
-      return 2;
-    }
-    options.seed = value;
-  }
+  const std::string usage = Usage();
+  const std::optional<GlobalOptions> options =
+      CheckGlobalOptions(program, global_words, io.err, usage);
+  if (!options) return 2;
   const std::vector<std::string> extras = Extras(program);
   if (chosen == commands.end()) {
     if (extras.empty()) {
-      io.err << kUsage;
+      io.err << usage;
       return 2;
     }
     return UsageError(io.err, "unknown command '" + extras.front() + "'");
   }
   if (!extras.empty()) return UsageError(io.err, "unknown option '" + extras.front() + "'");
-  return chosen->run(options, io);
+  return chosen->run(*options, io);
 }
 
 }  // namespace korvani::cli

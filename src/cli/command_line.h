@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/global_options.h"
 #include "cli/progress_line.h"
 
 // What the subcommands share about their command line: how CLI11 is set up

@@ -1,19 +1,11 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #pragma once
 
-#include <cstdint>
 #include <iosfwd>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace korvani::cli {
-
-// Options that come before the subcommand and apply to all of them.
-struct GlobalOptions {
-  std::optional<std::uint64_t> seed;  // --seed N; the clock otherwise
-  std::string profile_path;           // --profile PATH; the default book otherwise
-};
 
 // Which of the output streams are terminals: a long run shows its progress
 // line only on a terminal, and erases it before it writes results there.

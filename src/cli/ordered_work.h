@@ -51,6 +51,9 @@ class OrderedWork {
   // a file of millions of grids is not held in memory whole.
   static constexpr std::size_t kReadAhead = 1 << 18;
   static constexpr std::chrono::milliseconds kIdle{100};
+  // The fewest items that may be started ahead of the first one not yet
+  // handed back.
+  static constexpr std::size_t kMinWindow = 1024;
 
   // Runs every item of `source` through `jobs` (at least 1) workers made by
   // `make_worker` and hands the results to `sink`. A worker takes up to
@@ -65,8 +68,11 @@ class OrderedWork {
     const int threads = jobs < 1 ? 1 : jobs;
     state.threads = static_cast<std::size_t>(threads);
     state.max_chunk = max_chunk < 1 ? 1 : max_chunk;
-    // Results that wait for an earlier, slower item are bounded too.
-    state.window = state.threads * std::max<std::size_t>(16, 2 * state.max_chunk);
+    // Results that wait for an earlier, slower item are bounded too, but
+    // loosely: items differ in cost a hundredfold (a Hard puzzle, a grid
+    // that needs guessing), and a narrow window leaves the other workers
+    // idle behind one slow item until it is done.
+    state.window = std::max(kMinWindow, state.threads * 4 * state.max_chunk);
     std::thread reader([&] { Read(state, source); });
     std::vector<std::thread> workers;
     for (int j = 0; j < threads; ++j) {

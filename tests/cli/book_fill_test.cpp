@@ -110,17 +110,30 @@ TEST(BookFillTest, FillsTheLevelWithProperPuzzlesAndSkipsWhatItHoldsAlready) {
 
 TEST(BookFillTest, TheSameSeedFillsTheSameBookForAnyNumberOfJobs) {
   const korvani::testing::TempFolder folder("korvani_cli_fill_jobs");
-  std::string first_book;
-  for (const char* jobs : {"1", "3"}) {
-    const std::string book = folder.PathOf(std::string("book") + jobs + ".ini");
-    const Result r =
-        RunArgs({"--seed", "2", "--profile", book, "book", "fill", "3", "6", "--jobs", jobs});
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::string content = korvani::testing::ReadFileBytes(book);
-    if (first_book.empty()) {
-      first_book = content;
-    } else {
-      EXPECT_EQ(content, first_book);
+  // Each size files into its own sections ("3..." for 9x9, "4..." for
+  // 16x16), from workers and a filer that all work at that size.
+  for (const char* size : {"9", "16"}) {
+    SCOPED_TRACE(size);
+    std::string first_book;
+    for (const char* jobs : {"1", "3"}) {
+      const std::string book = folder.PathOf(std::string("book") + size + "_" + jobs + ".ini");
+      const Result r = RunArgs({"--seed", "2", "--profile", book, "book", "fill", "3", "6",
+                                "--size", size, "--jobs", jobs});
+      ASSERT_EQ(r.status, 0) << r.err;
+      const std::string content = korvani::testing::ReadFileBytes(book);
+      if (first_book.empty()) {
+        first_book = content;
+        const char prefix = size == std::string("9") ? '3' : '4';
+        for (const auto& [section, values] : BookSections(book)) {
+          EXPECT_EQ(section.front(), prefix) << section;
+          for (const std::string& value : values) {
+            EXPECT_EQ(value.size(), size == std::string("9") ? 81u : 256u);
+          }
+        }
+        EXPECT_GE(BookSections(book)[std::string(1, prefix) + "Difficult"].size(), 6u);
+      } else {
+        EXPECT_EQ(content, first_book);
+      }
     }
   }
 }

@@ -61,6 +61,36 @@ TEST(CreatorCommandsTest, BadArgumentsGiveUsageAndStatusTwo) {
   }
 }
 
+TEST(CreatorCommandsTest, GlobalOptionsAreCheckedBeforeTheCommandRuns) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string message;  // "" when the run succeeds
+  };
+  const std::vector<Case> cases = {
+      {{"--seed"}, 2, "korvani-cli: --seed needs a value\nusage: korvani-cli"},
+      {{"--seed", "--profile", "x", "solve"}, 2, "korvani-cli: --seed needs a value"},
+      {{"--profile"}, 2, "korvani-cli: --profile needs a value\nusage: korvani-cli"},
+      {{"--seed", "-3", "generate", "0"}, 2, "korvani-cli: --seed takes a whole number, not '-3'"},
+      {{"--seed", "18446744073709551616", "generate", "0"}, 2, "takes a whole number"},
+      {{"--seed", "7"}, 2, "usage: korvani-cli [--seed N] [--profile PATH] COMMAND"},
+      {{"--seed", "7", "lend"}, 2, "korvani-cli: unknown command 'lend'"},
+      // The whole range of a seed is taken.
+      {{"--seed", "18446744073709551615", "generate", "0"}, 0, ""},
+  };
+  for (const Case& c : cases) {
+    const Result r = RunCommand(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args.front() << " " << c.args.back();
+    if (c.message.empty()) {
+      EXPECT_EQ(r.err, "");
+      EXPECT_EQ(Lines(r.out).size(), 1u);
+    } else {
+      EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+      EXPECT_EQ(r.out, "");
+    }
+  }
+}
+
 TEST(CreatorCommandsTest, BadGridsAreNamedAndGiveStatusOne) {
   const Result r = RunCommand({"--seed", "1", "grade", "12345", kSinglesPuzzle});
   EXPECT_EQ(r.status, 1);
