@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                       game.EnterGridText(std::string(256, '0').replace(0, 2, "1A"));
                     }},
         ReplaceCase{"SizeSwitch", [](Game& game, TempFolder&) { game.SetBoxSize(4); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 // --- The finish -----------------------------------------------------------
 
@@ -401,7 +401,9 @@ TEST_F(WrongDigitTest, HintOffersAHintFromTheRightDigitsOnly) {
   }
   ASSERT_NE(placed, 0);
   EXPECT_EQ(DigitAt(placed), Right(placed));
-  if (placed != wrong_) EXPECT_EQ(DigitAt(wrong_), '0');
+  if (placed != wrong_) {
+    EXPECT_EQ(DigitAt(wrong_), '0');
+  }
   // Two steps: the wrong digit out, the hinted one in.
   game_.Undo();
   game_.Undo();
