@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 #include "engine/exhaustive_solver.h"
 #include "engine/expert/chains.h"
@@ -17,6 +16,7 @@ using FinderFunction = void (*)(const CandidateGrid&, HintCollector&);
 struct Finder {
   int least_value;  // no step of the finder is worth less
   FinderFunction find;
+  bool ends_round = false;  // a step found here is taken, whatever follows
 };
 
 // Every finder by the least value of its steps. A round runs them in this
@@ -39,14 +39,22 @@ constexpr std::array kFinders = {
     Finder{36, [](const CandidateGrid& g, HintCollector& h) { FindNakedSubsets(g, 3, h); }},
     Finder{38, [](const CandidateGrid& g, HintCollector& h) { FindFish(g, 3, h); }},
     Finder{40, [](const CandidateGrid& g, HintCollector& h) { FindHiddenSubsets(g, 3, h); }},
+    // Skyscrapers, kites, turbot fish and their grouped forms are looked
+    // for as one block before the wings, and one of them is taken even when
+    // a wing would be worth a tenth less: the scale's own solver does so.
+    Finder{40, [](const CandidateGrid& g, HintCollector& h) { FindStrongLinkChains(g, 2, h); },
+           true},
     Finder{42, FindXYWings},
     Finder{44, FindXYZWings},
     Finder{45, FindUniqueRectangles},
     Finder{50, [](const CandidateGrid& g, HintCollector& h) { FindNakedSubsets(g, 4, h); }},
     Finder{52, [](const CandidateGrid& g, HintCollector& h) { FindFish(g, 4, h); }},
     Finder{54, [](const CandidateGrid& g, HintCollector& h) { FindHiddenSubsets(g, 4, h); }},
+    Finder{54, [](const CandidateGrid& g, HintCollector& h) { FindStrongLinkChains(g, 3, h); }},
+    Finder{55, [](const CandidateGrid& g, HintCollector& h) { FindLargeWings(g, 4, h); }},
     Finder{56, FindBivalueGraves},
     Finder{62, FindAlignedPairExclusions},
+    Finder{63, [](const CandidateGrid& g, HintCollector& h) { FindLargeWings(g, 5, h); }},
     Finder{65, FindStaticChains},
     Finder{75, FindAlignedTripleExclusions},
     Finder{75, FindNishioChains},
@@ -55,18 +63,18 @@ constexpr std::array kFinders = {
     Finder{90, FindDynamicForcingChainsPlus},
 };
 
+
 }  // namespace
 
 std::optional<ExpertStep> ExpertSolver::NextStep(const CandidateGrid& grid, bool unique_solution,
                                                  std::stop_token stop) {
   SearchContext context{unique_solution, std::move(stop)};
   HintCollector hints(context);
-  static const int max_value = getenv("KX_MAX") ? atoi(getenv("KX_MAX")) : 1000;
   for (const Finder& finder : kFinders) {
-    if (finder.least_value > max_value) break;
     if (hints.HasStep() && finder.least_value >= hints.BestValue()) break;
     if (hints.StopRequested()) return std::nullopt;
     finder.find(grid, hints);
+    if (finder.ends_round && hints.HasStep()) break;
   }
   if (!hints.HasStep()) return std::nullopt;
   return std::move(hints.Best());

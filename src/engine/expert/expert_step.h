@@ -11,52 +11,59 @@
 
 namespace korvani::expert {
 
-// The expert techniques, in the order of their value on the rating scale.
-// Values are in tenths: 12 stands for 1.2.
+// The expert techniques, in the order of their least value on the rating
+// scale (Sudoku Explainer's, as Sukaku Explainer extends it). Values are in
+// tenths: 12 stands for 1.2.
 enum class Technique : std::uint8_t {
-  kFullHouse,             // 1.0: the last open cell of a row, column or box
-  kHiddenSingleBox,       // 1.2
-  kHiddenSingleLine,      // 1.5
-  kDirectPointing,        // 1.7: pointing that leaves a hidden single
-  kDirectClaiming,        // 1.9: claiming that leaves a hidden single
-  kDirectHiddenPair,      // 2.0
-  kNakedSingle,           // 2.3
-  kDirectHiddenTriple,    // 2.5
-  kPointing,              // 2.6
-  kClaiming,              // 2.8
-  kNakedPair,             // 3.0
-  kXWing,                 // 3.2
-  kHiddenPair,            // 3.4
-  kNakedTriple,           // 3.6
-  kSwordfish,             // 3.8
-  kHiddenTriple,          // 4.0
-  kXYWing,                // 4.2
-  kXYZWing,               // 4.4
-  kUniqueRectangle,       // 4.5 and up, by type and loop length
-  kNakedQuad,             // 5.0
-  kJellyfish,             // 5.2
-  kHiddenQuad,            // 5.4
-  kBug,                   // 5.6 and up, by type
-  kAlignedPairExclusion,  // 6.2
-  kXCycle,                // 6.5 and up: chains add by length from here on
-  kXChain,                // 6.6
-  kSimpleColouring,       // as the X-chain it amounts to
-  kYCycle,                // 6.6
-  kXYChain,               // 6.6
-  kCycle,                 // 7.0: alternating inference loop
-  kForcingChain,          // 7.0: alternating inference chain
+  kFullHouse,               // 1.0: the last open cell of a row, column or box
+  kHiddenSingleBox,         // 1.2
+  kHiddenSingleLine,        // 1.5
+  kDirectPointing,          // 1.7: pointing that leaves a hidden single in a box
+  kDirectClaiming,          // 1.9: claiming that leaves a hidden single in a line
+  kDirectHiddenPair,        // 2.0: a hidden pair that leaves a hidden single in its unit
+  kNakedSingle,             // 2.3
+  kDirectHiddenTriple,      // 2.5
+  kPointing,                // 2.6
+  kClaiming,                // 2.8
+  kNakedPair,               // 3.0
+  kXWing,                   // 3.2
+  kHiddenPair,              // 3.4
+  kNakedTriple,             // 3.6
+  kSwordfish,               // 3.8
+  kHiddenTriple,            // 4.0
+  kSkyscraper,              // 4.0: two conjugate pairs in parallel lines
+  kTwoStringKite,           // 4.1: a row's and a column's conjugate pair joined in a box
+  kTurbotFish,              // 4.1: two conjugate pairs, one of them in a box
+  kGroupedStrongLinks,      // 4.3: two strong links, one end a group of cells
+  kXYWing,                  // 4.2
+  kXYZWing,                 // 4.4
+  kUniqueRectangle,         // 4.5 and up (type 3 by the size of its subset)
+  kNakedQuad,               // 5.0
+  kJellyfish,               // 5.2
+  kHiddenQuad,              // 5.4
+  kThreeStrongLinks,        // 5.4; 5.5 with a group
+  kWXYZWing,                // 5.5 to 5.7 by the candidates it spans
+  kBug,                     // 5.6 and up, by type
+  kAlignedPairExclusion,    // 6.2
+  kVWXYZWing,               // 6.3 to 6.5 by the candidates it spans
+  kXCycle,                  // 6.5 and up: loops and chains add by length
+  kXChain,                  // 6.6
+  kSimpleColouring,         // an X-chain along conjugate pairs only
+  kXYCycle,                 // 6.6: a loop of bivalue cells
+  kCycle,                   // 7.0: an alternating inference loop
+  kForcingChain,            // 7.0: an alternating inference chain
+  kXYChain,                 // 7.0: a chain whose strong links are all bivalue cells
   kAlignedTripleExclusion,  // 7.5
-  kNishio,                // 7.5
-  kCellForcingChains,     // 8.0
-  kRegionForcingChains,   // 8.0
-  kDynamicForcingChain,   // 8.5
+  kNishio,                  // 7.5
+  kCellForcingChains,       // 8.0
+  kRegionForcingChains,     // 8.0
+  kDynamicForcingChain,     // 8.5
   kDynamicCellForcingChains,    // 8.5
   kDynamicRegionForcingChains,  // 8.5
-  kDynamicForcingChainPlus,     // 9.0: the chains also use the basic patterns
-  kNestedForcingChain,          // 9.5: the chains also use forcing chains
+  kDynamicForcingChainPlus,     // 9.0: the chains also use pointing, claiming, pairs, X-Wings
 };
 
-inline constexpr int kTechniqueCount = static_cast<int>(Technique::kNestedForcingChain) + 1;
+inline constexpr int kTechniqueCount = static_cast<int>(Technique::kDynamicForcingChainPlus) + 1;
 
 // The technique's name as headers and summaries write it ("X-Wing").
 std::string_view TechniqueName(Technique technique);
@@ -95,6 +102,13 @@ struct ExpertStep {
   std::vector<int> cells;         // the pattern's cells, 1-based
   std::vector<int> units;         // further units the pattern spans (fish rows and columns)
   std::vector<Candidate> removed;  // the candidates the step removes
+  // Strong-link chains: each link's two ends, in chain order (a group of
+  // cells where an end is a group).
+  struct LinkEnds {
+    std::vector<int> from;
+    std::vector<int> to;
+  };
+  std::vector<LinkEnds> links;
   // Chains: each branch runs from an assumption to the conclusion; a
   // forcing chain has one, a cell or region forcing chain one per choice.
   std::vector<std::vector<ChainNode>> branches;

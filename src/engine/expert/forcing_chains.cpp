@@ -1,9 +1,9 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include <array>
-#include <cstdlib>
 #include <vector>
 
 #include "engine/expert/chains.h"
+#include "engine/expert/chain_text.h"
 #include "engine/expert/dynamic_search.h"
 #include "engine/expert/static_search.h"
 #include "engine/expert/techniques.h"
@@ -11,35 +11,8 @@
 namespace korvani::expert {
 namespace {
 
-int Env(const char* name, int fallback) {
-  const char* v = getenv(name);
-  return v ? atoi(v) : fallback;
-}
-
-int Value(Technique technique, int measure) {
-  static const int nishio_off = Env("KX_NOFF", 0), multi_off = Env("KX_MOFF", 0),
-                   dyn_off = Env("KX_DOFF", 0);
-  int off = 0;
-  switch (technique) {
-    case Technique::kNishio:
-      off = nishio_off;
-      break;
-    case Technique::kCellForcingChains:
-    case Technique::kRegionForcingChains:
-      off = multi_off;
-      break;
-    default:
-      off = dyn_off;
-  }
-  return BaseValue(technique) + LengthBonus(measure - off);
-}
-
-std::vector<ChainNode> Nodes(const std::vector<int>& potentials) {
-  std::vector<ChainNode> nodes;
-  nodes.reserve(potentials.size());
-  for (int p : potentials) nodes.push_back(NodeOf(p));
-  return nodes;
-}
+// The scale counts a forcing chain by all the potentials it needs.
+int Value(Technique technique, int measure) { return BaseValue(technique) + LengthBonus(measure); }
 
 // The step a conclusion makes: a candidate turned on is placed, one
 // turned off is removed. False when the grid already knows it.
@@ -109,7 +82,7 @@ void FindNishioChains(const CandidateGrid& grid, HintCollector& hints) {
       step.chain_length = measure;
       step.digit = DigitOfCandidate(candidate);
       step.removed.push_back(CandidateOf(cell, step.digit));
-      step.branches = {Nodes(search.ChainTo(clash)), Nodes(search.ChainTo(Opposite(clash)))};
+      step.branches = {ChainNodes(search.ChainTo(clash)), ChainNodes(search.ChainTo(Opposite(clash)))};
       hints.Offer(std::move(step));
     }
   }
@@ -158,7 +131,7 @@ void FindMultipleForcingChains(const CandidateGrid& grid, HintCollector& hints) 
       if (choices.unit >= 0) step.unit_kind = KindOfUnit(choices.unit);
       for (int candidate : choices.candidates) {
         search.Run(On(candidate), 1000, potential);
-        step.branches.push_back(Nodes(search.ChainTo(potential)));
+        step.branches.push_back(ChainNodes(search.ChainTo(potential)));
       }
       hints.Offer(std::move(step));
     }
@@ -199,7 +172,7 @@ void FindDynamic(const CandidateGrid& grid, bool patterns, HintCollector& hints)
         const int value = Value(chain, measure);
         if (hints.Wants(value)) {
           offer(chain, value, measure, Off(candidate),
-                {Nodes(on_search.ChainTo(on_clash)), Nodes(on_search.ChainTo(Opposite(on_clash)))},
+                {ChainNodes(on_search.ChainTo(on_clash)), ChainNodes(on_search.ChainTo(Opposite(on_clash)))},
                 "contradiction");
         }
         continue;
@@ -210,7 +183,7 @@ void FindDynamic(const CandidateGrid& grid, bool patterns, HintCollector& hints)
         const int value = Value(chain, measure);
         if (hints.Wants(value)) {
           offer(chain, value, measure, On(candidate),
-                {Nodes(off_search.ChainTo(off_clash)), Nodes(off_search.ChainTo(Opposite(off_clash)))},
+                {ChainNodes(off_search.ChainTo(off_clash)), ChainNodes(off_search.ChainTo(Opposite(off_clash)))},
                 "contradiction");
         }
         continue;
@@ -224,7 +197,7 @@ void FindDynamic(const CandidateGrid& grid, bool patterns, HintCollector& hints)
         const int value = Value(chain, measure);
         if (!hints.Wants(value)) continue;
         offer(chain, value, measure, potential,
-              {Nodes(on_search.ChainTo(potential)), Nodes(off_search.ChainTo(potential))}, "double");
+              {ChainNodes(on_search.ChainTo(potential)), ChainNodes(off_search.ChainTo(potential))}, "double");
       }
     }
   }
@@ -253,7 +226,7 @@ void FindDynamic(const CandidateGrid& grid, bool patterns, HintCollector& hints)
       for (int candidate : choices.candidates) {
         on_search.Run(On(candidate), DynamicSearch::Scope::kAllDigits, patterns);
         measure += on_search.AncestryCount({potential});
-        branches.push_back(Nodes(on_search.ChainTo(potential)));
+        branches.push_back(ChainNodes(on_search.ChainTo(potential)));
       }
       const int value = Value(choices.cell_technique, measure);
       if (!hints.Wants(value)) continue;

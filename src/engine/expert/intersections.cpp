@@ -1,5 +1,4 @@
 // Korvani Sudoku. Licensed under the MIT licence.
-#include <cstdlib>
 #include "engine/expert/techniques.h"
 
 namespace korvani::expert {
@@ -22,13 +21,11 @@ bool OfferIntersection(const CandidateGrid& grid, Technique technique, bool dire
   step.cells = OneBased(places);
   for (int cell : targets) step.removed.push_back(CandidateOf(cell, digit));
   if (direct) {
-    static const int mode = getenv("KX_DIRECT") ? atoi(getenv("KX_DIRECT")) : 0;
-    std::uint32_t units = kAllUnits;
-    if (mode == 1) units = kBoxUnits;
-    if (mode == 4) units = technique == Technique::kDirectPointing ? kBoxUnits : kLineUnits;
-    if (mode == 5) units = technique == Technique::kDirectPointing ? kBoxUnits : kAllUnits;
-    if (mode == 6) units = technique == Technique::kDirectPointing ? kBoxUnits : (from < 9 ? 0x1FFu : 0x1FFu << 9);
-    if (mode == 7) units = technique == Technique::kDirectPointing ? kBoxUnits : (from < 9 ? 0x1FFu << 9 : 0x1FFu);
+    // The single counts only in a unit of the kind the digit was confined
+    // in: a box for pointing, a row or a column for claiming from one.
+    const std::uint32_t units = technique == Technique::kDirectPointing ? kBoxUnits
+                                : KindOfUnit(from) == UnitKind::kRow  ? kRowUnits
+                                                                      : kColumnUnits;
     const HiddenSingle single = HiddenSingleAfter(grid, step.removed, units);
     if (single.cell < 0) return false;
     step.cell = single.cell + 1;

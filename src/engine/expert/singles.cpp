@@ -1,5 +1,4 @@
 // Korvani Sudoku. Licensed under the MIT licence.
-#include <cstdlib>
 #include "engine/expert/techniques.h"
 
 namespace korvani::expert {

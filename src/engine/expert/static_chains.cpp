@@ -1,42 +1,45 @@
 // Korvani Sudoku. Licensed under the MIT licence.
-#include <cstdlib>
+#include <algorithm>
 #include <vector>
 
 #include "engine/expert/chains.h"
+#include "engine/expert/chain_text.h"
 #include "engine/expert/static_search.h"
 #include "engine/expert/techniques.h"
 
 namespace korvani::expert {
 namespace {
 
+// One family of static chains: the strong links it may use, and the
+// techniques its chains and loops are rated as. The bivalue family offers
+// loops only: a chain of bivalue cells counts as an alternating inference
+// chain and is found, and named, in the mixed family.
 struct ChainFamily {
   LinkKinds links;
-  bool chains;      // false: only loops are worth their own family
-  Technique chain;  // a chain that ends in a contradiction or a forced value
-  Technique loop;   // a continuous loop
+  bool chains;
+  Technique chain;
+  Technique loop;
 };
 
 constexpr ChainFamily kFamilies[] = {
     {LinkKinds::kX, true, Technique::kXChain, Technique::kXCycle},
-    {LinkKinds::kY, false, Technique::kXYChain, Technique::kYCycle},
+    {LinkKinds::kY, false, Technique::kForcingChain, Technique::kXYCycle},
     {LinkKinds::kXY, true, Technique::kForcingChain, Technique::kCycle},
 };
 
-// The longest chain (in potentials) whose value could still beat the step
-// in hand; a generous bound when there is none.
-int LongestUseful(int base, const HintCollector& hints) {
-  constexpr int kLongest = 400;
-  if (!hints.HasStep()) return kLongest;
-  int length = 1;
-  while (length < kLongest && base + LengthBonus(length + 1) < hints.BestValue()) ++length;
-  return base + LengthBonus(length) < hints.BestValue() ? length : 0;
-}
+// The scale counts a chain by its potentials, less the two ends, and a
+// loop by its links, each of which stands for two potentials.
+int ChainBonus(int potentials) { return LengthBonus(potentials - 2); }
+int LoopBonus(int potentials) { return LengthBonus(potentials / 2); }
 
-std::vector<ChainNode> Nodes(const std::vector<int>& potentials) {
-  std::vector<ChainNode> nodes;
-  nodes.reserve(potentials.size());
-  for (int p : potentials) nodes.push_back(NodeOf(p));
-  return nodes;
+// The longest chain, in potentials, whose value could still beat the step
+// in hand (a generous bound when there is none); 0 when none can.
+template <typename Bonus>
+int LongestUseful(int base, Bonus bonus, const HintCollector& hints) {
+  constexpr int kLongest = 400;
+  int length = 0;
+  while (length < kLongest && hints.Wants(base + bonus(length + 1))) ++length;
+  return length;
 }
 
 // A chain of one digit whose every link joins the two places of the digit
@@ -45,7 +48,6 @@ bool IsColouring(const CandidateGrid& grid, const std::vector<int>& chain) {
   for (std::size_t i = 1; i < chain.size(); ++i) {
     const int a = CellOfCandidate(CandidateOfPotential(chain[i - 1]));
     const int b = CellOfCandidate(CandidateOfPotential(chain[i]));
-    if (a == b) continue;
     const int digit = DigitOfCandidate(CandidateOfPotential(chain[i]));
     bool conjugate = false;
     for (int unit : UnitsOf(a)) {
@@ -57,16 +59,30 @@ bool IsColouring(const CandidateGrid& grid, const std::vector<int>& chain) {
   return true;
 }
 
+// True when every strong link of the chain (off to on) is a bivalue cell.
+bool IsBivalueChain(const std::vector<int>& chain) {
+  for (std::size_t i = 1; i < chain.size(); ++i) {
+    if (!IsOn(chain[i - 1]) && IsOn(chain[i]) &&
+        CellOfCandidate(CandidateOfPotential(chain[i - 1])) !=
+            CellOfCandidate(CandidateOfPotential(chain[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 ExpertStep ChainStep(const CandidateGrid& grid, const ChainFamily& family, Technique technique,
                      const std::vector<int>& chain, int value) {
   ExpertStep step;
   step.technique = technique;
-  if (family.links == LinkKinds::kX && IsColouring(grid, chain)) {
+  if (family.links == LinkKinds::kX && technique == family.chain && IsColouring(grid, chain)) {
     step.technique = Technique::kSimpleColouring;
+  } else if (family.links == LinkKinds::kXY && technique == family.chain && IsBivalueChain(chain)) {
+    step.technique = Technique::kXYChain;
   }
   step.value = value;
   step.chain_length = static_cast<int>(chain.size());
-  step.branches.push_back(Nodes(chain));
+  step.branches.push_back(ChainNodes(chain));
   return step;
 }
 
@@ -77,12 +93,11 @@ std::vector<Candidate> LoopRemovals(const CandidateGrid& grid, const std::vector
   for (int p : loop) in_loop[static_cast<std::size_t>(CandidateOfPotential(p))] = true;
   std::vector<Candidate> removed;
   auto remove = [&](int cell, int digit) {
-    const int candidate = CandidateNumber(cell, digit);
-    if (in_loop[static_cast<std::size_t>(candidate)]) return;
-    for (const Candidate& c : removed) {
-      if (c.cell == cell + 1 && c.digit == digit) return;
+    if (in_loop[static_cast<std::size_t>(CandidateNumber(cell, digit))]) return;
+    const Candidate candidate = CandidateOf(cell, digit);
+    if (std::find(removed.begin(), removed.end(), candidate) == removed.end()) {
+      removed.push_back(candidate);
     }
-    removed.push_back(CandidateOf(cell, digit));
   };
   for (std::size_t i = 0; i + 1 < loop.size(); i += 2) {
     const int x = CandidateOfPotential(loop[i]);
@@ -90,7 +105,8 @@ std::vector<Candidate> LoopRemovals(const CandidateGrid& grid, const std::vector
     const int x_cell = CellOfCandidate(x);
     const int y_cell = CellOfCandidate(y);
     if (x_cell == y_cell) {
-      const Digits keep = static_cast<Digits>(DigitBit(DigitOfCandidate(x)) | DigitBit(DigitOfCandidate(y)));
+      const auto keep =
+          static_cast<Digits>(DigitBit(DigitOfCandidate(x)) | DigitBit(DigitOfCandidate(y)));
       for (Digits rest = grid.Candidates(x_cell) & ~keep; rest != 0; rest &= rest - 1) {
         remove(x_cell, FirstDigit(rest));
       }
@@ -112,77 +128,62 @@ bool DistinctCandidates(const std::vector<int>& chain) {
   return true;
 }
 
-int Env(const char* name, int fallback) {
-  const char* v = getenv(name);
-  return v ? atoi(v) : fallback;
-}
-
-void SearchFamily(const CandidateGrid& grid, const ChainFamily& family, StaticSearch& search,
-                  HintCollector& hints) {
-  static const int xb = Env("KX_XB", 66), yb = Env("KX_YB", 66), gb = Env("KX_GB", 70);
-  static const int xlb = Env("KX_XLB", 65), ylb = Env("KX_YLB", 66), glb = Env("KX_GLB", 70);
-  static const int xo = Env("KX_XOFF", 0), yo = Env("KX_YOFF", 0), go = Env("KX_GOFF", 0);
-  static const int xlo = Env("KX_XLOFF", 0), ylo = Env("KX_YLOFF", 0), glo = Env("KX_GLOFF", 0);
-  const int chain_base = family.links == LinkKinds::kX ? xb : family.links == LinkKinds::kY ? yb : gb;
-  const int loop_base = family.links == LinkKinds::kX ? xlb : family.links == LinkKinds::kY ? ylb : glb;
-  const int chain_off = family.links == LinkKinds::kX ? xo : family.links == LinkKinds::kY ? yo : go;
-  const int loop_off = family.links == LinkKinds::kX ? xlo : family.links == LinkKinds::kY ? ylo : glo;
-  static const int cdiv = Env("KX_CDIV", 1), ldiv = Env("KX_LDIV", 1);
-  auto ChainLengthBonus = [&](int length) { return LengthBonus(length / cdiv - chain_off); };
-  auto LoopLengthBonus = [&](int length) { return LengthBonus(length / ldiv - loop_off); };
-  auto LongestUsefulChain = [&](int base, const HintCollector& h) {
-    const int l = LongestUseful(base, h);
-    return l == 0 ? 0 : (l + chain_off) * cdiv + cdiv - 1;
-  };
-  auto LongestUsefulLoop = [&](int base, const HintCollector& h) {
-    const int l = LongestUseful(base, h);
-    return l == 0 ? 0 : (l + loop_off) * ldiv + ldiv - 1;
-  };
+void SearchFamily(const CandidateGrid& grid, const ChainFamily& family, HintCollector& hints) {
+  StaticSearch search(grid, family.links);
+  const int chain_base = BaseValue(family.chain);
+  const int loop_base = BaseValue(family.loop);
   for (int cell : grid.OpenCells()) {
     for (Digits rest = grid.Candidates(cell); rest != 0; rest &= rest - 1) {
       if (hints.StopRequested()) return;
       const int digit = FirstDigit(rest);
       const int candidate = CandidateNumber(cell, digit);
-      const int longest = std::max(family.chains ? LongestUsefulChain(chain_base, hints) : 0,
-                                   LongestUsefulLoop(loop_base, hints));
-      if (longest < 3) return;
+      const int chain_limit = family.chains ? LongestUseful(chain_base, ChainBonus, hints) : 0;
+      const int loop_limit = LongestUseful(loop_base, LoopBonus, hints);
+      if (chain_limit < 4 && loop_limit < 4) return;
       // On leads to off: the candidate is false.
-      search.Run(On(candidate), LongestUsefulChain(chain_base, hints), Off(candidate));
-      if (family.chains && search.Reached(Off(candidate))) {
-        const int value = chain_base + ChainLengthBonus(search.LengthTo(Off(candidate)));
-        if (hints.Wants(value)) {
-          ExpertStep step = ChainStep(grid, family, family.chain, search.ChainTo(Off(candidate)), value);
-          step.removed.push_back(CandidateOf(cell, digit));
-          hints.Offer(std::move(step));
+      if (chain_limit >= 4) {
+        search.Run(On(candidate), chain_limit, Off(candidate));
+        if (search.Reached(Off(candidate))) {
+          const int value = chain_base + ChainBonus(search.LengthTo(Off(candidate)));
+          if (hints.Wants(value)) {
+            ExpertStep step =
+                ChainStep(grid, family, family.chain, search.ChainTo(Off(candidate)), value);
+            step.removed.push_back(CandidateOf(cell, digit));
+            hints.Offer(std::move(step));
+          }
         }
       }
       // A loop closes when a strong partner of the candidate is reached off.
-      search.Run(On(candidate), LongestUsefulLoop(loop_base, hints), -1, true);
-      search.ForEachConsequence(Off(candidate), [&](int partner_on) {
-        const int partner_off = Opposite(partner_on);
-        if (!search.Reached(partner_off)) return;
-        const std::vector<int> loop = search.ChainTo(partner_off);
-        const int value = loop_base + LoopLengthBonus(static_cast<int>(loop.size()));
-        if (loop.size() < 4 || !hints.Wants(value) || !DistinctCandidates(loop)) return;
-        std::vector<Candidate> removed = LoopRemovals(grid, loop);
-        if (removed.empty()) return;
-        std::vector<int> closed = loop;
-        closed.push_back(On(candidate));
-        ExpertStep step = ChainStep(grid, family, family.loop, closed, value);
-        step.chain_length = static_cast<int>(loop.size());
-        step.removed = std::move(removed);
-        hints.Offer(std::move(step));
-      });
-      // Off leads to on: the candidate is true.
-      if (!family.chains) continue;
-      search.Run(Off(candidate), LongestUsefulChain(chain_base, hints), On(candidate));
-      if (search.Reached(On(candidate))) {
-        const int value = chain_base + ChainLengthBonus(search.LengthTo(On(candidate)));
-        if (hints.Wants(value)) {
-          ExpertStep step = ChainStep(grid, family, family.chain, search.ChainTo(On(candidate)), value);
-          step.cell = cell + 1;
-          step.digit = digit;
+      if (loop_limit >= 4) {
+        search.Run(On(candidate), loop_limit, -1, true);
+        search.ForEachConsequence(Off(candidate), [&](int partner_on) {
+          const int partner_off = Opposite(partner_on);
+          if (!search.Reached(partner_off)) return;
+          const std::vector<int> loop = search.ChainTo(partner_off);
+          const int value = loop_base + LoopBonus(static_cast<int>(loop.size()));
+          if (loop.size() < 4 || !hints.Wants(value) || !DistinctCandidates(loop)) return;
+          std::vector<Candidate> removed = LoopRemovals(grid, loop);
+          if (removed.empty()) return;
+          std::vector<int> closed = loop;
+          closed.push_back(On(candidate));
+          ExpertStep step = ChainStep(grid, family, family.loop, closed, value);
+          step.chain_length = static_cast<int>(loop.size());
+          step.removed = std::move(removed);
           hints.Offer(std::move(step));
+        });
+      }
+      // Off leads to on: the candidate is true.
+      if (chain_limit >= 4) {
+        search.Run(Off(candidate), chain_limit, On(candidate));
+        if (search.Reached(On(candidate))) {
+          const int value = chain_base + ChainBonus(search.LengthTo(On(candidate)));
+          if (hints.Wants(value)) {
+            ExpertStep step =
+                ChainStep(grid, family, family.chain, search.ChainTo(On(candidate)), value);
+            step.cell = cell + 1;
+            step.digit = digit;
+            hints.Offer(std::move(step));
+          }
         }
       }
     }
@@ -193,9 +194,8 @@ void SearchFamily(const CandidateGrid& grid, const ChainFamily& family, StaticSe
 
 void FindStaticChains(const CandidateGrid& grid, HintCollector& hints) {
   for (const ChainFamily& family : kFamilies) {
-
-    StaticSearch search(grid, family.links);
-    SearchFamily(grid, family, search, hints);
+    if (!hints.Wants(BaseValue(family.loop)) && !hints.Wants(BaseValue(family.chain))) continue;
+    SearchFamily(grid, family, hints);
   }
 }
 

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 #include "engine/expert/candidate_grid.h"
@@ -67,7 +66,7 @@ void StaticSearch::ForEachConsequence(int potential, Visit&& visit) const {
   const int digit = DigitOfCandidate(candidate);
   if (IsOn(potential)) {
     for (int peer : grid_.CellsWith(digit) & kPeers[cell]) visit(Off(CandidateNumber(peer, digit)));
-    if (kinds_ != LinkKinds::kX || getenv("KX_XCELL")) {
+    if (kinds_ != LinkKinds::kX) {
       for (Digits rest = grid_.Candidates(cell) & ~DigitBit(digit); rest != 0; rest &= rest - 1) {
         visit(Off(CandidateNumber(cell, FirstDigit(rest))));
       }

@@ -1,6 +1,5 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include <array>
-#include <cstdlib>
 
 #include "engine/expert/techniques.h"
 
@@ -107,17 +106,8 @@ void FindHidden(const CandidateGrid& grid, int size, bool direct, HintCollector&
       }
       if (step.removed.empty()) return false;
       if (direct) {
-        static const int mode = getenv("KX_DIRECT") ? atoi(getenv("KX_DIRECT")) : 0;
-        std::uint32_t units = kAllUnits;
-        if (mode == 1) units = kBoxUnits;
-        if (mode >= 4) units = 1u << unit;
-        static const int sub = getenv("KX_SUB") ? atoi(getenv("KX_SUB")) : 0;
-        if (sub == 1 && unit < 18) return false;
-        if (sub == 4 && size == 2) return false;
-        if (sub == 5 && size == 2 && unit < 18) return false;
-        if (sub == 2) units = kBoxUnits;
-        if (sub == 3) units = kBoxUnits | (1u << unit);
-        const HiddenSingle single = HiddenSingleAfter(grid, step.removed, units);
+        // Only a single in the subset's own unit makes it direct.
+        const HiddenSingle single = HiddenSingleAfter(grid, step.removed, 1u << unit);
         if (single.cell < 0) return false;
         step.cell = single.cell + 1;
         step.digit = single.digit;

@@ -1,6 +1,7 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/expert/candidate_grid.h"
@@ -37,9 +38,16 @@ void FindFish(const CandidateGrid& grid, int size, HintCollector& hints);
 void FindXYWings(const CandidateGrid& grid, HintCollector& hints);
 void FindXYZWings(const CandidateGrid& grid, HintCollector& hints);
 
+// WXYZ- and VWXYZ-Wings: `size` (4 or 5) cells with as many digits.
+void FindLargeWings(const CandidateGrid& grid, int size, HintCollector& hints);
+
 // Uniqueness: only when the context says the solution is unique.
 void FindUniqueRectangles(const CandidateGrid& grid, HintCollector& hints);
 void FindBivalueGraves(const CandidateGrid& grid, HintCollector& hints);
+
+// Chains of `count` (2 or 3) conjugate pairs of one digit: skyscrapers,
+// kites and turbot fish.
+void FindStrongLinkChains(const CandidateGrid& grid, int count, HintCollector& hints);
 
 void FindAlignedPairExclusions(const CandidateGrid& grid, HintCollector& hints);
 void FindAlignedTripleExclusions(const CandidateGrid& grid, HintCollector& hints);
@@ -59,9 +67,11 @@ struct HiddenSingle {
   int digit = 0;
   int unit = -1;
 };
+// Sets of units as bit masks, bit u for unit u.
 inline constexpr std::uint32_t kAllUnits = (1u << kUnitCount) - 1;
-inline constexpr std::uint32_t kLineUnits = (1u << 18) - 1;
-inline constexpr std::uint32_t kBoxUnits = kAllUnits & ~kLineUnits;
+inline constexpr std::uint32_t kRowUnits = 0x1FFu;
+inline constexpr std::uint32_t kColumnUnits = 0x1FFu << 9;
+inline constexpr std::uint32_t kBoxUnits = 0x1FFu << 18;
 HiddenSingle HiddenSingleAfter(const CandidateGrid& grid, const std::vector<Candidate>& removed,
                                std::uint32_t units = kAllUnits);
 

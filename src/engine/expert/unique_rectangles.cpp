@@ -7,11 +7,12 @@
 namespace korvani::expert {
 namespace {
 
-// Values of the rectangle types, in tenths.
+// Values of the rectangle types, in tenths: types 1, 2 and 4 alike; type 3
+// adds a tenth for each further cell of its naked subset.
 constexpr int kType1 = 45;
-constexpr int kType2 = 46;
-constexpr int kType3Base = 45;  // plus one tenth per cell of the naked subset
-constexpr int kType4 = 46;
+constexpr int kType2 = 45;
+constexpr int kType3Base = 45;
+constexpr int kType4 = 45;
 
 struct Rectangle {
   std::array<int, 4> cells{};
