@@ -63,7 +63,8 @@ std::string FirstWrongStep(const std::string& grid, const ExpertRating& rating) 
   const std::string solution = korvani::SolveExhaustive(grid, 3).solution;
   if (solution.size() != 81) return {};
   for (const auto& step : rating.steps) {
-    bool wrong = step.cell != 0 && solution[static_cast<std::size_t>(step.cell - 1)] != '0' + step.digit;
+    bool wrong =
+        step.cell != 0 && solution[static_cast<std::size_t>(step.cell - 1)] != '0' + step.digit;
     for (const auto& c : step.removed) {
       wrong |= solution[static_cast<std::size_t>(c.cell - 1)] == '0' + c.digit;
     }
@@ -140,9 +141,10 @@ void Report(const std::vector<Puzzle>& puzzles) {
     solved += p.solved;
   }
   const int n = static_cast<int>(puzzles.size());
-  std::printf("\nrated up to 6.2: %d puzzles, same rating %.1f%% (target 95%%); of the rest %d of %d "
-              "within 0.2 (target all)\n",
-              low, Percent(low_exact, low), low_rest_within, low - low_exact);
+  std::printf(
+      "\nrated up to 6.2: %d puzzles, same rating %.1f%% (target 95%%); of the rest %d of %d "
+      "within 0.2 (target all)\n",
+      low, Percent(low_exact, low), low_rest_within, low - low_exact);
   std::printf("rated 6.5 to 9.3: %d puzzles, within 0.3 %.1f%% (target 90%%)\n", high,
               Percent(high_within, high));
   std::printf("same band: %.1f%% of %d (target 97%%)\n", Percent(band_same, n), n);
@@ -151,9 +153,10 @@ void Report(const std::vector<Puzzle>& puzzles) {
   for (const Puzzle& p : puzzles) times.push_back(p.ms);
   std::sort(times.begin(), times.end());
   if (!times.empty()) {
-    std::printf("CPU time per puzzle: median %.1f ms, 95%% %.1f ms, max %.1f ms (targets 50 ms, 1 s, "
-                "10 s)\n",
-                times[times.size() / 2], times[times.size() * 95 / 100], times.back());
+    std::printf(
+        "CPU time per puzzle: median %.1f ms, 95%% %.1f ms, max %.1f ms (targets 50 ms, 1 s, "
+        "10 s)\n",
+        times[times.size() / 2], times[times.size() * 95 / 100], times.back());
   }
 }
 

@@ -9,13 +9,13 @@ namespace korvani::cli {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: korvani-cli [--seed N] [--profile PATH] COMMAND [ARGS]\n"
+    "usage: korvani-cli [--seed N] [--profile PATH] [--expert] COMMAND [ARGS]\n"
     "\n"
     "commands:\n"
     "  solve [--guess] [--hint] [--json] [--count] [GRID...]\n"
     "                          solve grids (arguments, or one per line on stdin)\n"
-    "  grade GRID... [--runs N] [--verbose] [--json]\n"
-    "                          grade grids into a level\n"
+    "  grade GRID... [--runs N] [--verbose] [--json] [--rating]\n"
+    "                          grade grids into a level (and, with --expert, rate them)\n"
     "  generate LEVEL [--size 9|16] [--count N] [--verbose] [--json]\n"
     "                          make new puzzles of a level (0 Easy .. 4 Hard)\n"
     "  book count|get LEVEL|store GRID\n"
@@ -23,6 +23,8 @@ constexpr std::string_view kUsage =
     "  print --pdf FILE [--per-page 1|2|4] [--caption] GRID...\n"
     "                          print grids into a PDF file\n"
     "\n"
+    "--expert switches on the expert techniques: solve explains each grid with them\n"
+    "and grade --rating prints their rating on Sudoku Explainer's scale.\n"
     "Run 'korvani-cli COMMAND --help' for a command's options.\n";
 
 }  // namespace
@@ -39,6 +41,10 @@ int RunCli(const std::vector<std::string>& args, Streams io) {
     if (a == "--version") {
       io.out << "korvani-cli " << KORVANI_VERSION << "\n";
       return 0;
+    }
+    if (a == "--expert") {
+      options.techniques = TechniqueSet::kExpert;
+      continue;
     }
     if (a == "--seed" || a == "--profile") {
       if (i + 1 >= args.size()) {

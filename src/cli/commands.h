@@ -9,10 +9,17 @@
 
 namespace korvani::cli {
 
+// Which techniques a command solves and rates with.
+enum class TechniqueSet {
+  kDesigned,  // the six designed techniques, as the program always has
+  kExpert,    // --expert: the expert set and its rating as well
+};
+
 // Options that come before the subcommand and apply to all of them.
 struct GlobalOptions {
   std::optional<std::uint64_t> seed;  // --seed N; the clock otherwise
   std::string profile_path;           // --profile PATH; the default book otherwise
+  TechniqueSet techniques = TechniqueSet::kDesigned;
 };
 
 // The streams a command talks to; the tests hand in string streams.

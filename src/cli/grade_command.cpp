@@ -1,6 +1,7 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include <charconv>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "cli/commands.h"
 #include "cli/console_toolkit.h"
+#include "cli/expert_report.h"
 #include "creator/grader.h"
 #include "creator/grid_check.h"
 #include "creator/levels.h"
@@ -24,7 +26,9 @@ constexpr std::string_view kGradeUsage =
     "  word of every line of standard input.\n"
     "  --runs N   solve N shuffled copies instead of 10\n"
     "  --verbose  show every run, the averages and x\n"
-    "  --json     one JSON object per grid on one line\n";
+    "  --json     one JSON object per grid on one line\n"
+    "  --rating   with korvani-cli --expert: also the rating on Sudoku Explainer's\n"
+    "             scale from the expert techniques (9x9 grids), in JSON as \"rating\"\n";
 
 constexpr int kMaxRuns = 100000;
 
@@ -32,6 +36,7 @@ struct GradeOptions {
   int runs = 0;  // 0: as the silent mode does (ten)
   bool verbose = false;
   bool json = false;
+  bool rating = false;
 };
 
 std::string FormatDouble(double value) {
@@ -43,7 +48,7 @@ std::string FormatDouble(double value) {
 // Grids, trails and level names hold only letters, digits and spaces, so
 // they go into JSON strings as they are.
 void WriteJson(std::ostream& out, const std::string& grid, const GradeReport& report,
-               const LevelNames& names) {
+               const LevelNames& names, const expert::ExpertRating* rating) {
   out << "{\"grid\":\"" << grid << "\",\"level\":" << report.level << ",\"name\":\""
       << names[report.level] << "\",\"runs\":[";
   for (std::size_t i = 0; i < report.runs.size(); ++i) {
@@ -53,11 +58,16 @@ void WriteJson(std::ostream& out, const std::string& grid, const GradeReport& re
         << ",\"trail\":\"" << run.trail << "\"}";
   }
   out << "],\"score_avg\":" << report.score_average << ",\"trail_avg\":" << report.trail_average
-      << ",\"x\":" << FormatDouble(report.x) << "}\n";
+      << ",\"x\":" << FormatDouble(report.x);
+  if (rating != nullptr) {
+    out << ",\"rating\":" << RatingJson(*rating) << ",\"rating_technique\":\""
+        << HardestTechnique(*rating) << "\"";
+  }
+  out << "}\n";
 }
 
 void WriteText(std::ostream& out, const std::string& grid, const GradeReport& report,
-               const LevelNames& names, bool verbose) {
+               const LevelNames& names, bool verbose, const expert::ExpertRating* rating) {
   if (verbose) {
     out << "grid " << grid << "\n";
     for (std::size_t i = 0; i < report.runs.size(); ++i) {
@@ -70,6 +80,7 @@ void WriteText(std::ostream& out, const std::string& grid, const GradeReport& re
   }
   out << report.level;
   if (!names[report.level].empty()) out << " " << names[report.level];
+  if (rating != nullptr) out << "; " << RatingText(*rating);
   out << "\n";
 }
 
@@ -88,6 +99,8 @@ int RunGrade(const std::vector<std::string>& args, const GlobalOptions& options,
       grade.verbose = true;
     } else if (a == "--json") {
       grade.json = true;
+    } else if (a == "--rating") {
+      grade.rating = true;
     } else if (a == "--runs") {
       int runs = 0;
       const std::string value = i + 1 < args.size() ? args[++i] : "";
@@ -105,6 +118,11 @@ int RunGrade(const std::vector<std::string>& args, const GlobalOptions& options,
     } else {
       grids.push_back(a);
     }
+  }
+  if (grade.rating && options.techniques != TechniqueSet::kExpert) {
+    io.err << "korvani-cli: grade --rating needs the expert techniques: korvani-cli --expert grade "
+              "--rating\n";
+    return 2;
   }
   if (grids.empty()) {
     std::string line;
@@ -139,10 +157,14 @@ int RunGrade(const std::vector<std::string>& args, const GlobalOptions& options,
       engine.InitBoard();
     }
     grader.GradePuzzle(parsed.grid, kGradeSilent);
+    // The expert set rates 9x9 grids; Rate reports a 16x16 grid as a bad grid.
+    std::optional<expert::ExpertRating> rating;
+    if (grade.rating) rating = expert::ExpertSolver().Rate(parsed.grid);
+    const expert::ExpertRating* shown = rating ? &*rating : nullptr;
     if (grade.json) {
-      WriteJson(io.out, parsed.grid, grader.LastReport(), names);
+      WriteJson(io.out, parsed.grid, grader.LastReport(), names, shown);
     } else {
-      WriteText(io.out, parsed.grid, grader.LastReport(), names, grade.verbose);
+      WriteText(io.out, parsed.grid, grader.LastReport(), names, grade.verbose, shown);
     }
   }
   return status;

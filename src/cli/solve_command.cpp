@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "cli/console_toolkit.h"
+#include "cli/expert_report.h"
 #include "cli/json_writer.h"
 #include "engine/engine.h"
 #include "engine/exhaustive_solver.h"
@@ -24,7 +25,11 @@ constexpr std::string_view kSolveUsage =
     "  --hint    stop at the first step that decides an empty cell\n"
     "  --json    one JSON object per grid on one line\n"
     "  --count   print how many solutions each grid has: 0, 1 or \"2 or more\"\n"
-    "            (a complete search, not the human techniques)\n";
+    "            (a complete search, not the human techniques)\n"
+    "\n"
+    "With korvani-cli --expert, 9x9 grids are solved with the expert techniques\n"
+    "instead, easiest first and never guessing, and each ends with its rating on\n"
+    "Sudoku Explainer's scale; --guess and --hint are not available then.\n";
 
 struct SolveOptions {
   bool guess = false;
@@ -140,7 +145,7 @@ bool SolveOne(std::string_view text, int line_number, const SolveOptions& option
 
 }  // namespace
 
-int RunSolve(const std::vector<std::string>& args, const GlobalOptions&, Streams io) {
+int RunSolve(const std::vector<std::string>& args, const GlobalOptions& global, Streams io) {
   SolveOptions options;
   std::vector<std::string> grids;
   for (const std::string& a : args) {
@@ -164,17 +169,26 @@ int RunSolve(const std::vector<std::string>& args, const GlobalOptions&, Streams
     }
   }
 
+  const bool expert = global.techniques == TechniqueSet::kExpert && !options.count;
+  if (expert && (options.guess || options.hint)) {
+    io.err << "korvani-cli: solve: --guess and --hint are not available with --expert\n";
+    return 2;
+  }
   ConsoleToolkit toolkit(io.err);
+  auto solve_one = [&](std::string_view text, int line_number) {
+    return expert ? SolveOneExpert(text, line_number, options.json, io)
+                  : SolveOne(text, line_number, options, toolkit, io);
+  };
   bool all_good = true;
   int line_number = 0;
   if (!grids.empty()) {
     for (const std::string& grid : grids) {
-      all_good &= SolveOne(grid, ++line_number, options, toolkit, io);
+      all_good &= solve_one(grid, ++line_number);
     }
   } else {
     std::string line;
     while (std::getline(io.in, line)) {
-      all_good &= SolveOne(line, ++line_number, options, toolkit, io);
+      all_good &= solve_one(line, ++line_number);
     }
   }
   io.out.flush();

@@ -69,18 +69,22 @@ void FindAlignedTripleExclusions(const CandidateGrid& grid, HintCollector& hints
   if (!hints.Wants(BaseValue(kTechnique))) return;
   const CellSet open = grid.OpenCells();
   for (int first : open) {
-    for (int second : open & kPeers[first]) {
+    for (int second : open& kPeers[first]) {
       if (second <= first) continue;
-      for (int third : open & (kPeers[first] | kPeers[second])) {
+      for (int third : open&(kPeers[first] | kPeers[second])) {
         if (third <= second) continue;
         const CellSet triple = CellSet::Of(first) | CellSet::Of(second) | CellSet::Of(third);
         // Cells that see all three exclude with up to three candidates;
         // cells that see two of them exclude the pairs they cover.
         const std::vector<Digits> excluding = ExcludingSets(grid, triple, 3);
-        const std::vector<Digits> excluding12 = ExcludingSets(grid, CellSet::Of(first) | CellSet::Of(second), 2);
-        const std::vector<Digits> excluding13 = ExcludingSets(grid, CellSet::Of(first) | CellSet::Of(third), 2);
-        const std::vector<Digits> excluding23 = ExcludingSets(grid, CellSet::Of(second) | CellSet::Of(third), 2);
-        if (excluding.empty() && excluding12.empty() && excluding13.empty() && excluding23.empty()) continue;
+        const std::vector<Digits> excluding12 =
+            ExcludingSets(grid, CellSet::Of(first) | CellSet::Of(second), 2);
+        const std::vector<Digits> excluding13 =
+            ExcludingSets(grid, CellSet::Of(first) | CellSet::Of(third), 2);
+        const std::vector<Digits> excluding23 =
+            ExcludingSets(grid, CellSet::Of(second) | CellSet::Of(third), 2);
+        if (excluding.empty() && excluding12.empty() && excluding13.empty() && excluding23.empty())
+          continue;
         Digits allowed[3] = {0, 0, 0};
         const bool peers13 = SeeEachOther(first, third);
         const bool peers23 = SeeEachOther(second, third);

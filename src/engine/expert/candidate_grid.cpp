@@ -83,7 +83,8 @@ bool CandidateGrid::Contradiction() const {
 std::string CandidateGrid::ToGridString() const {
   std::string grid(kCellCount, '0');
   for (int cell = 0; cell < kCellCount; ++cell) {
-    if (values_[cell] != 0) grid[static_cast<std::size_t>(cell)] = static_cast<char>('0' + values_[cell]);
+    if (values_[cell] != 0)
+      grid[static_cast<std::size_t>(cell)] = static_cast<char>('0' + values_[cell]);
   }
   return grid;
 }

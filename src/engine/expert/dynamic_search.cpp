@@ -60,7 +60,8 @@ void DynamicSearch::TurnOn(int candidate, int cause) {
     }
   }
   for (int peer : kPeers[cell]) {
-    if ((candidates_[peer] & DigitBit(digit)) != 0) derive_from_cause(Off(CandidateNumber(peer, digit)));
+    if ((candidates_[peer] & DigitBit(digit)) != 0)
+      derive_from_cause(Off(CandidateNumber(peer, digit)));
   }
 }
 
@@ -77,7 +78,8 @@ void DynamicSearch::TurnOff(int candidate, int cause) {
     if (!derived_[static_cast<std::size_t>(on)]) {
       const int begin = static_cast<int>(parent_pool_.size());
       for (Digits gone = grid_.Candidates(cell) & ~DigitBit(last); gone != 0; gone &= gone - 1) {
-        parent_pool_.push_back(static_cast<std::int16_t>(Off(CandidateNumber(cell, FirstDigit(gone)))));
+        parent_pool_.push_back(
+            static_cast<std::int16_t>(Off(CandidateNumber(cell, FirstDigit(gone)))));
       }
       Derive(on, begin, static_cast<int>(parent_pool_.size()));
     }
@@ -116,7 +118,8 @@ void DynamicSearch::ApplyPatterns() {
       const int first = places.First();
       for (int other_unit : UnitsOf(first)) {
         if (other_unit == unit || !kUnitSets[other_unit].Contains(places)) continue;
-        if ((KindOfUnit(unit) == UnitKind::kBox) == (KindOfUnit(other_unit) == UnitKind::kBox)) continue;
+        if ((KindOfUnit(unit) == UnitKind::kBox) == (KindOfUnit(other_unit) == UnitKind::kBox))
+          continue;
         int begin = -1;
         for (int target : kUnitSets[other_unit].AndNot(kUnitSets[unit])) {
           if ((candidates_[target] & DigitBit(digit)) == 0) continue;

@@ -63,7 +63,6 @@ constexpr std::array kFinders = {
     Finder{90, FindDynamicForcingChainsPlus},
 };
 
-
 }  // namespace
 
 std::optional<ExpertStep> ExpertSolver::NextStep(const CandidateGrid& grid, bool unique_solution,

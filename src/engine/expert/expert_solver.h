@@ -14,11 +14,11 @@ namespace korvani::expert {
 
 // How an expert solve ended.
 enum class ExpertOutcome {
-  kSolved,         // every cell decided by the techniques, no guess
-  kStuck,          // no technique applies any more (the grid has several solutions)
-  kCancelled,      // the stop token was set before the end
-  kNoSolution,     // the givens admit no solution; nothing was tried
-  kBadGrid,        // not an 81-character 9x9 GridString; nothing was tried
+  kSolved,      // every cell decided by the techniques, no guess
+  kStuck,       // no technique applies any more (the grid has several solutions)
+  kCancelled,   // the stop token was set before the end
+  kNoSolution,  // the givens admit no solution; nothing was tried
+  kBadGrid,     // not an 81-character 9x9 GridString; nothing was tried
 };
 
 struct ExpertRating {

@@ -15,49 +15,49 @@ namespace korvani::expert {
 // scale (Sudoku Explainer's, as Sukaku Explainer extends it). Values are in
 // tenths: 12 stands for 1.2.
 enum class Technique : std::uint8_t {
-  kFullHouse,               // 1.0: the last open cell of a row, column or box
-  kHiddenSingleBox,         // 1.2
-  kHiddenSingleLine,        // 1.5
-  kDirectPointing,          // 1.7: pointing that leaves a hidden single in a box
-  kDirectClaiming,          // 1.9: claiming that leaves a hidden single in a line
-  kDirectHiddenPair,        // 2.0: a hidden pair that leaves a hidden single in its unit
-  kNakedSingle,             // 2.3
-  kDirectHiddenTriple,      // 2.5
-  kPointing,                // 2.6
-  kClaiming,                // 2.8
-  kNakedPair,               // 3.0
-  kXWing,                   // 3.2
-  kHiddenPair,              // 3.4
-  kNakedTriple,             // 3.6
-  kSwordfish,               // 3.8
-  kHiddenTriple,            // 4.0
-  kSkyscraper,              // 4.0: two conjugate pairs in parallel lines
-  kTwoStringKite,           // 4.1: a row's and a column's conjugate pair joined in a box
-  kTurbotFish,              // 4.1: two conjugate pairs, one of them in a box
-  kGroupedStrongLinks,      // 4.3: two strong links, one end a group of cells
-  kXYWing,                  // 4.2
-  kXYZWing,                 // 4.4
-  kUniqueRectangle,         // 4.5 and up (type 3 by the size of its subset)
-  kNakedQuad,               // 5.0
-  kJellyfish,               // 5.2
-  kHiddenQuad,              // 5.4
-  kThreeStrongLinks,        // 5.4; 5.5 with a group
-  kWXYZWing,                // 5.5 to 5.7 by the candidates it spans
-  kBug,                     // 5.6 and up, by type
-  kAlignedPairExclusion,    // 6.2
-  kVWXYZWing,               // 6.3 to 6.5 by the candidates it spans
-  kXCycle,                  // 6.5 and up: loops and chains add by length
-  kXChain,                  // 6.6
-  kSimpleColouring,         // an X-chain along conjugate pairs only
-  kXYCycle,                 // 6.6: a loop of bivalue cells
-  kCycle,                   // 7.0: an alternating inference loop
-  kForcingChain,            // 7.0: an alternating inference chain
-  kXYChain,                 // 7.0: a chain whose strong links are all bivalue cells
-  kAlignedTripleExclusion,  // 7.5
-  kNishio,                  // 7.5
-  kCellForcingChains,       // 8.0
-  kRegionForcingChains,     // 8.0
-  kDynamicForcingChain,     // 8.5
+  kFullHouse,                   // 1.0: the last open cell of a row, column or box
+  kHiddenSingleBox,             // 1.2
+  kHiddenSingleLine,            // 1.5
+  kDirectPointing,              // 1.7: pointing that leaves a hidden single in a box
+  kDirectClaiming,              // 1.9: claiming that leaves a hidden single in a line
+  kDirectHiddenPair,            // 2.0: a hidden pair that leaves a hidden single in its unit
+  kNakedSingle,                 // 2.3
+  kDirectHiddenTriple,          // 2.5
+  kPointing,                    // 2.6
+  kClaiming,                    // 2.8
+  kNakedPair,                   // 3.0
+  kXWing,                       // 3.2
+  kHiddenPair,                  // 3.4
+  kNakedTriple,                 // 3.6
+  kSwordfish,                   // 3.8
+  kHiddenTriple,                // 4.0
+  kSkyscraper,                  // 4.0: two conjugate pairs in parallel lines
+  kTwoStringKite,               // 4.1: a row's and a column's conjugate pair joined in a box
+  kTurbotFish,                  // 4.1: two conjugate pairs, one of them in a box
+  kGroupedStrongLinks,          // 4.3: two strong links, one end a group of cells
+  kXYWing,                      // 4.2
+  kXYZWing,                     // 4.4
+  kUniqueRectangle,             // 4.5 and up (type 3 by the size of its subset)
+  kNakedQuad,                   // 5.0
+  kJellyfish,                   // 5.2
+  kHiddenQuad,                  // 5.4
+  kThreeStrongLinks,            // 5.4; 5.5 with a group
+  kWXYZWing,                    // 5.5 to 5.7 by the candidates it spans
+  kBug,                         // 5.6 and up, by type
+  kAlignedPairExclusion,        // 6.2
+  kVWXYZWing,                   // 6.3 to 6.5 by the candidates it spans
+  kXCycle,                      // 6.5 and up: loops and chains add by length
+  kXChain,                      // 6.6
+  kSimpleColouring,             // an X-chain along conjugate pairs only
+  kXYCycle,                     // 6.6: a loop of bivalue cells
+  kCycle,                       // 7.0: an alternating inference loop
+  kForcingChain,                // 7.0: an alternating inference chain
+  kXYChain,                     // 7.0: a chain whose strong links are all bivalue cells
+  kAlignedTripleExclusion,      // 7.5
+  kNishio,                      // 7.5
+  kCellForcingChains,           // 8.0
+  kRegionForcingChains,         // 8.0
+  kDynamicForcingChain,         // 8.5
   kDynamicCellForcingChains,    // 8.5
   kDynamicRegionForcingChains,  // 8.5
   kDynamicForcingChainPlus,     // 9.0: the chains also use pointing, claiming, pairs, X-Wings
@@ -93,14 +93,14 @@ struct ChainNode {
 // either; the chain branches are the expert set's own.
 struct ExpertStep {
   Technique technique = Technique::kFullHouse;
-  int value = 0;                  // in tenths: 42 for 4.2
+  int value = 0;  // in tenths: 42 for 4.2
   UnitKind unit_kind = UnitKind::kNone;
-  int unit = -1;                  // 0..26 (rows, columns, boxes) when the pattern has one
-  int cell = 0;                   // the cell the step decides (1-based); 0 when it only removes
-  int digit = 0;                  // the digit placed, or the pattern's single digit
-  Digits digits = 0;              // the pattern's digits
-  std::vector<int> cells;         // the pattern's cells, 1-based
-  std::vector<int> units;         // further units the pattern spans (fish rows and columns)
+  int unit = -1;                   // 0..26 (rows, columns, boxes) when the pattern has one
+  int cell = 0;                    // the cell the step decides (1-based); 0 when it only removes
+  int digit = 0;                   // the digit placed, or the pattern's single digit
+  Digits digits = 0;               // the pattern's digits
+  std::vector<int> cells;          // the pattern's cells, 1-based
+  std::vector<int> units;          // further units the pattern spans (fish rows and columns)
   std::vector<Candidate> removed;  // the candidates the step removes
   // Strong-link chains: each link's two ends, in chain order (a group of
   // cells where an end is a group).
@@ -112,8 +112,8 @@ struct ExpertStep {
   // Chains: each branch runs from an assumption to the conclusion; a
   // forcing chain has one, a cell or region forcing chain one per choice.
   std::vector<std::vector<ChainNode>> branches;
-  int chain_length = 0;           // the length the value was reckoned from
-  std::string variant;            // "type 2", "cell", ...: a refinement of the technique
+  int chain_length = 0;  // the length the value was reckoned from
+  std::string variant;   // "type 2", "cell", ...: a refinement of the technique
 };
 
 }  // namespace korvani::expert

@@ -43,7 +43,8 @@ bool FindFishOn(const CandidateGrid& grid, int digit, int size, bool rows_are_ba
     if (depth == size) {
       CellSet base;
       for (int i = 0; i < size; ++i) {
-        base |= kUnitSets[base_first + lines[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])]];
+        base |= kUnitSets[base_first +
+                          lines[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])]];
       }
       CellSet cover;
       for (int line = 0; line < 9; ++line) {
@@ -58,7 +59,8 @@ bool FindFishOn(const CandidateGrid& grid, int digit, int size, bool rows_are_ba
       step.digits = DigitBit(digit);
       step.unit_kind = rows_are_base ? UnitKind::kRow : UnitKind::kColumn;
       for (int i = 0; i < size; ++i) {
-        step.units.push_back(base_first + lines[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])]);
+        step.units.push_back(base_first +
+                             lines[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])]);
       }
       for (int line = 0; line < 9; ++line) {
         if ((cover_mask >> line) & 1) step.units.push_back(cover_first + line);

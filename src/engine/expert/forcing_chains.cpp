@@ -2,8 +2,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/expert/chains.h"
 #include "engine/expert/chain_text.h"
+#include "engine/expert/chains.h"
 #include "engine/expert/dynamic_search.h"
 #include "engine/expert/static_search.h"
 #include "engine/expert/techniques.h"
@@ -82,7 +82,8 @@ void FindNishioChains(const CandidateGrid& grid, HintCollector& hints) {
       step.chain_length = measure;
       step.digit = DigitOfCandidate(candidate);
       step.removed.push_back(CandidateOf(cell, step.digit));
-      step.branches = {ChainNodes(search.ChainTo(clash)), ChainNodes(search.ChainTo(Opposite(clash)))};
+      step.branches = {ChainNodes(search.ChainTo(clash)),
+                       ChainNodes(search.ChainTo(Opposite(clash)))};
       hints.Offer(std::move(step));
     }
   }
@@ -103,8 +104,8 @@ void FindMultipleForcingChains(const CandidateGrid& grid, HintCollector& hints) 
                          lengths[static_cast<std::size_t>(candidate)]);
     }
   }
-  for (const Choices& choices : AllChoices(grid, Technique::kCellForcingChains,
-                                           Technique::kRegionForcingChains)) {
+  for (const Choices& choices :
+       AllChoices(grid, Technique::kCellForcingChains, Technique::kRegionForcingChains)) {
     PotentialSet common;
     common.set();
     for (int candidate : choices.candidates) common &= reached[static_cast<std::size_t>(candidate)];
@@ -122,7 +123,8 @@ void FindMultipleForcingChains(const CandidateGrid& grid, HintCollector& hints) 
       if (!Conclude(grid, potential, step)) continue;
       // A choice that is itself the conclusion proves nothing new.
       bool trivial = false;
-      for (int candidate : choices.candidates) trivial |= CandidateOfPotential(potential) == candidate;
+      for (int candidate : choices.candidates)
+        trivial |= CandidateOfPotential(potential) == candidate;
       if (trivial) continue;
       step.technique = choices.cell_technique;
       step.value = value;
@@ -141,9 +143,12 @@ void FindMultipleForcingChains(const CandidateGrid& grid, HintCollector& hints) 
 namespace {
 
 void FindDynamic(const CandidateGrid& grid, bool patterns, HintCollector& hints) {
-  const Technique chain = patterns ? Technique::kDynamicForcingChainPlus : Technique::kDynamicForcingChain;
-  const Technique cell_chains = patterns ? Technique::kDynamicForcingChainPlus : Technique::kDynamicCellForcingChains;
-  const Technique region_chains = patterns ? Technique::kDynamicForcingChainPlus : Technique::kDynamicRegionForcingChains;
+  const Technique chain =
+      patterns ? Technique::kDynamicForcingChainPlus : Technique::kDynamicForcingChain;
+  const Technique cell_chains =
+      patterns ? Technique::kDynamicForcingChainPlus : Technique::kDynamicCellForcingChains;
+  const Technique region_chains =
+      patterns ? Technique::kDynamicForcingChainPlus : Technique::kDynamicRegionForcingChains;
   if (!hints.Wants(BaseValue(chain))) return;
   DynamicSearch on_search(grid);
   DynamicSearch off_search(grid);
@@ -172,18 +177,21 @@ void FindDynamic(const CandidateGrid& grid, bool patterns, HintCollector& hints)
         const int value = Value(chain, measure);
         if (hints.Wants(value)) {
           offer(chain, value, measure, Off(candidate),
-                {ChainNodes(on_search.ChainTo(on_clash)), ChainNodes(on_search.ChainTo(Opposite(on_clash)))},
+                {ChainNodes(on_search.ChainTo(on_clash)),
+                 ChainNodes(on_search.ChainTo(Opposite(on_clash)))},
                 "contradiction");
         }
         continue;
       }
-      const int off_clash = off_search.Run(Off(candidate), DynamicSearch::Scope::kAllDigits, patterns);
+      const int off_clash =
+          off_search.Run(Off(candidate), DynamicSearch::Scope::kAllDigits, patterns);
       if (off_clash >= 0) {
         const int measure = off_search.AncestryCount({off_clash, Opposite(off_clash)});
         const int value = Value(chain, measure);
         if (hints.Wants(value)) {
           offer(chain, value, measure, On(candidate),
-                {ChainNodes(off_search.ChainTo(off_clash)), ChainNodes(off_search.ChainTo(Opposite(off_clash)))},
+                {ChainNodes(off_search.ChainTo(off_clash)),
+                 ChainNodes(off_search.ChainTo(Opposite(off_clash)))},
                 "contradiction");
         }
         continue;
@@ -193,11 +201,13 @@ void FindDynamic(const CandidateGrid& grid, bool patterns, HintCollector& hints)
       for (std::size_t p = 0; p < both.size(); ++p) {
         if (!both[p] || static_cast<int>(p >> 1) == candidate) continue;
         const int potential = static_cast<int>(p);
-        const int measure = on_search.AncestryCount({potential}) + off_search.AncestryCount({potential});
+        const int measure =
+            on_search.AncestryCount({potential}) + off_search.AncestryCount({potential});
         const int value = Value(chain, measure);
         if (!hints.Wants(value)) continue;
         offer(chain, value, measure, potential,
-              {ChainNodes(on_search.ChainTo(potential)), ChainNodes(off_search.ChainTo(potential))}, "double");
+              {ChainNodes(on_search.ChainTo(potential)), ChainNodes(off_search.ChainTo(potential))},
+              "double");
       }
     }
   }

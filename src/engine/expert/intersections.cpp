@@ -24,8 +24,8 @@ bool OfferIntersection(const CandidateGrid& grid, Technique technique, bool dire
     // The single counts only in a unit of the kind the digit was confined
     // in: a box for pointing, a row or a column for claiming from one.
     const std::uint32_t units = technique == Technique::kDirectPointing ? kBoxUnits
-                                : KindOfUnit(from) == UnitKind::kRow  ? kRowUnits
-                                                                      : kColumnUnits;
+                                : KindOfUnit(from) == UnitKind::kRow    ? kRowUnits
+                                                                        : kColumnUnits;
     const HiddenSingle single = HiddenSingleAfter(grid, step.removed, units);
     if (single.cell < 0) return false;
     step.cell = single.cell + 1;

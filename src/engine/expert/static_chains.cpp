@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/expert/chains.h"
 #include "engine/expert/chain_text.h"
+#include "engine/expert/chains.h"
 #include "engine/expert/static_search.h"
 #include "engine/expert/techniques.h"
 
@@ -42,10 +42,11 @@ int LongestUseful(int base, Bonus bonus, const HintCollector& hints) {
   return length;
 }
 
-// A chain of one digit whose every link joins the two places of the digit
-// in some unit: the colouring of that digit's conjugate pairs.
+// A chain of one digit whose every link between its two ends joins the two
+// places of the digit in some unit: the colouring of that digit's conjugate
+// pairs, the ends being the cell it rules on.
 bool IsColouring(const CandidateGrid& grid, const std::vector<int>& chain) {
-  for (std::size_t i = 1; i < chain.size(); ++i) {
+  for (std::size_t i = 2; i + 1 < chain.size(); ++i) {
     const int a = CellOfCandidate(CandidateOfPotential(chain[i - 1]));
     const int b = CellOfCandidate(CandidateOfPotential(chain[i]));
     const int digit = DigitOfCandidate(CandidateOfPotential(chain[i]));

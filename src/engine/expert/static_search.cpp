@@ -10,7 +10,8 @@ void StaticSearch::Run(int start, int max_length, int stop_at, bool loop) {
   int partner_count = 0;
   if (loop) {
     ForEachConsequence(Opposite(start), [&](int partner_on) {
-      if (partner_count < 4) partners[static_cast<std::size_t>(partner_count++)] = Opposite(partner_on);
+      if (partner_count < 4)
+        partners[static_cast<std::size_t>(partner_count++)] = Opposite(partner_on);
     });
   }
   if (++run_ == 0) {

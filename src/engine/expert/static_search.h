@@ -76,7 +76,8 @@ void StaticSearch::ForEachConsequence(int potential, Visit&& visit) const {
   if (kinds_ != LinkKinds::kY) {
     for (int unit : UnitsOf(cell)) {
       const CellSet places = grid_.CellsWith(digit) & kUnitSets[unit];
-      if (places.Count() == 2) visit(On(CandidateNumber(places.AndNot(CellSet::Of(cell)).First(), digit)));
+      if (places.Count() == 2)
+        visit(On(CandidateNumber(places.AndNot(CellSet::Of(cell)).First(), digit)));
     }
   }
   if (kinds_ != LinkKinds::kX) {

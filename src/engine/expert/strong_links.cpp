@@ -82,8 +82,7 @@ void FindStrongLinkChains(const CandidateGrid& grid, int count, HintCollector& h
       if (static_cast<int>(chain.size()) == count) {
         const CellSet start = chain.front()->from;
         const CellSet end = chain.back()->to;
-        const CellSet targets =
-            (grid.CellsWith(digit) & CommonPeers(start | end)).AndNot(used);
+        const CellSet targets = (grid.CellsWith(digit) & CommonPeers(start | end)).AndNot(used);
         if (targets.Empty()) return false;
         bool grouped = false;
         for (const Link* link : chain) grouped |= link->from.HasSeveral() || link->to.HasSeveral();
@@ -109,7 +108,8 @@ void FindStrongLinkChains(const CandidateGrid& grid, int count, HintCollector& h
       }
       for (const Link& link : links) {
         if (link.from.Intersects(used) || link.to.Intersects(used)) continue;
-        if (!chain.empty() && (chain.back()->unit == link.unit || !Sees(chain.back()->to, link.from))) {
+        if (!chain.empty() &&
+            (chain.back()->unit == link.unit || !Sees(chain.back()->to, link.from))) {
           continue;
         }
         chain.push_back(&link);

@@ -95,7 +95,8 @@ bool OfferRectangle(const CandidateGrid& grid, const Rectangle& r, HintCollector
   if (roof.size() != 2) return false;
   const int roof1 = roof[0];
   const int roof2 = roof[1];
-  const Digits extras = static_cast<Digits>((grid.Candidates(roof1) | grid.Candidates(roof2)) & ~pair);
+  const Digits extras =
+      static_cast<Digits>((grid.Candidates(roof1) | grid.Candidates(roof2)) & ~pair);
   if (DigitCount(extras) == 1 && hints.Wants(kType2)) {
     const int extra = FirstDigit(extras);
     const CellSet targets = (grid.CellsWith(extra) & kPeers[roof1] & kPeers[roof2]);

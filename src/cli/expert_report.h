@@ -1,0 +1,25 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cli/commands.h"
+#include "engine/expert/expert_solver.h"
+
+namespace korvani::cli {
+
+// The rating as grade prints it after the level: "rating 7.2", or "no
+// rating" and why.
+std::string RatingText(const expert::ExpertRating& rating);
+// The JSON value of the rating: the number, or null when there is none.
+std::string RatingJson(const expert::ExpertRating& rating);
+// The name of the hardest step's technique; empty when there is no rating.
+std::string HardestTechnique(const expert::ExpertRating& rating);
+
+// Solves one line with the expert techniques and writes the expert step
+// log (or, with `json`, one JSON object). Returns false, after a message
+// naming the line, for a line that is no grid or no 9x9 grid.
+bool SolveOneExpert(std::string_view text, int line_number, bool json, Streams io);
+
+}  // namespace korvani::cli

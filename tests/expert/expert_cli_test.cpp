@@ -1,0 +1,88 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+// korvani-cli with --expert: grade --rating and the expert solve.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+
+namespace korvani::testing {
+namespace {
+
+constexpr std::string_view kPuzzle =
+    "000080000002000500000702000500000003036000740900000002300801007008040900095030680";
+
+struct CommandRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CommandRun RunCommand(const std::vector<std::string>& args) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  const int status = cli::RunCli(args, {in, out, err});
+  return {status, out.str(), err.str()};
+}
+
+TEST(ExpertCli, GradeRatingPrintsTheRatingAfterTheLevel) {
+  const CommandRun text =
+      RunCommand({"--seed", "1", "--expert", "grade", "--rating", std::string(kPuzzle)});
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.out, "6; rating 6.6\n");
+  const CommandRun json =
+      RunCommand({"--seed", "1", "--expert", "grade", "--rating", "--json", std::string(kPuzzle)});
+  EXPECT_EQ(json.status, 0) << json.err;
+  EXPECT_NE(json.out.find(",\"rating\":6.6,\"rating_technique\":\"XY-Cycle\"}"), std::string::npos)
+      << json.out;
+}
+
+TEST(ExpertCli, WithoutExpertEveryGradeIsAsBefore) {
+  const CommandRun plain = RunCommand({"--seed", "1", "grade", std::string(kPuzzle)});
+  const CommandRun expert = RunCommand({"--seed", "1", "--expert", "grade", std::string(kPuzzle)});
+  EXPECT_EQ(plain.out, expert.out);
+  EXPECT_EQ(plain.out.find("rating"), std::string::npos);
+  const CommandRun refused = RunCommand({"grade", "--rating", std::string(kPuzzle)});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("--expert"), std::string::npos);
+}
+
+TEST(ExpertCli, GradeRatingOfGridsTheExpertSetCannotRate) {
+  const std::string open16(256, '0');
+  const CommandRun run = RunCommand(
+      {"--seed", "1", "--expert", "grade", "--rating", "--runs", "1", "1" + std::string(80, '0')});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("; no rating (more than one solution)\n"), std::string::npos) << run.out;
+  const CommandRun json = RunCommand({"--seed", "1", "--expert", "grade", "--rating", "--json",
+                                      "--runs", "1", "1" + std::string(80, '0')});
+  EXPECT_NE(json.out.find("\"rating\":null"), std::string::npos) << json.out;
+}
+
+TEST(ExpertCli, SolveWritesTheExpertLogAndTheRating) {
+  const CommandRun run = RunCommand({"--expert", "solve", std::string(kPuzzle)});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\nSolving using XY-Cycle\n"), std::string::npos);
+  EXPECT_NE(run.out.find("Solved; rating 6.6 (XY-Cycle); 65 steps\n"), std::string::npos);
+  EXPECT_EQ(run.out.find('\r'), std::string::npos);
+  const CommandRun json = RunCommand({"--expert", "solve", "--json", std::string(kPuzzle)});
+  EXPECT_TRUE(
+      json.out.starts_with("{\"grid\": \"" + std::string(kPuzzle) +
+                           "\", \"solved\": true, \"rating\": 6.6, \"hardest\": \"XY-Cycle\""))
+      << json.out.substr(0, 200);
+}
+
+TEST(ExpertCli, SolveRefusesWhatTheExpertSetCannotDo) {
+  const CommandRun big = RunCommand({"--expert", "solve", std::string(256, '0')});
+  EXPECT_EQ(big.status, 1);
+  EXPECT_NE(big.err.find("line 1: the expert techniques solve 9x9 grids only"), std::string::npos);
+  const CommandRun hint = RunCommand({"--expert", "solve", "--hint", std::string(kPuzzle)});
+  EXPECT_EQ(hint.status, 2);
+  EXPECT_NE(hint.err.find("--guess and --hint are not available with --expert"), std::string::npos);
+  // Counting solutions is no matter of technique: it works as before.
+  EXPECT_EQ(RunCommand({"--expert", "solve", "--count", std::string(kPuzzle)}).out, "1\n");
+}
+
+}  // namespace
+}  // namespace korvani::testing
