@@ -1,7 +1,8 @@
 // Korvani Sudoku. Licensed under the MIT licence.
-// Grading and generation speed. The targets are per puzzle: a 9x9 puzzle of
-// any menu level in under 100 ms median, a 16x16 Easy to Moderate in under
-// 2 s; the median_ms counter is the figure to compare.
+// Grading and generation speed. The targets are per accepted puzzle (as
+// the book and korvani-cli generate accept them): a 9x9 puzzle of any menu
+// level in under 100 ms median, a 16x16 Easy to Moderate in under 2 s; the
+// median_ms counter of BM_GenerateAccepted is the figure to compare.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -109,6 +110,40 @@ BENCHMARK(BM_GeneratePuzzle)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(30);
 BENCHMARK(BM_GeneratePuzzle)
+    ->ArgNames({"box", "level"})
+    ->Args({4, 0})
+    ->Args({4, 1})
+    ->Args({4, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// One GenerateAccepted per iteration: the generator until a ten-run grade
+// agrees and the complete search confirms one solution.
+void BM_GenerateAccepted(benchmark::State& state) {
+  Creator creator(static_cast<int>(state.range(0)));
+  const int level = static_cast<int>(state.range(1));
+  std::vector<double> times;
+  double generations = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(creator.generator.GenerateAccepted(level));
+    times.push_back(MillisecondsSince(start));
+    generations += creator.generator.LastAcceptance().generations;
+  }
+  state.counters["median_ms"] = Median(times);
+  state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
+  state.counters["generations_per_puzzle"] = generations / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_GenerateAccepted)
+    ->ArgNames({"box", "level"})
+    ->Args({3, 0})
+    ->Args({3, 1})
+    ->Args({3, 2})
+    ->Args({3, 3})
+    ->Args({3, 4})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
+BENCHMARK(BM_GenerateAccepted)
     ->ArgNames({"box", "level"})
     ->Args({4, 0})
     ->Args({4, 1})

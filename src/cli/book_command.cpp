@@ -1,5 +1,4 @@
 // Korvani Sudoku. Licensed under the MIT licence.
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -10,6 +9,7 @@
 
 #include "cli/commands.h"
 #include "cli/console_toolkit.h"
+#include "cli/words.h"
 #include "creator/generator.h"
 #include "creator/grader.h"
 #include "creator/grid_check.h"
@@ -28,41 +28,63 @@ constexpr std::string_view kBookUsage =
     "       korvani-cli book get LEVEL [--size 9|16]\n"
     "       korvani-cli book store GRID\n"
     "  The puzzle book of --profile PATH (or the default book).\n"
-    "  count  the number of puzzles in each level's section\n"
-    "  get    a puzzle of LEVEL (0 to 4), relabelled and shuffled; one is made\n"
-    "         and filed when the level has none\n"
-    "  store  grade GRID and file it under its level\n";
+    "  count  the number of puzzles of each level, for both sizes or the one\n"
+    "         given; Harder and level 6 (beyond the techniques this program\n"
+    "         uses) only when the book holds some\n"
+    "  get    a puzzle of LEVEL (0 to 4 or the name), relabelled and shuffled;\n"
+    "         one is made and filed when the level has none to offer\n"
+    "  store  grade GRID and file it under its level; a grid without exactly\n"
+    "         one solution is refused\n";
 
-// The book's own reports (filed, already there) are the command's answer
-// and go to standard output; everything else, the profile store's
-// complaints among them, goes to standard error.
+// The book's own reports (filed, already there, refused) are the command's
+// answer: they are kept, for standard output on success and standard error
+// otherwise. Everything else, the profile store's complaints among them,
+// goes to standard error at once.
 class BookToolkit final : public Toolkit {
  public:
-  BookToolkit(std::ostream& out, std::ostream& err) : out_(out), console_(err) {}
+  explicit BookToolkit(std::ostream& err) : console_(err) {}
   void ShowWaitWindow(WaitWindow) override {}
   void UnloadWaitWindow(WaitWindow) override {}
   void RunPendingEvents() override {}
   bool CancelRequested() override { return false; }
   void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) override {
     if (title.empty() && icon == MessageIcon::kNone) {
-      out_ << text << "\n";
+      reports_ += WithUnixLineEnds(text) + "\n";
     } else {
       console_.ShowMessage(text, title, icon);
     }
   }
   bool AskYesNo(std::string_view text) override { return console_.AskYesNo(text); }
 
+  // Writes the reports kept so far to `out`, "korvani-cli: " before each
+  // line when `as_error`.
+  void WriteReports(std::ostream& out, bool as_error) {
+    std::size_t start = 0;
+    while (start < reports_.size()) {
+      const std::size_t end = reports_.find('\n', start);
+      out << (as_error ? "korvani-cli: " : "") << reports_.substr(start, end - start + 1);
+      start = end + 1;
+    }
+    reports_.clear();
+  }
+
  private:
-  std::ostream& out_;
   ConsoleToolkit console_;
+  std::string reports_;
 };
 
-std::optional<int> ParseLevel(std::string_view text) {
-  int value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (value < 0 || value > kHardestMenuLevel) return std::nullopt;
-  return value;
+std::string SizeName(int box_size) { return box_size == 3 ? "9x9" : "16x16"; }
+
+// "9x9 Easy 3": the five levels always, Harder and level 6 only when the
+// book holds some, since nothing is ever dealt from them.
+void WriteCounts(const std::string& path, bool exists, int box_size, const LevelNames& names,
+                 ProfileStore& profile, std::ostream& out) {
+  for (int level = 0; level < kLevelCount; ++level) {
+    const std::string section = std::to_string(box_size) + names[level];
+    const int count = exists ? profile.CountSectionKeys(path, section) : 0;
+    if (level > kHardestMenuLevel && count == 0) continue;
+    out << SizeName(box_size) << " " << names.Describe(level) << " " << count << "\n";
+  }
 }
 
 // The window program makes an empty book at start-up so that the first
@@ -88,7 +110,7 @@ int RunBook(const std::vector<std::string>& args, const GlobalOptions& options, 
     return 2;
   };
   std::vector<std::string> words;
-  int box_size = 3;
+  std::optional<int> size_asked;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--help" || a == "-h") {
@@ -99,7 +121,7 @@ int RunBook(const std::vector<std::string>& args, const GlobalOptions& options, 
       const std::string value = i + 1 < args.size() ? args[++i] : "";
       if (value != "9" && value != "16")
         return usage_error("--size takes 9 or 16, not '" + value + "'");
-      box_size = value == "9" ? 3 : 4;
+      size_asked = value == "9" ? 3 : 4;
     } else if (a.size() > 1 && a[0] == '-') {
       return usage_error("book has no option '" + a + "'");
     } else {
@@ -116,11 +138,14 @@ int RunBook(const std::vector<std::string>& args, const GlobalOptions& options, 
     return usage_error("book " + action +
                        (wanted == 1 ? " takes nothing more" : " takes one argument"));
   }
+  const LevelNames names;
+  int box_size = size_asked.value_or(3);
   std::optional<int> level;
   ParsedGrid parsed;
   if (action == "get") {
-    level = ParseLevel(words[1]);
-    if (!level) return usage_error("LEVEL is 0 to 4, not '" + words[1] + "'");
+    level = ParseMenuLevel(words[1], names);
+    if (!level)
+      return usage_error("LEVEL is " + std::string(kLevelWords) + ", not '" + words[1] + "'");
   } else if (action == "store") {
     parsed = ParseTypedGrid(words[1]);
     if (!parsed.error.empty()) {
@@ -132,12 +157,11 @@ int RunBook(const std::vector<std::string>& args, const GlobalOptions& options, 
 
   const std::string path =
       options.profile_path.empty() ? DefaultProfilePath() : options.profile_path;
-  BookToolkit toolkit(io.out, io.err);
+  BookToolkit toolkit(io.err);
   Engine engine(toolkit);
   engine.SetBoxSize(box_size);
   engine.InitBoard();
   RandomSource random(options.seed ? *options.seed : RandomSource::ClockSeed());
-  const LevelNames names;
   ProfileStore profile(toolkit);
   Grader grader(engine, random, toolkit, names);
   Generator generator(grader, engine, random, toolkit);
@@ -147,17 +171,19 @@ int RunBook(const std::vector<std::string>& args, const GlobalOptions& options, 
     std::error_code ec;
     const bool exists = std::filesystem::exists(path, ec);
     if (!exists) io.err << "korvani-cli: there is no puzzle book at " << path << " yet\n";
-    for (int l = 0; l < kLevelCount; ++l) {
-      const std::string section = book.BookSection(l);
-      io.out << section << " " << (exists ? profile.CountSectionKeys(path, section) : 0) << "\n";
+    for (int size : {3, 4}) {
+      if (!size_asked || *size_asked == size)
+        WriteCounts(path, exists, size, names, profile, io.out);
     }
     return 0;
   }
+  std::error_code ec;
+  const bool book_was_there = std::filesystem::exists(path, ec);
   if (!EnsureBookFile(path, io.err)) return 1;
   if (action == "get") {
     const std::string puzzle = book.GetBookPuzzle(*level);
     if (puzzle.empty()) {
-      io.err << "korvani-cli: no puzzle of level " << *level << " could be read from " << path
+      io.err << "korvani-cli: no " << names[*level] << " puzzle could be read from " << path
              << "\n";
       return 1;
     }
@@ -166,10 +192,14 @@ int RunBook(const std::vector<std::string>& args, const GlobalOptions& options, 
     return 0;
   }
   std::string text = parsed.grid;
-  book.StoreInBook(text, 0);
-  // A write the profile store could not make has been reported on standard
-  // error; the exit status must not call it a success.
-  return book.IsInBook(text, grader.LastReport().level) ? 0 : 1;
+  // A refused grid and a failed write (reported by the profile store) are
+  // no success.
+  const StoreOutcome outcome = book.StoreInBook(text, 0);
+  const bool stored = outcome == StoreOutcome::kSaved || outcome == StoreOutcome::kAlreadyInBook;
+  toolkit.WriteReports(stored ? io.out : io.err, !stored);
+  // A refused grid leaves no trace, not even the empty book made for it.
+  if (outcome == StoreOutcome::kRefused && !book_was_there) std::filesystem::remove(path, ec);
+  return stored ? 0 : 1;
 }
 
 }  // namespace korvani::cli

@@ -3,13 +3,15 @@
 
 #include <ostream>
 
+#include "cli/words.h"
+
 namespace korvani::cli {
 
 void ConsoleToolkit::ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) {
   err_ << "korvani-cli: ";
   if (icon == MessageIcon::kCritical) err_ << "error: ";
   if (!title.empty()) err_ << title << ": ";
-  err_ << text << "\n";
+  err_ << WithUnixLineEnds(text) << "\n";
 }
 
 bool ConsoleToolkit::AskYesNo(std::string_view text) {

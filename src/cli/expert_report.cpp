@@ -4,21 +4,13 @@
 #include <ostream>
 
 #include "cli/json_writer.h"
+#include "cli/words.h"
+#include "creator/grid_check.h"
 #include "engine/expert/expert_log.h"
 #include "engine/grid_text.h"
 
 namespace korvani::cli {
 namespace {
-
-std::string WithUnixLineEnds(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    out.push_back(text[i]);
-  }
-  return out;
-}
 
 std::string CandidateList(const expert::CandidateGrid& grid) {
   std::string list = "[";
@@ -78,6 +70,10 @@ bool SolveOneExpert(std::string_view text, int line_number, bool json, Streams i
   if (grid->size() != static_cast<std::size_t>(expert::kCellCount)) {
     io.err << "korvani-cli: solve: line " << line_number
            << ": the expert techniques solve 9x9 grids only\n";
+    return false;
+  }
+  if (const std::string clash = DescribeClash(*grid, 3); !clash.empty()) {
+    io.err << "korvani-cli: solve: line " << line_number << ": " << clash << '\n';
     return false;
   }
   std::string_view given = text;

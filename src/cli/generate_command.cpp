@@ -1,5 +1,4 @@
 // Korvani Sudoku. Licensed under the MIT licence.
-#include <cctype>
 #include <charconv>
 #include <optional>
 #include <ostream>
@@ -8,6 +7,7 @@
 
 #include "cli/commands.h"
 #include "cli/console_toolkit.h"
+#include "cli/words.h"
 #include "creator/generator.h"
 #include "creator/grader.h"
 #include "creator/levels.h"
@@ -18,12 +18,16 @@ namespace korvani::cli {
 namespace {
 
 constexpr std::string_view kGenerateUsage =
-    "usage: korvani-cli generate LEVEL [--size 9|16] [--count N] [--accept] [--verbose] [--json]\n"
+    "usage: korvani-cli generate LEVEL [--size 9|16] [--count N] [--quick] [--verbose] [--json]\n"
     "  Makes new puzzles of LEVEL (0 Easy, 1 Mild, 2 Moderate, 3 Difficult, 4 Hard,\n"
-    "  or the name) and prints one per line. Nothing is filed in the book.\n"
+    "  or the name) and prints one per line. Every puzzle has exactly one solution\n"
+    "  and, as the puzzle book asks, a ten-run grade that agrees with LEVEL.\n"
+    "  Nothing is filed in the book.\n"
     "  --size 9|16  grid size (9)\n"
     "  --count N    how many puzzles (1)\n"
-    "  --accept     regenerate until a ten-run grade agrees, as the book does\n"
+    "  --quick      the generator's own output: its last quick grade hit LEVEL,\n"
+    "               but a ten-run grade may disagree (--accept, the default, is\n"
+    "               still understood)\n"
     "  --verbose    also show each puzzle's quick and ten-run grades\n"
     "  --json       one JSON object per puzzle on one line\n";
 
@@ -33,7 +37,7 @@ struct GenerateOptions {
   int level = -1;
   int box_size = 3;
   int count = 1;
-  bool accept = false;
+  bool quick = false;
   bool verbose = false;
   bool json = false;
 };
@@ -43,24 +47,6 @@ std::optional<int> ParseNumber(std::string_view text) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
-}
-
-std::optional<int> ParseLevel(std::string_view text, const LevelNames& names) {
-  if (auto number = ParseNumber(text)) {
-    if (*number >= 0 && *number <= kHardestMenuLevel) return number;
-    return std::nullopt;
-  }
-  for (int level = 0; level <= kHardestMenuLevel; ++level) {
-    const std::string& name = names[level];
-    if (name.size() != text.size()) continue;
-    bool same = true;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-      same = same && std::tolower(static_cast<unsigned char>(name[i])) ==
-                         std::tolower(static_cast<unsigned char>(text[i]));
-    }
-    if (same) return level;
-  }
-  return std::nullopt;
 }
 
 // Totals over the generator calls behind one printed puzzle.
@@ -86,8 +72,8 @@ int RunGenerate(const std::vector<std::string>& args, const GlobalOptions& optio
       io.out << kGenerateUsage;
       return 0;
     }
-    if (a == "--accept") {
-      generate.accept = true;
+    if (a == "--accept" || a == "--quick") {
+      generate.quick = generate.quick || a == "--quick";
     } else if (a == "--verbose") {
       generate.verbose = true;
     } else if (a == "--json") {
@@ -112,8 +98,8 @@ int RunGenerate(const std::vector<std::string>& args, const GlobalOptions& optio
     } else if (generate.level >= 0) {
       return usage_error("generate takes one LEVEL, not also '" + a + "'");
     } else {
-      const std::optional<int> level = ParseLevel(a, names);
-      if (!level) return usage_error("LEVEL is 0 to 4 or a level name, not '" + a + "'");
+      const std::optional<int> level = ParseMenuLevel(a, names);
+      if (!level) return usage_error("LEVEL is " + std::string(kLevelWords) + ", not '" + a + "'");
       generate.level = *level;
     }
   }
@@ -129,20 +115,20 @@ int RunGenerate(const std::vector<std::string>& args, const GlobalOptions& optio
 
   for (int n = 0; n < generate.count; ++n) {
     PuzzleRecord record;
-    for (;;) {
-      std::optional<std::string> puzzle = generator.GeneratePuzzle(generate.level);
-      if (!puzzle) {
-        io.err << "korvani-cli: generation was cancelled\n";
-        return 1;
-      }
-      ++record.generations;
-      record.stats.seed_index = generator.LastStats().seed_index;
-      record.stats.grades_tried += generator.LastStats().grades_tried;
-      record.stats.attempts += generator.LastStats().attempts;
-      record.puzzle = std::move(*puzzle);
-      if (!generate.accept) break;
-      record.silent_level = grader.TestLevel(record.puzzle, kGradeSilent);
-      if (record.silent_level == generate.level) break;
+    std::optional<std::string> puzzle = generate.quick ? generator.GeneratePuzzle(generate.level)
+                                                       : generator.GenerateAccepted(generate.level);
+    if (!puzzle) {
+      io.err << "korvani-cli: generation was cancelled\n";
+      return 1;
+    }
+    record.puzzle = std::move(*puzzle);
+    if (generate.quick) {
+      record.stats = generator.LastStats();
+      record.generations = 1;
+    } else {
+      record.stats = generator.LastAcceptance().totals;
+      record.generations = generator.LastAcceptance().generations;
+      record.silent_level = generator.LastAcceptance().silent_level;
     }
     // The report grades draw from the same source as the generator, so
     // --verbose changes the puzzles that follow for a given --seed.
@@ -157,7 +143,7 @@ int RunGenerate(const std::vector<std::string>& args, const GlobalOptions& optio
              << ",\"seed_index\":" << record.stats.seed_index
              << ",\"grades_tried\":" << record.stats.grades_tried
              << ",\"attempts\":" << record.stats.attempts;
-      if (generate.accept) io.out << ",\"generations\":" << record.generations;
+      if (!generate.quick) io.out << ",\"generations\":" << record.generations;
       if (generate.verbose) {
         io.out << ",\"quick_level\":" << quick_level << ",\"silent_level\":" << record.silent_level;
       }
@@ -166,11 +152,11 @@ int RunGenerate(const std::vector<std::string>& args, const GlobalOptions& optio
     }
     io.out << record.puzzle << "\n";
     if (generate.verbose) {
-      io.out << "  quick " << quick_level << " " << names[quick_level] << ", silent "
-             << record.silent_level << " " << names[record.silent_level] << "; seed "
+      io.out << "  quick " << quick_level << " " << names.Describe(quick_level) << ", silent "
+             << record.silent_level << " " << names.Describe(record.silent_level) << "; seed "
              << record.stats.seed_index << ", " << record.stats.grades_tried << " grades, "
              << record.stats.attempts << " attempts";
-      if (generate.accept) io.out << ", " << record.generations << " generations";
+      if (!generate.quick) io.out << ", " << record.generations << " generations";
       io.out << "\n";
     }
   }

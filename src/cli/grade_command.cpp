@@ -22,8 +22,10 @@ namespace {
 constexpr std::string_view kGradeUsage =
     "usage: korvani-cli grade [--runs N] [--verbose] [--json] [GRID...]\n"
     "  Grades each grid (81 or 256 characters, 0 or . for an empty cell) into a\n"
-    "  level and prints the level index and name. Without GRID, grades the first\n"
-    "  word of every line of standard input.\n"
+    "  level and prints the level index and name: 0 Easy, 1 Mild, 2 Moderate,\n"
+    "  3 Difficult, 4 Hard, 5 Harder, 6 beyond the techniques this program uses\n"
+    "  (they cannot finish it, or only with great effort). Without GRID, grades the\n"
+    "  first word of every line of standard input.\n"
     "  --runs N   solve N shuffled copies instead of 10\n"
     "  --verbose  show every run, the averages and x\n"
     "  --json     one JSON object per grid on one line\n"
@@ -50,7 +52,7 @@ std::string FormatDouble(double value) {
 void WriteJson(std::ostream& out, const std::string& grid, const GradeReport& report,
                const LevelNames& names, const expert::ExpertRating* rating) {
   out << "{\"grid\":\"" << grid << "\",\"level\":" << report.level << ",\"name\":\""
-      << names[report.level] << "\",\"runs\":[";
+      << names.Describe(report.level) << "\",\"runs\":[";
   for (std::size_t i = 0; i < report.runs.size(); ++i) {
     const GradeRun& run = report.runs[i];
     out << (i ? "," : "") << "{\"grid\":\"" << run.grid
@@ -78,8 +80,7 @@ void WriteText(std::ostream& out, const std::string& grid, const GradeReport& re
     out << "score average " << report.score_average << ", trail average " << report.trail_average
         << ", x " << FormatDouble(report.x) << "\n";
   }
-  out << report.level;
-  if (!names[report.level].empty()) out << " " << names[report.level];
+  out << report.level << " " << names.Describe(report.level);
   if (rating != nullptr) out << "; " << RatingText(*rating);
   out << "\n";
 }

@@ -10,6 +10,7 @@
 
 #include "cli/console_toolkit.h"
 #include "creator/grader.h"
+#include "creator/grid_check.h"
 #include "creator/levels.h"
 #include "creator/random_source.h"
 #include "engine/engine.h"
@@ -34,7 +35,11 @@ constexpr std::string_view kPrintUsage =
     "  --pdf FILE      the PDF file to write (replaced only when complete)\n"
     "  --per-page N    grids to a page: 1 (the default), 2 or 4\n"
     "  --caption       print \"Korvani Sudoku - Level: <level>\" under each grid;\n"
-    "                  the level comes from a silent grade (--seed fixes it)\n";
+    "                  each grid is graded afresh (ten runs, --seed fixes them),\n"
+    "                  so a puzzle may print at a level next to the one it was\n"
+    "                  made at\n"
+    "\n"
+    "Grids whose givens clash (a digit twice in a row, column or box) are refused.\n";
 
 [[maybe_unused]] constexpr char kProductTitle[] = "Korvani Sudoku";
 
@@ -93,6 +98,11 @@ bool CleanGrids(std::vector<std::string>& grids, Streams io) {
     const auto grid = ParseGridLine(grids[k], &error);
     if (!grid) {
       io.err << "korvani-cli: print: grid " << k + 1 << " " << error << '\n';
+      return false;
+    }
+    const int box_size = grid->size() == 81 ? 3 : 4;
+    if (const std::string clash = DescribeClash(*grid, box_size); !clash.empty()) {
+      io.err << "korvani-cli: print: grid " << k + 1 << " " << clash << '\n';
       return false;
     }
     if (k > 0 && grid->size() != grids[0].size()) {

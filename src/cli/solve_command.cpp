@@ -7,6 +7,8 @@
 #include "cli/console_toolkit.h"
 #include "cli/expert_report.h"
 #include "cli/json_writer.h"
+#include "cli/words.h"
+#include "creator/grid_check.h"
 #include "engine/engine.h"
 #include "engine/exhaustive_solver.h"
 #include "engine/grid_text.h"
@@ -27,6 +29,11 @@ constexpr std::string_view kSolveUsage =
     "  --count   print how many solutions each grid has: 0, 1 or \"2 or more\"\n"
     "            (a complete search, not the human techniques)\n"
     "\n"
+    "The \"solutions\" of the summary is not a count: it is what the deadly\n"
+    "rectangles met imply (above 1: the grid has several solutions). For a solved\n"
+    "grid it is a lower bound; for one not solved it means nothing. Use --count.\n"
+    "Grids whose givens clash (a digit twice in a row, column or box) are refused.\n"
+    "\n"
     "With korvani-cli --expert, 9x9 grids are solved with the expert techniques\n"
     "instead, easiest first and never guessing, and each ends with its rating on\n"
     "Sudoku Explainer's scale; --guess and --hint are not available then.\n";
@@ -46,17 +53,6 @@ std::string CandidateList(const Engine& engine) {
   }
   list += "]";
   return list;
-}
-
-// Log lines end in CR LF; a terminal wants LF alone.
-std::string WithUnixLineEnds(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    out.push_back(text[i]);
-  }
-  return out;
 }
 
 void Report(const Engine& engine, std::string_view given, bool solved, const SolveOptions& options,
@@ -107,6 +103,12 @@ bool SolveOne(std::string_view text, int line_number, const SolveOptions& option
     return false;
   }
   const int box_size = grid->size() == 81 ? 3 : 4;
+  // The solver takes clashing givens as they come and can end on a "solved"
+  // grid full of repeats; such a grid is no puzzle, in any mode.
+  if (const std::string clash = DescribeClash(*grid, box_size); !clash.empty()) {
+    io.err << "korvani-cli: solve: line " << line_number << ": " << clash << '\n';
+    return false;
+  }
   if (options.count) {
     const ExhaustiveResult found = SolveExhaustive(*grid, box_size);
     std::string_view given = text;

@@ -5,10 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "creator/grid_check.h"
+
 namespace korvani {
 namespace {
 
 constexpr int kSeedCount = 10;
+// Above every level: the grade given to a removal that left two solutions.
+constexpr int kTooHard = kLevelCount;
 
 }  // namespace
 
@@ -18,6 +22,7 @@ Generator::Generator(Grader& grader, Engine& engine, RandomSource& random, Toolk
 std::optional<std::string> Generator::GeneratePuzzle(int level) {
   toolkit_.ShowWaitWindow(WaitWindow::kNew);
   stats_ = GeneratorStats{};
+  const int box_size = engine_.BoxSize() == 3 ? 3 : 4;
 
   // One quick grade of the working grid. The generator cannot always hit a
   // level, so the user gets a way out: after every grade the wait window's
@@ -25,16 +30,29 @@ std::optional<std::string> Generator::GeneratePuzzle(int level) {
   bool cancelled = false;
   auto quick_grade = [&](const std::string& grid) {
     ++stats_.grades_tried;
-    const int grade = grader_.TestLevel(grid, kGradeQuick);
+    int grade = grader_.TestLevel(grid, kGradeQuick);
     if (toolkit_.CancelRequested()) cancelled = true;
+    // A solve that had to resolve a deadly rectangle counts the grid as
+    // solved, yet the grid has two solutions: such a removal is put back
+    // as one that made the grid too hard.
+    if (grader_.LastReport().SeveralSolutionsSeen()) {
+      ++stats_.several_solutions_refused;
+      grade = kTooHard;
+    }
     return grade;
+  };
+  // The grades prove a single solution; the complete search checks the
+  // proof before a puzzle leaves, and a result that fails costs an attempt.
+  auto confirmed = [&](const std::string& grid) {
+    if (CheckUniqueness(grid, box_size) == Uniqueness::kUnique) return true;
+    ++stats_.unconfirmed;
+    return false;
   };
   auto finish = [&](std::optional<std::string> result) {
     toolkit_.UnloadWaitWindow(WaitWindow::kNew);
     return result;
   };
 
-  const int box_size = engine_.BoxSize() == 3 ? 3 : 4;
   const auto& seeds = SeedGrids(box_size);
   // Halves go to the even neighbour under the default rounding mode, which
   // is why index 0 comes up half as often as the others.
@@ -99,7 +117,10 @@ std::optional<std::string> Generator::GeneratePuzzle(int level) {
         ++k;
       }
     }
-    if (level <= 0) return finish(std::move(grid));
+    if (level <= 0) {
+      if (confirmed(grid)) return finish(std::move(grid));
+      continue;
+    }
 
     // Phase 3: harden until one removal lands exactly on the wanted level.
     for (int l = 0; l <= last;) {
@@ -108,7 +129,10 @@ std::optional<std::string> Generator::GeneratePuzzle(int level) {
       cell = '0';
       const int grade = quick_grade(grid);
       if (cancelled) return finish(std::nullopt);
-      if (grade == level) return finish(std::move(grid));
+      if (grade == level) {
+        if (confirmed(grid)) return finish(std::move(grid));
+        break;
+      }
       if (grade < level && static_cast<float>(random_.Draw()) <= 0.5f) {
         list[static_cast<std::size_t>(l)] = list[static_cast<std::size_t>(last)];
         --last;
@@ -117,6 +141,29 @@ std::optional<std::string> Generator::GeneratePuzzle(int level) {
         ++l;
       }
     }
+  }
+}
+
+std::optional<std::string> Generator::GenerateAccepted(int level) {
+  acceptance_ = AcceptanceStats{};
+  const int box_size = engine_.BoxSize() == 3 ? 3 : 4;
+  for (;;) {
+    std::optional<std::string> puzzle = GeneratePuzzle(level);
+    if (!puzzle) return std::nullopt;
+    ++acceptance_.generations;
+    acceptance_.totals.seed_index = stats_.seed_index;
+    acceptance_.totals.grades_tried += stats_.grades_tried;
+    acceptance_.totals.attempts += stats_.attempts;
+    acceptance_.totals.several_solutions_refused += stats_.several_solutions_refused;
+    acceptance_.totals.unconfirmed += stats_.unconfirmed;
+    // One quick grade is one shuffle's opinion; ten must agree on average.
+    acceptance_.silent_level = grader_.TestLevel(*puzzle, kGradeSilent);
+    if (acceptance_.silent_level != level || grader_.LastReport().SeveralSolutionsSeen()) continue;
+    if (CheckUniqueness(*puzzle, box_size) != Uniqueness::kUnique) {
+      ++acceptance_.totals.unconfirmed;
+      continue;
+    }
+    return puzzle;
   }
 }
 

@@ -17,6 +17,18 @@ struct GeneratorStats {
   int seed_index = 0;
   int grades_tried = 0;
   int attempts = 0;
+  // Removals put back because the grade found a deadly rectangle.
+  int several_solutions_refused = 0;
+  // Results the complete search did not confirm, each costing an attempt.
+  int unconfirmed = 0;
+};
+
+// Statistics of the last GenerateAccepted: the totals of its GeneratePuzzle
+// calls and how the last of them was judged.
+struct AcceptanceStats {
+  GeneratorStats totals;  // seed_index: that of the accepted puzzle
+  int generations = 0;    // GeneratePuzzle calls
+  int silent_level = -1;  // the ten-run grade of the last puzzle made
 };
 
 // Makes new puzzles of a wanted level by removing clues from one of ten
@@ -25,11 +37,17 @@ class Generator {
  public:
   Generator(Grader& grader, Engine& engine, RandomSource& random, Toolkit& toolkit);
 
-  // A puzzle (GridString) of `level` (0..4) for the engine's current size;
-  // std::nullopt when the user cancelled the wait window.
+  // A puzzle (GridString) of `level` (0..4) for the engine's current size,
+  // with exactly one solution; std::nullopt when the user cancelled the
+  // wait window. Its quick grade was `level` when it was made.
   std::optional<std::string> GeneratePuzzle(int level);
+  // The puzzle book's acceptance: GeneratePuzzle again until a ten-run
+  // silent grade equals `level` and the complete search confirms a single
+  // solution. std::nullopt when the user cancelled.
+  std::optional<std::string> GenerateAccepted(int level);
 
   const GeneratorStats& LastStats() const { return stats_; }
+  const AcceptanceStats& LastAcceptance() const { return acceptance_; }
 
  private:
   Grader& grader_;
@@ -37,6 +55,7 @@ class Generator {
   RandomSource& random_;
   Toolkit& toolkit_;
   GeneratorStats stats_;
+  AcceptanceStats acceptance_;
 };
 
 // The ten built-in complete grids of a size (box_size 3 or 4).

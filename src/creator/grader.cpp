@@ -1,6 +1,9 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include "creator/grader.h"
 
+#include <algorithm>
+
+#include "creator/grid_check.h"
 #include "creator/shuffle.h"
 
 namespace korvani {
@@ -13,6 +16,18 @@ constexpr int kFullRuns = 10;
 Grader::Grader(Engine& engine, RandomSource& random, Toolkit& toolkit, const LevelNames& names)
     : engine_(engine), random_(random), toolkit_(toolkit), names_(names) {}
 
+std::string Grader::CleanGrid(std::string_view grid) const {
+  // The engine takes any character as a given unchecked, so a grid that is
+  // short, long or holds foreign characters is first made a GridString of
+  // the board's size, foreign characters counting as empty cells.
+  const auto cell_count = static_cast<std::size_t>(engine_.CellCount());
+  std::string puzzle(cell_count, '0');
+  for (std::size_t i = 0; i < cell_count && i < grid.size(); ++i) {
+    if (engine_.DigitNumber(grid[i]) > 0) puzzle[i] = grid[i];
+  }
+  return puzzle;
+}
+
 int Grader::GradePuzzle(std::string_view grid, int mode) {
   if (mode == kGradeInteractive) toolkit_.ShowWaitWindow(WaitWindow::kChecking);
   toolkit_.RunPendingEvents();
@@ -24,14 +39,8 @@ int Grader::GradePuzzle(std::string_view grid, int mode) {
   const bool saved_log_text = engine_.LogTextEnabled();
   engine_.SetLogTextEnabled(false);
 
-  // The engine takes any character as a given unchecked, so a grid that is
-  // short, long or holds foreign characters is first made a GridString of
-  // the board's size, foreign characters counting as empty cells.
   const auto cell_count = static_cast<std::size_t>(engine_.CellCount());
-  std::string puzzle(cell_count, '0');
-  for (std::size_t i = 0; i < cell_count && i < grid.size(); ++i) {
-    if (engine_.DigitNumber(grid[i]) > 0) puzzle[i] = grid[i];
-  }
+  const std::string puzzle = CleanGrid(grid);
 
   int runs = mode == kGradeQuick ? 1 : kFullRuns;
   if (runs_override_ > 0) runs = runs_override_;
@@ -47,6 +56,7 @@ int Grader::GradePuzzle(std::string_view grid, int mode) {
     result.solved = engine_.SolveGrid(-1);
     result.score = engine_.DifficultyScore();
     result.trail = engine_.MethodTrail();
+    result.solutions = engine_.SolutionCount();
   }
 
   engine_.SetLogTextEnabled(saved_log_text);
@@ -57,9 +67,35 @@ int Grader::GradePuzzle(std::string_view grid, int mode) {
   return report_.level;
 }
 
+bool GradeReport::SeveralSolutionsSeen() const {
+  return std::any_of(runs.begin(), runs.end(),
+                     [](const GradeRun& run) { return run.solutions > 1; });
+}
+
 int Grader::TestLevel(std::string_view grid, int mode) {
+  if (mode != kGradeInteractive) return GradePuzzle(grid, mode);
+  // A level says how hard a grid is to solve, not that it is a puzzle: a
+  // grid with no solution or several is graded all the same, and the user
+  // is told. The search can take seconds on a big grid, so it runs under
+  // the window the grading shows anyway (showing it twice shows it once).
+  toolkit_.ShowWaitWindow(WaitWindow::kChecking);
+  toolkit_.RunPendingEvents();
+  const Uniqueness uniqueness = CheckUniqueness(CleanGrid(grid), engine_.BoxSize());
   const int level = GradePuzzle(grid, mode);
-  if (mode == kGradeInteractive) toolkit_.ShowMessage("Puzzle scaled as level " + names_[level]);
+  std::string text = "Puzzle scaled as level " + names_[level];
+  if (names_[level].empty()) text += "\r\n" + std::string(kLevelSixNote);
+  switch (uniqueness) {
+    case Uniqueness::kNoSolution:
+      text += "\r\nThis grid has no solution.";
+      break;
+    case Uniqueness::kSeveralSolutions:
+      text += "\r\nThis grid has more than one solution.";
+      break;
+    case Uniqueness::kUnique:
+    case Uniqueness::kUnsettled:
+      break;
+  }
+  toolkit_.ShowMessage(text);
   return level;
 }
 

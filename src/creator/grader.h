@@ -25,6 +25,10 @@ struct GradeRun {
   bool solved = false;
   std::int64_t score = 0;
   std::string trail;
+  // What the deadly rectangles of the run imply: above 1 when the run met
+  // one and filled one of its two completions, so the grid has several
+  // solutions. 1 otherwise, which proves nothing for an unfinished run.
+  std::uint64_t solutions = 1;
 };
 
 // The details of the last grade.
@@ -34,6 +38,10 @@ struct GradeReport {
   std::int64_t trail_average = 0;
   double x = 0;
   int level = 0;
+
+  // True when a run resolved a deadly rectangle: the grid has more than one
+  // solution, whatever its level.
+  bool SeveralSolutionsSeen() const;
 };
 
 // Grades grids into levels by solving shuffled copies with the human
@@ -47,7 +55,9 @@ class Grader {
   // size). `mode` is kGradeInteractive, kGradeQuick or kGradeSilent.
   int GradePuzzle(std::string_view grid, int mode);
   // GradePuzzle, and in interactive mode the message
-  // "Puzzle scaled as level <name>" afterwards.
+  // "Puzzle scaled as level <name>" afterwards, with a second line when the
+  // name of level 6 would leave it empty, and one more when the grid has
+  // no solution or several.
   int TestLevel(std::string_view grid, int mode);
   // The level of x for `box_size` (3 or 4; 4 for anything but 3): the first
   // level whose bound x is below, 6 when it is below none.
@@ -62,6 +72,9 @@ class Grader {
   const GradeReport& LastReport() const { return report_; }
 
  private:
+  // `grid` as a GridString of the board's size.
+  std::string CleanGrid(std::string_view grid) const;
+
   Engine& engine_;
   RandomSource& random_;
   Toolkit& toolkit_;

@@ -1,13 +1,14 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include "creator/grid_check.h"
 
+#include <array>
 #include <cctype>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "engine/engine.h"
+#include "engine/exhaustive_solver.h"
 #include "engine/grid_text.h"
 
 namespace korvani {
@@ -20,33 +21,67 @@ int DigitIndex(char ch, int grid_size) {
   return static_cast<int>(place);
 }
 
-// Which kind of unit the first conflict is in, or nullptr when there is none.
-const char* FirstConflict(std::string_view grid, int box_size) {
+// The 1-based label of a cell: its row letter and column number ("C7").
+std::string CellLabel(int cell, int grid_size) {
+  return std::string(1, static_cast<char>('A' + cell / grid_size)) +
+         std::to_string(cell % grid_size + 1);
+}
+
+enum class UnitKind { kRow, kColumn, kBox };
+
+// The cell (0-based) at place t of unit `unit` of `kind`.
+int CellOfUnit(UnitKind kind, int unit, int t, int box_size) {
+  const int grid_size = box_size * box_size;
+  switch (kind) {
+    case UnitKind::kRow:
+      return unit * grid_size + t;
+    case UnitKind::kColumn:
+      return t * grid_size + unit;
+    case UnitKind::kBox:
+      break;
+  }
+  const int row = (unit / box_size) * box_size + t / box_size;
+  const int column = (unit % box_size) * box_size + t % box_size;
+  return row * grid_size + column;
+}
+
+std::string UnitName(UnitKind kind, int unit) {
+  switch (kind) {
+    case UnitKind::kRow:
+      return "row " + std::string(1, static_cast<char>('A' + unit));
+    case UnitKind::kColumn:
+      return "column " + std::to_string(unit + 1);
+    case UnitKind::kBox:
+      break;
+  }
+  return "one box";
+}
+
+// The first digit that stands twice in one unit, described for the user, or
+// "" when there is none. Each unit's row, column and box are looked at in
+// turn, so the pair named is the first one a reader scanning from the top
+// left would meet.
+std::string FirstConflict(std::string_view grid, int box_size) {
   const int grid_size = box_size * box_size;
   for (int unit = 0; unit < grid_size; ++unit) {
-    std::uint32_t row = 0;
-    std::uint32_t column = 0;
-    std::uint32_t box = 0;
-    for (int t = 0; t < grid_size; ++t) {
-      const int box_row = (unit / box_size) * box_size + t / box_size;
-      const int box_column = (unit % box_size) * box_size + t % box_size;
-      const struct {
-        int cell;
-        std::uint32_t* seen;
-        const char* name;
-      } cells[] = {{unit * grid_size + t, &row, "row"},
-                   {t * grid_size + unit, &column, "column"},
-                   {box_row * grid_size + box_column, &box, "box"}};
-      for (const auto& c : cells) {
-        const int digit = DigitIndex(grid[static_cast<std::size_t>(c.cell)], grid_size);
+    for (UnitKind kind : {UnitKind::kRow, UnitKind::kColumn, UnitKind::kBox}) {
+      std::array<int, kMaxGridSize> first_cell;
+      first_cell.fill(-1);
+      for (int t = 0; t < grid_size; ++t) {
+        const int cell = CellOfUnit(kind, unit, t, box_size);
+        const int digit = DigitIndex(grid[static_cast<std::size_t>(cell)], grid_size);
         if (digit < 0) continue;
-        const std::uint32_t bit = 1u << digit;
-        if (*c.seen & bit) return c.name;
-        *c.seen |= bit;
+        int& first = first_cell[static_cast<std::size_t>(digit)];
+        if (first >= 0) {
+          return "has " + std::string(1, kAllDigits[static_cast<std::size_t>(digit)]) +
+                 " twice in " + UnitName(kind, unit) + " (" + CellLabel(first, grid_size) +
+                 " and " + CellLabel(cell, grid_size) + ")";
+        }
+        first = cell;
       }
     }
   }
-  return nullptr;
+  return "";
 }
 
 bool HasRightLength(std::string_view grid, int box_size) {
@@ -58,7 +93,26 @@ bool HasRightLength(std::string_view grid, int box_size) {
 }  // namespace
 
 bool HasNoConflicts(std::string_view grid, int box_size) {
-  return HasRightLength(grid, box_size) && FirstConflict(grid, box_size) == nullptr;
+  return HasRightLength(grid, box_size) && FirstConflict(grid, box_size).empty();
+}
+
+std::string DescribeClash(std::string_view grid, int box_size) {
+  if (!HasRightLength(grid, box_size)) return "";
+  return FirstConflict(grid, box_size);
+}
+
+Uniqueness CheckUniqueness(std::string_view grid, int box_size) {
+  const ExhaustiveResult found = SolveExhaustive(grid, box_size, 2, kUniquenessNodeLimit);
+  switch (found.status) {
+    case ExhaustiveStatus::kNodeLimit:
+      return Uniqueness::kUnsettled;
+    case ExhaustiveStatus::kBadGrid:
+      return Uniqueness::kNoSolution;
+    case ExhaustiveStatus::kComplete:
+      break;
+  }
+  if (found.solutions == 0) return Uniqueness::kNoSolution;
+  return found.solutions == 1 ? Uniqueness::kUnique : Uniqueness::kSeveralSolutions;
 }
 
 bool IsCompleteValidGrid(std::string_view grid, int box_size) {
@@ -80,8 +134,8 @@ ParsedGrid ParseTypedGrid(std::string_view text) {
   std::optional<std::string> grid = ParseGridLine(upper, &parsed.error);
   if (!grid) return parsed;
   const int box_size = grid->size() == 81 ? 3 : 4;
-  if (const char* unit = FirstConflict(*grid, box_size)) {
-    parsed.error = std::string("has a digit twice in one ") + unit;
+  if (std::string clash = FirstConflict(*grid, box_size); !clash.empty()) {
+    parsed.error = std::move(clash);
     return parsed;
   }
   parsed.grid = std::move(*grid);

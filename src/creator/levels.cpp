@@ -12,4 +12,9 @@ const std::string& LevelNames::operator[](int level) const {
   return names_[static_cast<std::size_t>(level)];
 }
 
+std::string LevelNames::Describe(int level) const {
+  const std::string& name = (*this)[level];
+  return name.empty() ? std::string(kBeyondTechniques) : name;
+}
+
 }  // namespace korvani

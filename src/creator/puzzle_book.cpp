@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "creator/grid_check.h"
 #include "creator/shuffle.h"
 #include "profile/profile_lock.h"
 
@@ -14,6 +15,20 @@ namespace {
 // so H stands for 1 and W for G, none of them a digit.
 constexpr char kFirstBookLetter = 'H';
 constexpr char kBookEmpty = 'x';
+
+std::string RefusalMessage(Uniqueness uniqueness) {
+  switch (uniqueness) {
+    case Uniqueness::kNoSolution:
+      return "This puzzle has no solution, so it was not saved to the book.";
+    case Uniqueness::kSeveralSolutions:
+      return "This puzzle has more than one solution, so it was not saved to the book.";
+    case Uniqueness::kUnique:
+    case Uniqueness::kUnsettled:
+      break;
+  }
+  return "Whether this puzzle has only one solution could not be settled in reasonable time, "
+         "so it was not saved to the book.";
+}
 
 }  // namespace
 
@@ -59,24 +74,20 @@ std::string PuzzleBook::GetBookPuzzle(int level) {
       last_pick_ = {level, pick};
       const std::string key = profile_.KeyNameAt(profile_path_, section, pick - 1);
       text = profile_.ReadProfileValue(profile_path_, section, key);
-      generate = false;
+      // A value that could not be read gives nothing, as designed; one that
+      // reads but is no proper puzzle (edited by hand, filed by an older
+      // version) is passed over for a new puzzle, never dealt.
+      generate = !text.empty() && !IsProperPuzzle(text);
     }
   }
   if (generate) {
-    for (;;) {
-      std::optional<std::string> puzzle = generator_.GeneratePuzzle(level);
-      if (!puzzle) return "";
-      if (grader_.TestLevel(*puzzle, kGradeSilent) == level) {
-        text = std::move(*puzzle);
-        break;
-      }
-    }
+    std::optional<std::string> puzzle = generator_.GenerateAccepted(level);
+    if (!puzzle) return "";
+    text = std::move(*puzzle);
     StoreInBook(text, -1);
     EncodeBookForm(text, engine_.DigitSet());
     last_pick_ = {level, 0};
   }
-  // A value of the wrong length cannot be laid on the grid at all; it is
-  // treated like one that could not be read.
   if (text.size() != static_cast<std::size_t>(engine_.CellCount())) return "";
 
   // A random ordering of the digit numbers, drawn slot by slot.
@@ -105,7 +116,14 @@ std::string PuzzleBook::GetBookPuzzle(int level) {
   return text;
 }
 
-void PuzzleBook::StoreInBook(std::string& text, int quiet) {
+StoreOutcome PuzzleBook::StoreInBook(std::string& text, int quiet) {
+  // A grid with no solution or several is no puzzle, and the book deals
+  // what it holds; it is refused before the wait for a grade.
+  const Uniqueness uniqueness = CheckUniqueness(text, engine_.BoxSize());
+  if (uniqueness != Uniqueness::kUnique) {
+    if (quiet == 0) toolkit_.ShowMessage(RefusalMessage(uniqueness));
+    return StoreOutcome::kRefused;
+  }
   const int level = grader_.GradePuzzle(text, kGradeInteractive);
   const std::string section = BookSection(level);
   // Another window may file a puzzle between our count and our write; the
@@ -116,7 +134,7 @@ void PuzzleBook::StoreInBook(std::string& text, int quiet) {
   EncodeBookForm(text, engine_.DigitSet());
   if (IsInBook(text, level)) {
     if (quiet == 0) toolkit_.ShowMessage("This puzzle is already in the book");
-    return;
+    return StoreOutcome::kAlreadyInBook;
   }
   // Keys can be missing from a hand-edited section (1 and 3 only, say);
   // numbering by count alone would then overwrite a stored puzzle, so the
@@ -128,9 +146,32 @@ void PuzzleBook::StoreInBook(std::string& text, int quiet) {
     while (!profile_.ReadProfileValue(profile_path_, section, std::to_string(key)).empty()) ++key;
   }
   if (profile_.WriteProfileValue(lock, profile_path_, section, std::to_string(key), text) == 0) {
-    return;  // the store has told the user why; claiming success would lie
+    return StoreOutcome::kNotWritten;  // the store has told the user why
   }
-  if (quiet == 0) toolkit_.ShowMessage("Puzzle saved as " + names_[level]);
+  if (quiet == 0) {
+    std::string message = "Puzzle saved as " + names_[level];
+    if (names_[level].empty()) message += "\r\n" + std::string(kLevelSixNote);
+    toolkit_.ShowMessage(message);
+  }
+  return StoreOutcome::kSaved;
+}
+
+bool PuzzleBook::IsProperPuzzle(std::string_view book_form) const {
+  // Book letters back to digits, unrelabelled: the check needs the shape of
+  // the puzzle, not its digits.
+  std::string grid(book_form);
+  const std::string& digits = engine_.DigitSet();
+  for (char& ch : grid) {
+    const int slot = ch - kFirstBookLetter;
+    if (slot >= 0 && slot < static_cast<int>(digits.size())) {
+      ch = digits[static_cast<std::size_t>(slot)];
+    } else if (ch == kBookEmpty) {
+      ch = '0';
+    } else {
+      return false;
+    }
+  }
+  return CheckUniqueness(grid, engine_.BoxSize()) == Uniqueness::kUnique;
 }
 
 bool PuzzleBook::IsInBook(std::string_view text, int level) {

@@ -20,6 +20,14 @@ struct BookPick {
   bool operator==(const BookPick&) const = default;
 };
 
+// What StoreInBook did with a grid.
+enum class StoreOutcome {
+  kSaved,
+  kAlreadyInBook,
+  kRefused,     // not exactly one solution (or not settled): nothing written
+  kNotWritten,  // the profile store could not write; it has told the user
+};
+
 // The store of ready puzzles, one section per grid size and level in the
 // profile file.
 class PuzzleBook {
@@ -28,13 +36,16 @@ class PuzzleBook {
              Engine& engine, RandomSource& random, Toolkit& toolkit, const LevelNames& names);
 
   // A puzzle of `level` as a GridString, freshly relabelled: a stored one
-  // at random, or a new one when the level has none or the pick would
-  // repeat the last. "" when nothing could be had (nothing readable, or the
-  // user cancelled the generator).
+  // at random, or a new one when the level has none, the pick would repeat
+  // the last, or the stored value is not a puzzle with exactly one solution
+  // (it stays in the book as it is). "" when nothing could be had (an empty
+  // stored value, or the user cancelled the generator).
   std::string GetBookPuzzle(int level);
-  // Grades `text` (a GridString) and files it under its level; `quiet` 0
-  // tells the user the outcome. On return `text` is in book form.
-  void StoreInBook(std::string& text, int quiet);
+  // Files `text` (a GridString) under its graded level, unless it has no
+  // solution or several, or is stored there already; `quiet` 0 tells the
+  // user the outcome. On return `text` is in book form, except after a
+  // refusal, which leaves it as it was.
+  StoreOutcome StoreInBook(std::string& text, int quiet);
   // True when the book-form `text` is stored in the section of `level`.
   bool IsInBook(std::string_view text, int level);
   // The section of `level` for the engine's size: "3Easy", "4Mild", "3".
@@ -44,6 +55,10 @@ class PuzzleBook {
   const std::string& ProfilePath() const { return profile_path_; }
 
  private:
+  // True when the stored `book_form` is a puzzle of this size with exactly
+  // one solution.
+  bool IsProperPuzzle(std::string_view book_form) const;
+
   ProfileStore& profile_;
   std::string profile_path_;
   Grader& grader_;

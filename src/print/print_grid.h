@@ -1,6 +1,7 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "creator/grader.h"
@@ -17,10 +18,11 @@ inline constexpr const char* kNothingToPrintMessage = "Oops! Nothing to print...
 // The main window's Print command for the grid on screen. `grid` is the
 // GridString read from the cells. An empty or a full grid gets the message
 // "Oops! Nothing to print..." and nothing else. Otherwise fills `settings`
-// for one captioned puzzle, one to a page, with its level from a silent
-// grade by `grader` (whose engine must be set up for the grid's size), and
-// prints it while the "Talking to your printer..." window shows.
+// for one captioned puzzle, one to a page, with its level: `dealt_level`
+// when the caller knows the grid as a puzzle dealt at that level, else a
+// silent grade by `grader` (whose engine must be set up for the grid's
+// size); then prints it while the "Talking to your printer..." window shows.
 void PrintGrid(std::string_view grid, PrintSettings& settings, Grader& grader, Toolkit& toolkit,
-               PuzzlePrinter& printer);
+               PuzzlePrinter& printer, std::optional<int> dealt_level = std::nullopt);
 
 }  // namespace korvani

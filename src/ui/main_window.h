@@ -179,6 +179,9 @@ class MainWindow : public QWidget {
   void ShowStepLog(const QString& summary);
   void WriteSolution(const std::string& solution);
   QString LevelName(int level) const;
+  // The level New dealt `grid` at, when the cells still hold exactly that
+  // puzzle; std::nullopt otherwise.
+  std::optional<int> DealtLevelOf(const std::string& grid) const;
 
   Toolkit& toolkit_;
   GameCore core_;
@@ -206,6 +209,10 @@ class MainWindow : public QWidget {
   FileDialogs* file_dialogs_ = &own_file_dialogs_;
   PrintDialogs* print_dialogs_ = &own_print_dialogs_;
   BookPrintRequest last_book_print_;
+  // The puzzle New put in the cells and its level, for the caption of a
+  // print of that very grid.
+  std::string dealt_grid_;
+  int dealt_level_ = 0;
   QSize frame_extra_{0, 0};  // frame size less client size, once known
 };
 

@@ -45,6 +45,11 @@ void MainWindow::CreatePrintMenu() {
   connect(book, &QAction::triggered, this, &MainWindow::PrintFromBook);
 }
 
+std::optional<int> MainWindow::DealtLevelOf(const std::string& grid) const {
+  if (grid.empty() || grid != dealt_grid_) return std::nullopt;
+  return dealt_level_;
+}
+
 void MainWindow::Print() { PopupUnderButton(print_menu_, "btnPrint"); }
 
 void MainWindow::PrintOn(QPrinter* printer, const QString& pdf_path,
@@ -91,7 +96,8 @@ void MainWindow::PrintOnScreen() {
   // PrintGrid grades the grid on the one board.
   PuzzleBoardKeeper keeper(core_.engine);
   PrintOn(printer.get(), QString(), [&](PuzzlePrinter& puzzle_printer) {
-    PrintGrid(grid, core_.print_settings, core_.grader, toolkit_, puzzle_printer);
+    PrintGrid(grid, core_.print_settings, core_.grader, toolkit_, puzzle_printer,
+              DealtLevelOf(grid));
   });
 }
 
@@ -105,7 +111,8 @@ void MainWindow::PrintScreenToPdf() {
   if (path.isEmpty()) return;
   PuzzleBoardKeeper keeper(core_.engine);
   PrintOn(nullptr, path, [&](PuzzlePrinter& puzzle_printer) {
-    PrintGrid(grid, core_.print_settings, core_.grader, toolkit_, puzzle_printer);
+    PrintGrid(grid, core_.print_settings, core_.grader, toolkit_, puzzle_printer,
+              DealtLevelOf(grid));
   });
 }
 

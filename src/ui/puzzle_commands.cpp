@@ -43,6 +43,8 @@ void MainWindow::NewPuzzle(int level) {
   WriteGridToCells(puzzle, true);
   Cell(1)->setFocus();
   SetLevelCaption(tr("Current Skill Level: ") + LevelName(level));
+  dealt_grid_ = puzzle;
+  dealt_level_ = level;
 }
 
 void MainWindow::Reset() {

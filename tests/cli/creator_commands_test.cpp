@@ -70,7 +70,8 @@ TEST(CreatorCommandsTest, BadGridsAreNamedAndGiveStatusOne) {
   const std::string twice = "11" + kSinglesPuzzle.substr(2);
   const Result store = RunCommand({"book", "store", twice});
   EXPECT_EQ(store.status, 1);
-  EXPECT_NE(store.err.find("grid '" + twice + "' has a digit twice in one row"), std::string::npos)
+  EXPECT_NE(store.err.find("grid '" + twice + "' has 1 twice in row A (A1 and A2)"),
+            std::string::npos)
       << store.err;
 }
 
@@ -145,8 +146,8 @@ TEST(CreatorCommandsTest, BookStoresCountsAndHandsOut) {
 
   const Result empty = RunCommand({"--profile", path, "book", "count"});
   EXPECT_EQ(empty.status, 0);
-  EXPECT_EQ(Lines(empty.out).front(), "3Easy 0");
-  EXPECT_EQ(Lines(empty.out).back(), "3 0");
+  EXPECT_EQ(Lines(empty.out).front(), "9x9 Easy 0");
+  EXPECT_EQ(Lines(empty.out).back(), "16x16 Hard 0");
 
   const Result stored =
       RunCommand({"--seed", "4", "--profile", path, "book", "store", kSinglesPuzzle});
@@ -159,7 +160,7 @@ TEST(CreatorCommandsTest, BookStoresCountsAndHandsOut) {
   EXPECT_EQ(again.out, "This puzzle is already in the book\n");
 
   const Result counts = RunCommand({"--profile", path, "book", "count"});
-  EXPECT_NE(counts.out.find("3" + name + " 1\n"), std::string::npos) << counts.out;
+  EXPECT_NE(counts.out.find("9x9 " + name + " 1\n"), std::string::npos) << counts.out;
 
   int level = 0;
   for (const char* n : {"Easy", "Mild", "Moderate", "Difficult", "Hard"}) {

@@ -51,9 +51,10 @@ TEST(SolveCommand, DotsAreEmptyCellsAndTheGridIsEchoedAsGiven) {
 }
 
 TEST(SolveCommand, CountTellsNoneOneOrMore) {
-  std::string clash(kPuzzle);
-  clash[2] = '5';  // a second 5 in row A
-  const CommandRun run = Solve({"--count", std::string(kPuzzle), std::string(81, '0'), clash});
+  std::string none(81, '0');
+  none.replace(0, 8, "12345678");
+  none[17] = '9';  // A9 can only be 9, which column 9 already holds
+  const CommandRun run = Solve({"--count", std::string(kPuzzle), std::string(81, '0'), none});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "1\n2 or more\n0\n");
 }

@@ -55,6 +55,72 @@ TEST_F(GeneratorTest, PuzzlesComeFromTheirSeedAndGradeAsWantedWhenReturned) {
   }
 }
 
+// Puzzles the generator returned, with two solutions each, while it still
+// took a removal whenever the quick grade hit the level: the grading solve
+// had filled a deadly rectangle one way and counted the grid as solved.
+struct OldPuzzle {
+  int box_size;
+  std::uint64_t seed;
+  int level;
+  std::string_view puzzle;
+};
+constexpr OldPuzzle kTwoSolutionPuzzles[] = {
+    {3, 1, 2, "000000906900300500200018000000084000001000007060070295009000054634090000500700000"},
+    {3, 14, 3, "000000600000002000205070080800001007009058000500600200050700900401090702006000040"},
+    {3, 6, 4, "010000005500302060760900100000006081000150040080000000090000007000020813200070004"},
+    {3, 8, 4, "402001063000043010001020004003050026050680000098002000300207050000000409000000070"},
+    {4, 1, 2,
+     "0000001040009C0G6E090020000050400000E905000A0D08200000D4100GE6F0B0060000AG080150709000063BD00"
+     "40F0005A80D00006000G00405300F09000000A00048CD0B00051G005D070043B0A0070020E98A00D0G0FD0CB0G30"
+     "9004010D02F430BG0008E01000E067C00302000045702AF0600003D3600000E542D0000"},
+};
+
+TEST_F(GeneratorTest, ARemovalThatLeavesTwoSolutionsIsPutBack) {
+  for (const OldPuzzle& old : kTwoSolutionPuzzles) {
+    SCOPED_TRACE(::testing::Message() << "size " << old.box_size << " seed " << old.seed);
+    UseBoxSize(old.box_size);
+    // What the table says of them, and how a quick grade gives them away.
+    ASSERT_EQ(CheckUniqueness(old.puzzle, old.box_size), Uniqueness::kSeveralSolutions);
+    const int grade = grader_.GradePuzzle(old.puzzle, kGradeQuick);
+    EXPECT_TRUE(grade == kUnsolvableLevel || grader_.LastReport().SeveralSolutionsSeen());
+
+    // The same draws now lead past the removal that made them.
+    random_.Seed(old.seed);
+    const std::optional<std::string> puzzle = generator_.GeneratePuzzle(old.level);
+    ASSERT_TRUE(puzzle.has_value());
+    EXPECT_NE(*puzzle, old.puzzle);
+    EXPECT_GT(generator_.LastStats().several_solutions_refused, 0);
+    EXPECT_EQ(CheckUniqueness(*puzzle, old.box_size), Uniqueness::kUnique);
+    EXPECT_EQ(grader_.LastReport().level, old.level);
+    EXPECT_FALSE(grader_.LastReport().SeveralSolutionsSeen());
+  }
+}
+
+TEST_F(GeneratorTest, AcceptedPuzzlesHaveOneSolutionAndATenRunGradeOfTheirLevel) {
+  struct Case {
+    int box_size;
+    int level;
+  } cases[] = {{3, 0}, {3, 1}, {3, 2}, {3, 3}, {3, 4}, {4, 1}};
+  for (const Case& c : cases) {
+    for (std::uint64_t seed : {7u, 8u}) {
+      SCOPED_TRACE(::testing::Message()
+                   << "size " << c.box_size << " level " << c.level << " seed " << seed);
+      UseBoxSize(c.box_size);
+      random_.Seed(seed);
+      const std::optional<std::string> puzzle = generator_.GenerateAccepted(c.level);
+      ASSERT_TRUE(puzzle.has_value());
+      const AcceptanceStats& stats = generator_.LastAcceptance();
+      EXPECT_EQ(stats.silent_level, c.level);
+      EXPECT_GE(stats.generations, 1);
+      EXPECT_GE(stats.totals.attempts, stats.generations);
+      EXPECT_EQ(CheckUniqueness(*puzzle, c.box_size), Uniqueness::kUnique);
+      // The accepting grade was the last one made.
+      EXPECT_EQ(grader_.LastReport().runs.size(), 10u);
+      EXPECT_EQ(grader_.LastReport().level, c.level);
+    }
+  }
+}
+
 TEST_F(GeneratorTest, SameSeedSamePuzzle) {
   random_.Seed(42);
   const auto first = generator_.GeneratePuzzle(1);

@@ -54,8 +54,9 @@ TEST_F(GraderTest, OnlyInteractiveModeShowsFrmCheckingAndAllModesRunEvents) {
 
 TEST_F(GraderTest, TestLevelReportsOnlyInInteractiveModeAfterTheWindowCloses) {
   const int level = grader_.TestLevel(kSinglesPuzzle, kGradeInteractive);
+  // Shown for the search for a second solution, still shown for the grade.
   EXPECT_EQ(WaitWindowEvents(toolkit_),
-            (std::vector<std::string>{"show frmChecking", "unload frmChecking",
+            (std::vector<std::string>{"show frmChecking", "show frmChecking", "unload frmChecking",
                                       "message Puzzle scaled as level " + names_[level]}));
   ASSERT_EQ(toolkit_.messages.size(), 1u);
   EXPECT_EQ(toolkit_.messages[0].title, "");
@@ -70,11 +71,45 @@ TEST_F(GraderTest, TestLevelReportsOnlyInInteractiveModeAfterTheWindowCloses) {
 TEST_F(GraderTest, AGridTheTechniquesCannotFinishGradesSixWithAnEmptyName) {
   EXPECT_EQ(grader_.TestLevel(kEmpty9, kGradeInteractive), kUnsolvableLevel);
   ASSERT_EQ(toolkit_.messages.size(), 1u);
-  EXPECT_EQ(toolkit_.messages[0].text, "Puzzle scaled as level ");
+  EXPECT_EQ(toolkit_.messages[0].text,
+            "Puzzle scaled as level \r\n(level 6: beyond the techniques this program uses)\r\n"
+            "This grid has more than one solution.");
   const GradeReport& report = grader_.LastReport();
   EXPECT_GE(report.score_average, 1000);
   EXPECT_GE(report.trail_average, 100000);
   for (const GradeRun& run : report.runs) EXPECT_FALSE(run.solved);
+}
+
+TEST_F(GraderTest, TestLevelSaysWhatLevelSixMeansAndWhenTheGridIsNoProperPuzzle) {
+  const std::string level_six = "\r\n(level 6: beyond the techniques this program uses)";
+  std::string no_solution(81, '0');
+  no_solution.replace(0, 8, "12345678");
+  no_solution[17] = '9';  // A9 can only be 9, which column 9 already holds
+  struct Case {
+    std::string grid;
+    bool level_six;
+    std::string last_line;
+  } cases[] = {
+      {std::string(kSinglesPuzzle), false, ""},
+      // From the forum's list of the hardest puzzles: one solution, far
+      // beyond the six techniques.
+      {"000000008003000400090020060000079000000061200060502070008000500010000020405000003", true,
+       ""},
+      // Made by the generator before it refused deadly rectangles: two
+      // solutions, yet the techniques finish it.
+      {"000000906900300500200018000000084000001000007060070295009000054634090000500700000", false,
+       "\r\nThis grid has more than one solution."},
+      {no_solution, true, "\r\nThis grid has no solution."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.grid);
+    toolkit_.messages.clear();
+    const int level = grader_.TestLevel(c.grid, kGradeInteractive);
+    EXPECT_EQ(level == kUnsolvableLevel, c.level_six);
+    ASSERT_EQ(toolkit_.messages.size(), 1u);
+    EXPECT_EQ(toolkit_.messages[0].text, "Puzzle scaled as level " + names_[level] +
+                                             (c.level_six ? level_six : "") + c.last_line);
+  }
 }
 
 TEST_F(GraderTest, KeepsGuessingAllowedAndLogTextAsTheyWere) {

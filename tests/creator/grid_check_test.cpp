@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "creator/generator.h"
 
@@ -64,7 +66,8 @@ TEST(GridCheckTest, ParseTypedGrid) {
       {"", "is empty"},
       {"A" + seed9.substr(1), "character 'A' at position 1 is not a digit of a 9x9 grid"},
       {seed9.substr(0, 80) + " ", "character a space at position 81 is not a digit of a 9x9 grid"},
-      {"1" + seed9.substr(1, 8) + "1" + std::string(71, '0'), "has a digit twice in one column"},
+      {"1" + seed9.substr(1, 8) + "1" + std::string(71, '0'),
+       "has 1 twice in column 1 (A1 and B1)"},
   };
   for (const Bad& b : bad) {
     parsed = ParseTypedGrid(b.text);
@@ -72,6 +75,56 @@ TEST(GridCheckTest, ParseTypedGrid) {
     EXPECT_EQ(parsed.grid, "");
     EXPECT_EQ(parsed.box_size, 0);
   }
+}
+
+TEST(GridCheckTest, AClashNamesTheDigitTheUnitAndBothCells) {
+  const std::string empty9(81, '0');
+  auto with = [](std::string grid, std::initializer_list<std::pair<int, char>> cells) {
+    for (const auto& [cell, digit] : cells) grid[static_cast<std::size_t>(cell)] = digit;
+    return grid;
+  };
+  struct Case {
+    std::string grid;
+    int box_size;
+    std::string clash;
+  } cases[] = {
+      {with(empty9, {{0, '5'}, {3, '5'}}), 3, "has 5 twice in row A (A1 and A4)"},
+      {with(empty9, {{2, '7'}, {38, '7'}}), 3, "has 7 twice in column 3 (A3 and E3)"},
+      {with(empty9, {{30, '9'}, {50, '9'}}), 3, "has 9 twice in one box (D4 and F6)"},
+      {with(std::string(256, '0'), {{255, 'G'}, {240, 'G'}}), 4,
+       "has G twice in row P (P1 and P16)"},
+      {std::string(SeedGrids(3)[0]), 3, ""},
+      {empty9, 3, ""},
+      {empty9, 4, ""},  // the wrong size for the box: nothing to describe
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DescribeClash(c.grid, c.box_size), c.clash) << c.grid;
+    EXPECT_EQ(HasNoConflicts(c.grid, c.box_size),
+              c.clash.empty() && c.grid.size() == static_cast<std::size_t>(c.box_size) *
+                                                      c.box_size * c.box_size * c.box_size);
+  }
+}
+
+TEST(GridCheckTest, UniquenessTellsNoneOneOrSeveral) {
+  std::string unique(SeedGrids(3)[0]);
+  unique[0] = unique[40] = unique[80] = '0';
+  std::string none(81, '0');
+  none.replace(0, 8, "12345678");
+  none[17] = '9';  // A9 can hold nothing but 9, which column 9 already has
+  struct Case {
+    std::string grid;
+    int box_size;
+    Uniqueness expected;
+  } cases[] = {
+      {unique, 3, Uniqueness::kUnique},
+      {std::string(SeedGrids(3)[0]), 3, Uniqueness::kUnique},
+      {std::string(81, '0'), 3, Uniqueness::kSeveralSolutions},
+      {std::string(256, '0'), 4, Uniqueness::kSeveralSolutions},
+      {none, 3, Uniqueness::kNoSolution},
+      {"11" + std::string(79, '0'), 3, Uniqueness::kNoSolution},
+      {"123", 3, Uniqueness::kNoSolution},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CheckUniqueness(c.grid, c.box_size), c.expected) << c.grid;
 }
 
 }  // namespace

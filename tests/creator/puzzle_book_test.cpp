@@ -147,17 +147,42 @@ TEST_F(PuzzleBookTest, SixteenBySixteenValuesUseLettersUpToW) {
   EXPECT_TRUE(HasNoConflicts(puzzle, 4));
 }
 
-TEST_F(PuzzleBookTest, AValueOfTheWrongLengthGivesNothing) {
-  WriteFile("[3Easy]\r\n1=HIJx\r\n[3Mild]\r\n1=\r\n");
-  EXPECT_EQ(book_.GetBookPuzzle(0), "");
+TEST_F(PuzzleBookTest, AnEmptyValueGivesNothing) {
+  WriteFile("[3Mild]\r\n1=\r\n");
   EXPECT_EQ(book_.GetBookPuzzle(1), "");
   EXPECT_TRUE(toolkit_.messages.empty());
+}
+
+TEST_F(PuzzleBookTest, AStoredValueThatIsNoProperPuzzleIsPassedOverForANewOne) {
+  std::string no_solution(81, '0');
+  no_solution.replace(0, 8, "12345678");
+  no_solution[17] = '9';
+  const std::string cases[] = {
+      "HIJx",                          // the wrong length
+      BookForm(std::string(81, '0')),  // every grid is a solution
+      // From the generator of old: two solutions.
+      BookForm("000000906900300500200018000000084000001000007060070295009000054634090000500700000"),
+      BookForm(no_solution), BookForm("11" + std::string(79, '0')),  // clashing givens
+      "?" + BookForm(kSinglesPuzzle).substr(1),                      // a foreign character
+  };
+  for (const std::string& stored : cases) {
+    SCOPED_TRACE(stored);
+    const std::string file = "[3Easy]\r\n1=" + stored + "\r\n";
+    WriteFile(file);
+    const std::string puzzle = book_.GetBookPuzzle(0);
+    EXPECT_EQ(CheckUniqueness(puzzle, 3), Uniqueness::kUnique) << puzzle;
+    EXPECT_EQ(book_.LastBookPick(), (BookPick{0, 0}));
+    // The stored line stays; the new puzzle is filed after it.
+    EXPECT_EQ(ReadFile().rfind(file, 0), 0u);
+    EXPECT_EQ(profile_.ReadProfileValue(ProfileFile(), "3Easy", "1"), stored);
+    EXPECT_TRUE(toolkit_.messages.empty());
+  }
 }
 
 TEST_F(PuzzleBookTest, StoringTwiceReportsTheDuplicateUnlessQuiet) {
   WriteFile("");
   std::string text(kSinglesPuzzle);
-  book_.StoreInBook(text, 0);
+  EXPECT_EQ(book_.StoreInBook(text, 0), StoreOutcome::kSaved);
   EXPECT_EQ(text, BookForm(kSinglesPuzzle));
   const int level = grader_.LastReport().level;
   ASSERT_EQ(toolkit_.messages.size(), 1u);
@@ -172,7 +197,7 @@ TEST_F(PuzzleBookTest, StoringTwiceReportsTheDuplicateUnlessQuiet) {
     SCOPED_TRACE(quiet);
     toolkit_.messages.clear();
     text = std::string(kSinglesPuzzle);
-    book_.StoreInBook(text, quiet);
+    EXPECT_EQ(book_.StoreInBook(text, quiet), StoreOutcome::kAlreadyInBook);
     ASSERT_EQ(grader_.LastReport().level, level) << "the puzzle graded differently this time";
     EXPECT_EQ(ReadFile(), after_first);
     if (quiet == 0) {
@@ -191,6 +216,57 @@ TEST_F(PuzzleBookTest, StoringTwiceReportsTheDuplicateUnlessQuiet) {
   }
   // frmChecking is shown for every filing, quiet or not.
   EXPECT_EQ(std::count(toolkit_.events.begin(), toolkit_.events.end(), "show frmChecking"), 5);
+}
+
+TEST_F(PuzzleBookTest, AGridWithoutExactlyOneSolutionIsRefusedAndNothingWritten) {
+  std::string no_solution(81, '0');
+  no_solution.replace(0, 8, "12345678");
+  no_solution[17] = '9';
+  struct Case {
+    std::string grid;
+    std::string message;
+  } cases[] = {
+      {std::string(81, '0'),
+       "This puzzle has more than one solution, so it was not saved to the book."},
+      {"1" + std::string(80, '0'),
+       "This puzzle has more than one solution, so it was not saved to the book."},
+      {no_solution, "This puzzle has no solution, so it was not saved to the book."},
+  };
+  WriteFile("[3Easy]\r\n1=" + BookForm(kSinglesPuzzle) + "\r\n");
+  const std::string before = ReadFile();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.grid);
+    for (int quiet : {0, -1}) {
+      toolkit_.messages.clear();
+      toolkit_.events.clear();
+      std::string text = c.grid;
+      EXPECT_EQ(book_.StoreInBook(text, quiet), StoreOutcome::kRefused);
+      EXPECT_EQ(text, c.grid);
+      EXPECT_EQ(ReadFile(), before);
+      // Refused before the wait for a grade.
+      EXPECT_TRUE(std::find(toolkit_.events.begin(), toolkit_.events.end(), "show frmChecking") ==
+                  toolkit_.events.end());
+      if (quiet == 0) {
+        ASSERT_EQ(toolkit_.messages.size(), 1u);
+        EXPECT_EQ(toolkit_.messages[0].text, c.message);
+      } else {
+        EXPECT_TRUE(toolkit_.messages.empty());
+      }
+    }
+  }
+}
+
+TEST_F(PuzzleBookTest, APuzzleBeyondTheTechniquesIsSavedUnderTheBareDigitWithANote) {
+  WriteFile("");
+  // From the forum's list of the hardest puzzles: one solution.
+  std::string text =
+      "000000008003000400090020060000079000000061200060502070008000500010000020405000003";
+  EXPECT_EQ(book_.StoreInBook(text, 0), StoreOutcome::kSaved);
+  ASSERT_EQ(grader_.LastReport().level, kUnsolvableLevel);
+  EXPECT_EQ(profile_.ReadProfileValue(ProfileFile(), "3", "1"), text);
+  ASSERT_EQ(toolkit_.messages.size(), 1u);
+  EXPECT_EQ(toolkit_.messages[0].text,
+            "Puzzle saved as \r\n(level 6: beyond the techniques this program uses)");
 }
 
 TEST_F(PuzzleBookTest, NewKeysNeverReplaceAStoredPuzzle) {

@@ -1,6 +1,7 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -91,6 +92,28 @@ TEST_F(PrintTest, PrintToPdfWritesOnePageWithItsNumberAndCaption) {
     EXPECT_TRUE(text->contains("Page 1")) << text->toStdString();
     EXPECT_TRUE(text->contains("Korvani Sudoku - Level: ")) << text->toStdString();
   }
+}
+
+TEST_F(FilesTest, TheCaptionOfADealtPuzzleNamesTheLevelItWasDealtAt) {
+  // An Easy puzzle filed under Hard by hand: a fresh grade would call it
+  // Easy, but the player was dealt it as Hard.
+  std::string book_form = puzzle_;
+  for (char& ch : book_form) ch = ch == '0' ? 'x' : static_cast<char>(ch - '1' + 'H');
+  WriteBytes(Path("book.ini"), QByteArray::fromStdString("[3Hard]\r\n1=" + book_form + "\r\n"));
+  Window().NewPuzzle(4);
+  ASSERT_EQ(Window().LevLabel()->text(), "Current Skill Level: Hard");
+  files_.save_answers = {Path("dealt")};
+  Window().PrintScreenToPdf();
+  EXPECT_EQ(Window().Core().print_settings.PrintLevels, "4");
+
+  // With a digit of the player's on it, the grid is not the dealt puzzle:
+  // printing grades it afresh, as designed.
+  const std::string dealt = Screen();
+  const std::size_t empty = dealt.find('0');
+  Type(static_cast<int>(empty) + 1, QString(QChar(SolveExhaustive(dealt, 3).solution[empty])));
+  files_.save_answers = {Path("typed")};
+  Window().PrintScreenToPdf();
+  EXPECT_NE(Window().Core().print_settings.PrintLevels, "4");
 }
 
 TEST_F(PrintTest, PrintToPdfAsksBeforeReplacingAFileAndReportsAFailedWrite) {

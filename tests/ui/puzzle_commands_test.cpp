@@ -89,7 +89,10 @@ TEST_F(WindowTest, TestLevelOnAnEmptyGridGradesItAndLabelsTheLevel) {
   ASSERT_EQ(toolkit_.messages.size(), 1u);
   const std::string& text = toolkit_.messages[0].text;
   ASSERT_EQ(text.rfind("Puzzle scaled as level ", 0), 0u) << text;
-  const std::string name = text.substr(std::string("Puzzle scaled as level ").size());
+  // The name ends the first line; the empty grid's further lines say what
+  // level 6 means and that it has many solutions.
+  const std::size_t name_start = std::string("Puzzle scaled as level ").size();
+  const std::string name = text.substr(name_start, text.find("\r\n") - name_start);
   EXPECT_EQ(Window().LevLabel()->text().toStdString(), "Level : " + name);
   EXPECT_NE(std::find(toolkit_.events.begin(), toolkit_.events.end(), "show frmChecking"),
             toolkit_.events.end());
