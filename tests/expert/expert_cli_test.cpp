@@ -31,7 +31,7 @@ TEST(ExpertCli, GradeRatingPrintsTheRatingAfterTheLevel) {
   const CommandRun text =
       RunCommand({"--seed", "1", "--expert", "grade", "--rating", std::string(kPuzzle)});
   EXPECT_EQ(text.status, 0) << text.err;
-  EXPECT_EQ(text.out, "6; rating 6.6\n");
+  EXPECT_EQ(text.out, "6 beyond the techniques this program uses; rating 6.6\n");
   const CommandRun json =
       RunCommand({"--seed", "1", "--expert", "grade", "--rating", "--json", std::string(kPuzzle)});
   EXPECT_EQ(json.status, 0) << json.err;
