@@ -68,10 +68,12 @@ void FindAlignedTripleExclusions(const CandidateGrid& grid, HintCollector& hints
   constexpr Technique kTechnique = Technique::kAlignedTripleExclusion;
   if (!hints.Wants(BaseValue(kTechnique))) return;
   const CellSet open = grid.OpenCells();
+  // Any three cells: the scale's triple exclusion does not ask them to see
+  // each other, only that some cell sees two or all three of them.
   for (int first : open) {
-    for (int second : open& kPeers[first]) {
+    for (int second : open) {
       if (second <= first) continue;
-      for (int third : open&(kPeers[first] | kPeers[second])) {
+      for (int third : open) {
         if (third <= second) continue;
         const CellSet triple = CellSet::Of(first) | CellSet::Of(second) | CellSet::Of(third);
         // Cells that see all three exclude with up to three candidates;
@@ -86,13 +88,15 @@ void FindAlignedTripleExclusions(const CandidateGrid& grid, HintCollector& hints
         if (excluding.empty() && excluding12.empty() && excluding13.empty() && excluding23.empty())
           continue;
         Digits allowed[3] = {0, 0, 0};
+        const bool peers12 = SeeEachOther(first, second);
         const bool peers13 = SeeEachOther(first, third);
         const bool peers23 = SeeEachOther(second, third);
         for (Digits a = grid.Candidates(first); a != 0; a &= a - 1) {
           const Digits da = a & -a;
           for (Digits b = grid.Candidates(second); b != 0; b &= b - 1) {
             const Digits db = b & -b;
-            if (da == db || Excluded(excluding12, static_cast<Digits>(da | db))) continue;
+            if ((peers12 && da == db) || Excluded(excluding12, static_cast<Digits>(da | db)))
+              continue;
             for (Digits c = grid.Candidates(third); c != 0; c &= c - 1) {
               const Digits dc = c & -c;
               if ((peers13 && dc == da) || (peers23 && dc == db)) continue;

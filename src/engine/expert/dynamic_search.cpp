@@ -5,7 +5,7 @@
 
 namespace korvani::expert {
 
-int DynamicSearch::Run(int start, Scope scope, bool patterns) {
+bool DynamicSearch::Run(int start, Scope scope, bool patterns) {
   scope_ = scope;
   start_digit_ = DigitOfCandidate(CandidateOfPotential(start));
   for (int cell = 0; cell < kCellCount; ++cell) candidates_[cell] = grid_.Candidates(cell);
@@ -13,6 +13,7 @@ int DynamicSearch::Run(int start, Scope scope, bool patterns) {
   parent_pool_.clear();
   queue_.clear();
   contradiction_ = -1;
+  causes_.clear();
   Derive(start, 0, 0);
   std::size_t head = 0;
   while (contradiction_ < 0) {
@@ -31,7 +32,8 @@ int DynamicSearch::Run(int start, Scope scope, bool patterns) {
       TurnOff(candidate, potential);
     }
   }
-  return contradiction_;
+  if (contradiction_ >= 0) causes_ = {contradiction_, Opposite(contradiction_)};
+  return contradiction_ >= 0;
 }
 
 void DynamicSearch::Derive(int potential, int parents_begin, int parents_end) {

@@ -29,10 +29,14 @@ class DynamicSearch {
   explicit DynamicSearch(const CandidateGrid& grid) : grid_(grid) {}
 
   // Follows `start` to the end, or to the first contradiction: a
-  // candidate both on and off, returned as its "on" potential (-1 when
-  // there is none). With `patterns`, pointing, claiming and naked and
-  // hidden pairs on the changed grid also turn candidates off.
-  int Run(int start, Scope scope, bool patterns = false);
+  // candidate both on and off (a cell or unit running out of candidates
+  // always shows as one first, since its last candidate is turned on
+  // before it can be turned off). True when it met one. With `patterns`,
+  // pointing and claiming on the changed grid also turn candidates off.
+  bool Run(int start, Scope scope, bool patterns = false);
+  // The two potentials of the last run's contradiction: the candidate on
+  // and the candidate off.
+  const std::vector<int>& ContradictionCauses() const { return causes_; }
 
   // What the last run derived (the start included).
   const PotentialSet& Derived() const { return derived_; }
@@ -58,6 +62,7 @@ class DynamicSearch {
   std::array<Digits, kCellCount> candidates_{};
   PotentialSet derived_;
   int contradiction_ = -1;
+  std::vector<int> causes_;
   // Parents of each derived potential: a slice of parent_pool_.
   std::array<std::int32_t, kPotentialCount> parents_begin_{};
   std::array<std::int16_t, kPotentialCount> parents_count_{};

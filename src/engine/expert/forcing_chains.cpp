@@ -1,5 +1,6 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/expert/chain_text.h"
@@ -11,8 +12,27 @@
 namespace korvani::expert {
 namespace {
 
-// The scale counts a forcing chain by all the potentials it needs.
-int Value(Technique technique, int measure) { return BaseValue(technique) + LengthBonus(measure); }
+// The scale counts a forcing chain by the potentials of all its branches
+// together, the assumption the branches start from not counted in two of
+// them (a conclusion or contradiction needs at least two branches).
+int Value(Technique technique, int branch_potentials) {
+  return BaseValue(technique) + LengthBonus(branch_potentials - 2);
+}
+
+// The potentials of the branches from the start to each cause of the
+// last run's contradiction, and the branches themselves.
+int ContradictionSize(DynamicSearch& search) {
+  int total = 0;
+  for (int cause : search.ContradictionCauses()) total += search.AncestryCount({cause});
+  return total;
+}
+
+std::vector<std::vector<ChainNode>> ContradictionBranches(const DynamicSearch& search) {
+  std::vector<std::vector<ChainNode>> branches;
+  for (int cause : search.ContradictionCauses())
+    branches.push_back(ChainNodes(search.ChainTo(cause)));
+  return branches;
+}
 
 // The step a conclusion makes: a candidate turned on is placed, one
 // turned off is removed. False when the grid already knows it.
@@ -31,19 +51,17 @@ bool Conclude(const CandidateGrid& grid, int potential, ExpertStep& step) {
 }
 
 // The candidates of a cell, or the places of a digit in a unit: the
-// choices a cell or region forcing chain starts from.
+// choices a cell or region forcing chain starts from, one of which holds.
 struct Choices {
   std::vector<int> candidates;
-  Technique cell_technique;
-  bool is_cell;
+  bool is_cell = true;
   int unit = -1;
 };
 
-std::vector<Choices> AllChoices(const CandidateGrid& grid, Technique cell_technique,
-                                Technique region_technique) {
+std::vector<Choices> AllChoices(const CandidateGrid& grid) {
   std::vector<Choices> all;
   for (int cell : grid.OpenCells()) {
-    Choices c{{}, cell_technique, true};
+    Choices c;
     for (Digits rest = grid.Candidates(cell); rest != 0; rest &= rest - 1) {
       c.candidates.push_back(CandidateNumber(cell, FirstDigit(rest)));
     }
@@ -53,12 +71,34 @@ std::vector<Choices> AllChoices(const CandidateGrid& grid, Technique cell_techni
     for (int digit = 1; digit <= 9; ++digit) {
       const CellSet places = grid.CellsWith(digit) & kUnitSets[unit];
       if (!places.HasSeveral()) continue;
-      Choices c{{}, region_technique, false, unit};
+      Choices c;
+      c.is_cell = false;
+      c.unit = unit;
       for (int cell : places) c.candidates.push_back(CandidateNumber(cell, digit));
       all.push_back(std::move(c));
     }
   }
   return all;
+}
+
+// True when `potential` is one of the choices themselves, which proves
+// nothing new.
+bool IsChoice(const Choices& choices, int potential) {
+  for (int candidate : choices.candidates) {
+    if (CandidateOfPotential(potential) == candidate) return true;
+  }
+  return false;
+}
+
+ExpertStep MakeStep(Technique technique, int value, int size, std::string variant,
+                    std::vector<std::vector<ChainNode>> branches) {
+  ExpertStep step;
+  step.technique = technique;
+  step.value = value;
+  step.chain_length = size;
+  step.variant = std::move(variant);
+  step.branches = std::move(branches);
+  return step;
 }
 
 }  // namespace
@@ -70,20 +110,14 @@ void FindNishioChains(const CandidateGrid& grid, HintCollector& hints) {
   for (int cell : grid.OpenCells()) {
     for (Digits rest = grid.Candidates(cell); rest != 0; rest &= rest - 1) {
       if (hints.StopRequested() || !hints.Wants(BaseValue(kTechnique))) return;
-      const int candidate = CandidateNumber(cell, FirstDigit(rest));
-      const int clash = search.Run(On(candidate), DynamicSearch::Scope::kOneDigit);
-      if (clash < 0) continue;
-      const int measure = search.AncestryCount({clash, Opposite(clash)});
-      const int value = Value(kTechnique, measure);
+      const int digit = FirstDigit(rest);
+      if (!search.Run(On(CandidateNumber(cell, digit)), DynamicSearch::Scope::kOneDigit)) continue;
+      const int size = ContradictionSize(search);
+      const int value = Value(kTechnique, size);
       if (!hints.Wants(value)) continue;
-      ExpertStep step;
-      step.technique = kTechnique;
-      step.value = value;
-      step.chain_length = measure;
-      step.digit = DigitOfCandidate(candidate);
-      step.removed.push_back(CandidateOf(cell, step.digit));
-      step.branches = {ChainNodes(search.ChainTo(clash)),
-                       ChainNodes(search.ChainTo(Opposite(clash)))};
+      ExpertStep step = MakeStep(kTechnique, value, size, {}, ContradictionBranches(search));
+      step.digit = digit;
+      step.removed.push_back(CandidateOf(cell, digit));
       hints.Offer(std::move(step));
     }
   }
@@ -104,31 +138,22 @@ void FindMultipleForcingChains(const CandidateGrid& grid, HintCollector& hints) 
                          lengths[static_cast<std::size_t>(candidate)]);
     }
   }
-  for (const Choices& choices :
-       AllChoices(grid, Technique::kCellForcingChains, Technique::kRegionForcingChains)) {
+  for (const Choices& choices : AllChoices(grid)) {
+    const Technique technique =
+        choices.is_cell ? Technique::kCellForcingChains : Technique::kRegionForcingChains;
     PotentialSet common;
     common.set();
     for (int candidate : choices.candidates) common &= reached[static_cast<std::size_t>(candidate)];
-    if (common.none()) continue;
     for (std::size_t p = 0; p < common.size(); ++p) {
       if (!common[p]) continue;
       const int potential = static_cast<int>(p);
-      int measure = 0;
-      for (int candidate : choices.candidates) {
-        measure += lengths[static_cast<std::size_t>(candidate)][p];
-      }
-      const int value = Value(choices.cell_technique, measure);
-      if (!hints.Wants(value)) continue;
-      ExpertStep step;
-      if (!Conclude(grid, potential, step)) continue;
-      // A choice that is itself the conclusion proves nothing new.
-      bool trivial = false;
+      int size = 0;
       for (int candidate : choices.candidates)
-        trivial |= CandidateOfPotential(potential) == candidate;
-      if (trivial) continue;
-      step.technique = choices.cell_technique;
-      step.value = value;
-      step.chain_length = measure;
+        size += lengths[static_cast<std::size_t>(candidate)][p];
+      const int value = Value(technique, size);
+      if (!hints.Wants(value) || IsChoice(choices, potential)) continue;
+      ExpertStep step = MakeStep(technique, value, size, {}, {});
+      if (!Conclude(grid, potential, step)) continue;
       step.unit = choices.unit;
       if (choices.unit >= 0) step.unit_kind = KindOfUnit(choices.unit);
       for (int candidate : choices.candidates) {
@@ -145,54 +170,37 @@ namespace {
 void FindDynamic(const CandidateGrid& grid, bool patterns, HintCollector& hints) {
   const Technique chain =
       patterns ? Technique::kDynamicForcingChainPlus : Technique::kDynamicForcingChain;
-  const Technique cell_chains =
-      patterns ? Technique::kDynamicForcingChainPlus : Technique::kDynamicCellForcingChains;
-  const Technique region_chains =
-      patterns ? Technique::kDynamicForcingChainPlus : Technique::kDynamicRegionForcingChains;
   if (!hints.Wants(BaseValue(chain))) return;
   DynamicSearch on_search(grid);
   DynamicSearch off_search(grid);
   std::vector<PotentialSet> derived_on(kCandidateCount);
   std::vector<bool> clashed(kCandidateCount, false);
-  auto offer = [&](Technique technique, int value, int measure, int potential,
-                   std::vector<std::vector<ChainNode>> branches, std::string variant) {
-    ExpertStep step;
-    if (!Conclude(grid, potential, step)) return;
-    step.technique = technique;
-    step.value = value;
-    step.chain_length = measure;
-    step.branches = std::move(branches);
-    step.variant = std::move(variant);
-    hints.Offer(std::move(step));
+  auto offer = [&](ExpertStep step, int potential) {
+    if (Conclude(grid, potential, step)) hints.Offer(std::move(step));
   };
   for (int cell : grid.OpenCells()) {
     for (Digits rest = grid.Candidates(cell); rest != 0; rest &= rest - 1) {
       if (hints.StopRequested() || !hints.Wants(BaseValue(chain))) return;
       const int candidate = CandidateNumber(cell, FirstDigit(rest));
-      const int on_clash = on_search.Run(On(candidate), DynamicSearch::Scope::kAllDigits, patterns);
-      derived_on[static_cast<std::size_t>(candidate)] = on_search.Derived();
-      if (on_clash >= 0) {
+      // On leads to a contradiction: the candidate is false.
+      if (on_search.Run(On(candidate), DynamicSearch::Scope::kAllDigits, patterns)) {
         clashed[static_cast<std::size_t>(candidate)] = true;
-        const int measure = on_search.AncestryCount({on_clash, Opposite(on_clash)});
-        const int value = Value(chain, measure);
-        if (hints.Wants(value)) {
-          offer(chain, value, measure, Off(candidate),
-                {ChainNodes(on_search.ChainTo(on_clash)),
-                 ChainNodes(on_search.ChainTo(Opposite(on_clash)))},
-                "contradiction");
+        const int size = ContradictionSize(on_search);
+        if (hints.Wants(Value(chain, size))) {
+          offer(MakeStep(chain, Value(chain, size), size, "contradiction",
+                         ContradictionBranches(on_search)),
+                Off(candidate));
         }
         continue;
       }
-      const int off_clash =
-          off_search.Run(Off(candidate), DynamicSearch::Scope::kAllDigits, patterns);
-      if (off_clash >= 0) {
-        const int measure = off_search.AncestryCount({off_clash, Opposite(off_clash)});
-        const int value = Value(chain, measure);
-        if (hints.Wants(value)) {
-          offer(chain, value, measure, On(candidate),
-                {ChainNodes(off_search.ChainTo(off_clash)),
-                 ChainNodes(off_search.ChainTo(Opposite(off_clash)))},
-                "contradiction");
+      derived_on[static_cast<std::size_t>(candidate)] = on_search.Derived();
+      // Off leads to a contradiction: the candidate is true.
+      if (off_search.Run(Off(candidate), DynamicSearch::Scope::kAllDigits, patterns)) {
+        const int size = ContradictionSize(off_search);
+        if (hints.Wants(Value(chain, size))) {
+          offer(MakeStep(chain, Value(chain, size), size, "contradiction",
+                         ContradictionBranches(off_search)),
+                On(candidate));
         }
         continue;
       }
@@ -201,47 +209,49 @@ void FindDynamic(const CandidateGrid& grid, bool patterns, HintCollector& hints)
       for (std::size_t p = 0; p < both.size(); ++p) {
         if (!both[p] || static_cast<int>(p >> 1) == candidate) continue;
         const int potential = static_cast<int>(p);
-        const int measure =
+        const int size =
             on_search.AncestryCount({potential}) + off_search.AncestryCount({potential});
-        const int value = Value(chain, measure);
-        if (!hints.Wants(value)) continue;
-        offer(chain, value, measure, potential,
-              {ChainNodes(on_search.ChainTo(potential)), ChainNodes(off_search.ChainTo(potential))},
-              "double");
+        if (!hints.Wants(Value(chain, size))) continue;
+        offer(MakeStep(chain, Value(chain, size), size, "double",
+                       {ChainNodes(on_search.ChainTo(potential)),
+                        ChainNodes(off_search.ChainTo(potential))}),
+              potential);
       }
     }
   }
-  // Every choice of a cell or of a unit's places for a digit leads to the
-  // same conclusion.
-  for (const Choices& choices : AllChoices(grid, cell_chains, region_chains)) {
-    if (hints.StopRequested() || !hints.Wants(BaseValue(cell_chains))) return;
+  // Every choice of a cell, or of a unit's places for a digit, leads to
+  // the same conclusion.
+  for (const Choices& choices : AllChoices(grid)) {
+    const Technique technique = patterns          ? Technique::kDynamicForcingChainPlus
+                                : choices.is_cell ? Technique::kDynamicCellForcingChains
+                                                  : Technique::kDynamicRegionForcingChains;
+    if (hints.StopRequested() || !hints.Wants(BaseValue(technique))) return;
     PotentialSet common;
     common.set();
-    bool any_clash = false;
     for (int candidate : choices.candidates) {
-      any_clash |= clashed[static_cast<std::size_t>(candidate)];
+      // A choice that leads to a contradiction is no choice: the step
+      // above removes it first.
+      if (clashed[static_cast<std::size_t>(candidate)]) common.reset();
       common &= derived_on[static_cast<std::size_t>(candidate)];
     }
-    if (any_clash || common.none()) continue;
     for (std::size_t p = 0; p < common.size(); ++p) {
       if (!common[p]) continue;
       const int potential = static_cast<int>(p);
-      bool trivial = false;
-      for (int candidate : choices.candidates) trivial |= static_cast<int>(p >> 1) == candidate;
-      if (trivial) continue;
       ExpertStep probe;
-      if (!Conclude(grid, potential, probe)) continue;
-      int measure = 0;
+      if (IsChoice(choices, potential) || !Conclude(grid, potential, probe)) continue;
+      int size = 0;
       std::vector<std::vector<ChainNode>> branches;
       for (int candidate : choices.candidates) {
         on_search.Run(On(candidate), DynamicSearch::Scope::kAllDigits, patterns);
-        measure += on_search.AncestryCount({potential});
+        size += on_search.AncestryCount({potential});
         branches.push_back(ChainNodes(on_search.ChainTo(potential)));
       }
-      const int value = Value(choices.cell_technique, measure);
-      if (!hints.Wants(value)) continue;
-      offer(choices.cell_technique, value, measure, potential, std::move(branches),
-            choices.is_cell ? "cell" : "region");
+      if (!hints.Wants(Value(technique, size))) continue;
+      ExpertStep step = MakeStep(technique, Value(technique, size), size,
+                                 choices.is_cell ? "cell" : "region", std::move(branches));
+      step.unit = choices.unit;
+      if (choices.unit >= 0) step.unit_kind = KindOfUnit(choices.unit);
+      offer(std::move(step), potential);
     }
   }
 }
