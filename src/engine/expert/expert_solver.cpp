@@ -47,6 +47,7 @@ constexpr std::array kFinders = {
     Finder{42, FindXYWings},
     Finder{44, FindXYZWings},
     Finder{45, FindUniqueRectangles},
+    Finder{46, FindUniqueLoops},
     Finder{50, [](const CandidateGrid& g, HintCollector& h) { FindNakedSubsets(g, 4, h); }},
     Finder{52, [](const CandidateGrid& g, HintCollector& h) { FindFish(g, 4, h); }},
     Finder{54, [](const CandidateGrid& g, HintCollector& h) { FindHiddenSubsets(g, 4, h); }},

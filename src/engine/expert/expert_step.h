@@ -38,6 +38,7 @@ enum class Technique : std::uint8_t {
   kXYWing,                      // 4.2
   kXYZWing,                     // 4.4
   kUniqueRectangle,             // 4.5 and up (type 3 by the size of its subset)
+  kUniqueLoop,                  // 4.6 and up: a tenth more for every two cells beyond four
   kNakedQuad,                   // 5.0
   kJellyfish,                   // 5.2
   kHiddenQuad,                  // 5.4

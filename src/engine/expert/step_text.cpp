@@ -147,6 +147,7 @@ std::string Pattern(const ExpertStep& step) {
       return text;
     }
     case Technique::kUniqueRectangle:
+    case Technique::kUniqueLoop:
       return "found " + name + " " + step.variant + " on " + DigitText(step.digits) + " in " +
              LabelList(step.cells);
     case Technique::kBug:

@@ -37,6 +37,7 @@ constexpr std::array<TechniqueEntry, kTechniqueCount> kTable = {{
     {"XY-Wing", 42},
     {"XYZ-Wing", 44},
     {"Unique Rectangle", 45},
+    {"Unique Loop", 46},
     {"Naked Quad", 50},
     {"Jellyfish", 52},
     {"Hidden Quad", 54},

@@ -43,6 +43,7 @@ void FindLargeWings(const CandidateGrid& grid, int size, HintCollector& hints);
 
 // Uniqueness: only when the context says the solution is unique.
 void FindUniqueRectangles(const CandidateGrid& grid, HintCollector& hints);
+void FindUniqueLoops(const CandidateGrid& grid, HintCollector& hints);
 void FindBivalueGraves(const CandidateGrid& grid, HintCollector& hints);
 
 // Chains of `count` (2 or 3) conjugate pairs of one digit: skyscrapers,

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "engine/expert/techniques.h"
+#include "engine/expert/uniqueness.h"
 
 namespace korvani::expert {
 namespace {
@@ -14,16 +14,11 @@ constexpr int kType2 = 45;
 constexpr int kType3Base = 45;
 constexpr int kType4 = 45;
 
-struct Rectangle {
-  std::array<int, 4> cells{};
-  int a = 0;  // the two digits that would swap
-  int b = 0;
-};
-
-ExpertStep RectangleStep(const Rectangle& r, int value, std::string variant) {
+ExpertStep RectangleStep(const DeadlyPattern& r, int value, std::string variant) {
   ExpertStep step;
-  step.technique = Technique::kUniqueRectangle;
-  step.value = value;
+  step.technique = r.cells.size() == 4 ? Technique::kUniqueRectangle : Technique::kUniqueLoop;
+  // A loop costs a tenth more for every two cells beyond a rectangle's four.
+  step.value = value + static_cast<int>(r.cells.size() - 4) / 2;
   step.digits = static_cast<Digits>(DigitBit(r.a) | DigitBit(r.b));
   for (int cell : r.cells) step.cells.push_back(cell + 1);
   step.variant = std::move(variant);
@@ -32,8 +27,8 @@ ExpertStep RectangleStep(const Rectangle& r, int value, std::string variant) {
 
 // Type 3: the extra digits of the two roof cells act as one cell that
 // forms a naked subset with `size` - 1 other cells of a unit they share.
-bool OfferType3(const CandidateGrid& grid, const Rectangle& r, int roof1, int roof2, Digits extras,
-                HintCollector& hints) {
+bool OfferType3(const CandidateGrid& grid, const DeadlyPattern& r, int roof1, int roof2,
+                Digits extras, HintCollector& hints) {
   for (int unit : UnitsOf(roof1)) {
     if (!kUnitSets[unit].Has(roof2)) continue;
     const CellSet others =
@@ -78,28 +73,36 @@ bool OfferType3(const CandidateGrid& grid, const Rectangle& r, int roof1, int ro
   return false;
 }
 
-bool OfferRectangle(const CandidateGrid& grid, const Rectangle& r, HintCollector& hints) {
+}  // namespace
+
+bool OfferDeadlyPattern(const CandidateGrid& grid, const DeadlyPattern& r, HintCollector& hints) {
   const Digits pair = static_cast<Digits>(DigitBit(r.a) | DigitBit(r.b));
   std::vector<int> floor;
   std::vector<int> roof;
   for (int cell : r.cells) {
     (grid.Candidates(cell) == pair ? floor : roof).push_back(cell);
   }
+  const int extra_cost = static_cast<int>(r.cells.size() - 4) / 2;
   if (roof.size() == 1) {
-    if (!hints.Wants(kType1)) return false;
+    if (!hints.Wants(kType1 + extra_cost)) return false;
     ExpertStep step = RectangleStep(r, kType1, "type 1");
     step.removed = {CandidateOf(roof[0], r.a), CandidateOf(roof[0], r.b)};
     hints.Offer(std::move(step));
     return true;
   }
-  if (roof.size() != 2) return false;
-  const int roof1 = roof[0];
-  const int roof2 = roof[1];
-  const Digits extras =
-      static_cast<Digits>((grid.Candidates(roof1) | grid.Candidates(roof2)) & ~pair);
-  if (DigitCount(extras) == 1 && hints.Wants(kType2)) {
-    const int extra = FirstDigit(extras);
-    const CellSet targets = (grid.CellsWith(extra) & kPeers[roof1] & kPeers[roof2]);
+  // Type 2: every roof cell has the same one extra digit, which one of
+  // them must hold.
+  Digits all_extras = 0;
+  CellSet roofs;
+  bool one_extra_each = true;
+  for (int cell : roof) {
+    all_extras |= grid.Candidates(cell) & ~pair;
+    one_extra_each &= DigitCount(grid.Candidates(cell) & ~pair) == 1;
+    roofs.Add(cell);
+  }
+  if (one_extra_each && DigitCount(all_extras) == 1 && hints.Wants(kType2 + extra_cost)) {
+    const int extra = FirstDigit(all_extras);
+    const CellSet targets = grid.CellsWith(extra) & CommonPeers(roofs);
     if (targets.Any()) {
       ExpertStep step = RectangleStep(r, kType2, "type 2");
       step.digit = extra;
@@ -108,8 +111,13 @@ bool OfferRectangle(const CandidateGrid& grid, const Rectangle& r, HintCollector
       return true;
     }
   }
+  if (roof.size() != 2) return false;
+  const int roof1 = roof[0];
+  const int roof2 = roof[1];
+  const Digits extras =
+      static_cast<Digits>((grid.Candidates(roof1) | grid.Candidates(roof2)) & ~pair);
   if (!SeeEachOther(roof1, roof2)) return false;
-  if (hints.Wants(kType4)) {
+  if (hints.Wants(kType4 + extra_cost)) {
     for (int unit : UnitsOf(roof1)) {
       if (!kUnitSets[unit].Has(roof2)) continue;
       for (int locked : {r.a, r.b}) {
@@ -129,8 +137,6 @@ bool OfferRectangle(const CandidateGrid& grid, const Rectangle& r, HintCollector
   return false;
 }
 
-}  // namespace
-
 void FindUniqueRectangles(const CandidateGrid& grid, HintCollector& hints) {
   if (!hints.Context().unique_solution || !hints.Wants(kType1)) return;
   for (int r1 = 0; r1 < 9; ++r1) {
@@ -139,7 +145,7 @@ void FindUniqueRectangles(const CandidateGrid& grid, HintCollector& hints) {
         for (int c2 = c1 + 1; c2 < 9; ++c2) {
           // Exactly two boxes: the four cells lie in one band or one stack.
           if ((r1 / 3 == r2 / 3) == (c1 / 3 == c2 / 3)) continue;
-          Rectangle r;
+          DeadlyPattern r;
           r.cells = {CellAt(r1, c1), CellAt(r1, c2), CellAt(r2, c1), CellAt(r2, c2)};
           Digits common = kAllNine;
           for (int cell : r.cells) common &= grid.Candidates(cell);
@@ -148,7 +154,7 @@ void FindUniqueRectangles(const CandidateGrid& grid, HintCollector& hints) {
             for (Digits y = x & (x - 1); y != 0; y &= y - 1) {
               r.a = FirstDigit(x);
               r.b = FirstDigit(y);
-              OfferRectangle(grid, r, hints);
+              OfferDeadlyPattern(grid, r, hints);
               if (!hints.Wants(kType1)) return;
             }
           }
