@@ -42,7 +42,7 @@ enum class Technique : std::uint8_t {
   kNakedQuad,                   // 5.0
   kJellyfish,                   // 5.2
   kHiddenQuad,                  // 5.4
-  kThreeStrongLinks,            // 5.4; 5.5 with a group
+  kThreeStrongLinks,            // 5.4; 5.7 with a group
   kWXYZWing,                    // 5.5 to 5.7 by the candidates it spans
   kBug,                         // 5.6 and up, by type
   kAlignedPairExclusion,        // 6.2

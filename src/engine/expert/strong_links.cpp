@@ -87,8 +87,8 @@ void FindStrongLinkChains(const CandidateGrid& grid, int count, HintCollector& h
         bool grouped = false;
         for (const Link* link : chain) grouped |= link->from.HasSeveral() || link->to.HasSeveral();
         const Technique technique = ChainTechnique(chain, grouped);
-        // A group among three links costs a tenth more.
-        const int value = BaseValue(technique) + (grouped && count == 3 ? 1 : 0);
+        // A group among three links costs three tenths more.
+        const int value = BaseValue(technique) + (grouped && count == 3 ? 3 : 0);
         if (!hints.Wants(value)) return false;
         ExpertStep step;
         step.technique = technique;
