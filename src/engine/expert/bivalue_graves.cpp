@@ -65,12 +65,14 @@ ExpertStep GraveStep(const Grave& grave, int value, std::string variant) {
   return step;
 }
 
+// Type 3: the cells with extras all lie in one unit, so their extras act as
+// one cell there, which forms a naked subset with `size` - 1 other cells.
 bool OfferType3(const CandidateGrid& grid, const Grave& grave, HintCollector& hints) {
   const int first = grave.cells.First();
-  const int second = grave.cells.AndNot(CellSet::Of(first)).First();
-  Digits extras = static_cast<Digits>(grave.extras[first] | grave.extras[second]);
+  Digits extras = 0;
+  for (int cell : grave.cells) extras |= grave.extras[cell];
   for (int unit : UnitsOf(first)) {
-    if (!kUnitSets[unit].Has(second)) continue;
+    if (!kUnitSets[unit].Contains(grave.cells)) continue;
     const CellSet others = (grid.OpenCells() & kUnitSets[unit]).AndNot(grave.cells);
     std::vector<int> pool;
     for (int cell : others) pool.push_back(cell);
@@ -148,7 +150,10 @@ void FindBivalueGraves(const CandidateGrid& grid, HintCollector& hints) {
       return;
     }
   }
-  if (grave.cells.Count() != 2) return;
+  if (grave.cells.Count() != 2) {
+    OfferType3(grid, grave, hints);
+    return;
+  }
   const int first = grave.cells.First();
   const int second = grave.cells.AndNot(CellSet::Of(first)).First();
   if (!SeeEachOther(first, second)) return;
