@@ -46,7 +46,7 @@ enum class Technique : std::uint8_t {
   kWXYZWing,                    // 5.5 to 5.7 by the candidates it spans
   kBug,                         // 5.6 and up, by type
   kAlignedPairExclusion,        // 6.2
-  kVWXYZWing,                   // 6.3 to 6.5 by the candidates it spans
+  kVWXYZWing,                   // 6.3 or 6.4 by the candidates it spans
   kXCycle,                      // 6.5 and up: loops and chains add by length
   kXChain,                      // 6.6
   kSimpleColouring,             // an X-chain along conjugate pairs only

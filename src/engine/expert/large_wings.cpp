@@ -23,7 +23,8 @@ bool Restricted(CellSet with) {
 // restricted. One of the cells must hold the unrestricted digit, for
 // otherwise two of them would share a restricted one; so any cell that sees
 // all of its places in the wing loses it. The scale adds a tenth for each
-// candidate beyond two a cell, up to two tenths.
+// candidate beyond two a cell, up to two tenths for a WXYZ-Wing and one for
+// a VWXYZ-Wing.
 void FindLargeWings(const CandidateGrid& grid, int size, HintCollector& hints) {
   const Technique technique = size == 4 ? Technique::kWXYZWing : Technique::kVWXYZWing;
   const int base = BaseValue(technique);
@@ -49,7 +50,7 @@ void FindLargeWings(const CandidateGrid& grid, int size, HintCollector& hints) {
       total += DigitCount(grid.Candidates(cell));
     }
     if (!hinge) return;
-    const int value = base + std::min(2, total - 2 * size);
+    const int value = base + std::min(size == 4 ? 2 : 1, total - 2 * size);
     if (!hints.Wants(value)) return;
     const CellSet holders = cells & grid.CellsWith(loose_digit);
     const CellSet targets = (grid.CellsWith(loose_digit) & CommonPeers(holders)).AndNot(cells);
