@@ -26,8 +26,8 @@ void SolveCorpus(benchmark::State& state, const std::string& name, bool log_text
   Engine engine(toolkit);
   engine.SetBoxSize(grids[0].size() == 81 ? 3 : 4);
   engine.InitBoard();
-  engine.SetLogTextEnabled(log_text);
-  engine.SetGuessingAllowed(guess);
+  const SolveOptions options{.guessing = guess ? Guessing::kAllowed : Guessing::kOff,
+                             .text = log_text ? StepText::kWritten : StepText::kScoreOnly};
   std::size_t next = 0;
   std::int64_t solved = 0;
   for (auto _ : state) {
@@ -38,7 +38,7 @@ void SolveCorpus(benchmark::State& state, const std::string& name, bool log_text
       const char ch = grid[static_cast<std::size_t>(cell - 1)];
       if (ch != '0') engine.SetGiven(cell, ch);
     }
-    solved += engine.SolveGrid(1);
+    solved += engine.SolveGrid(options);
     benchmark::DoNotOptimize(engine.SolveLog().size());
   }
   state.counters["grids_per_s"] =

@@ -22,9 +22,10 @@ cli=$build/src/cli/korvani-cli
 exhaustive_bench=$build/bench/exhaustive_bench
 corpus=$repo/tests/data/corpus
 reps=${PEERS_REPS:-5}
-# The figure of the fastest known exhaustive solvers on 17-clue puzzles on
-# a machine of this kind; a complete search cannot hope for much more.
-fastest_rate=170000
+# The published rates of the fastest known exhaustive solver on a machine
+# of this kind, per puzzle set; a complete search cannot hope for much more.
+fastest_clue17=173000
+fastest_top1465=74000
 
 if [[ ! -x $cli ]]; then
   echo "peers.sh: $cli is missing; build first (make build)" >&2
@@ -124,6 +125,7 @@ row "3. explained solve SE bank" "$se" "$tmp/se_bank.txt" "\"$cli\" solve" \
 # 4. Exhaustive solving against the fastest known solvers' figure.
 for set in clue17 top1465; do
   n=$(lines "$tmp/$set.txt")
+  fastest_rate=$([[ $set = clue17 ]] && echo "$fastest_clue17" || echo "$fastest_top1465")
   : >"$tmp/o"
   for rep in $(seq 1 "$reps"); do measure "$tmp/$set.txt" "\"$cli\" solve --count" >>"$tmp/o"; done
   oc=$(cut -d' ' -f1 "$tmp/o" | median)
@@ -134,9 +136,10 @@ done
 if [[ -x $exhaustive_bench ]]; then
   "$exhaustive_bench" --benchmark_filter='SolveCorpus/(Clue17|Top1465)/2' --benchmark_format=csv \
     --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true 2>/dev/null |
-    awk -F, -v f="$fastest_rate" '/_median"?,/ {
+    awk -F, -v c="$fastest_clue17" -v t="$fastest_top1465" '/_median"?,/ {
         for (i = 1; i <= NF; ++i) if (h[i] == "items_per_second") r = $i
         name = $1; gsub(/"/, "", name)
+        f = name ~ /Clue17/ ? c : t
         printf "%-44s %12.1f %12.1f %8.2f %8s\n", "4. " name " (bench)", r, f, r / f, "-" }
       /^name,/ { for (i = 1; i <= NF; ++i) h[i] = $i }' | tee -a "$tmp/table"
 fi

@@ -1,6 +1,5 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -9,15 +8,16 @@
 
 #include "cli/commands.h"
 #include "cli/console_toolkit.h"
+#include "cli/grid_input.h"
 #include "cli/words.h"
 #include "creator/generator.h"
 #include "creator/grader.h"
-#include "creator/grid_check.h"
 #include "creator/levels.h"
 #include "creator/puzzle_book.h"
 #include "creator/random_source.h"
 #include "creator/shuffle.h"
 #include "engine/engine.h"
+#include "game/core_services.h"
 #include "profile/profile_store.h"
 
 namespace korvani::cli {
@@ -77,29 +77,13 @@ std::string SizeName(int box_size) { return box_size == 3 ? "9x9" : "16x16"; }
 
 // "9x9 Easy 3": the five levels always, Harder and level 6 only when the
 // book holds some, since nothing is ever dealt from them.
-void WriteCounts(const std::string& path, bool exists, int box_size, const LevelNames& names,
-                 ProfileStore& profile, std::ostream& out) {
+void WriteCounts(const ProfileSnapshot& book, int box_size, const LevelNames& names,
+                 std::ostream& out) {
   for (int level = 0; level < kLevelCount; ++level) {
-    const std::string section = std::to_string(box_size) + names[level];
-    const int count = exists ? profile.CountSectionKeys(path, section) : 0;
+    const int count = book.CountSectionKeys(std::to_string(box_size) + names[level]);
     if (level > kHardestMenuLevel && count == 0) continue;
     out << SizeName(box_size) << " " << names.Describe(level) << " " << count << "\n";
   }
-}
-
-// The window program makes an empty book at start-up so that the first
-// request reads a file; the command does the same before it reads.
-bool EnsureBookFile(const std::string& path, std::ostream& err) {
-  std::error_code ec;
-  if (std::filesystem::exists(path, ec)) return true;
-  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-  std::ofstream file(path, std::ios::app | std::ios::binary);
-  if (!file) {
-    err << "korvani-cli: cannot create the puzzle book " << path << "\n";
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -122,7 +106,7 @@ int RunBook(const std::vector<std::string>& args, const GlobalOptions& options, 
       if (value != "9" && value != "16")
         return usage_error("--size takes 9 or 16, not '" + value + "'");
       size_asked = value == "9" ? 3 : 4;
-    } else if (a.size() > 1 && a[0] == '-') {
+    } else if (IsOptionWord(a)) {
       return usage_error("book has no option '" + a + "'");
     } else {
       words.push_back(a);
@@ -147,41 +131,54 @@ int RunBook(const std::vector<std::string>& args, const GlobalOptions& options, 
     if (!level)
       return usage_error("LEVEL is " + std::string(kLevelWords) + ", not '" + words[1] + "'");
   } else if (action == "store") {
-    parsed = ParseTypedGrid(words[1]);
-    if (!parsed.error.empty()) {
-      io.err << "korvani-cli: grid '" << words[1] << "' " << parsed.error << "\n";
-      return 1;
-    }
+    bool readable = true;
+    ReadGrids(
+        "book store", {words[1]}, io.in, io.err,
+        [&parsed](const ParsedGrid& grid, std::string_view) {
+          parsed = grid;
+          return true;
+        },
+        readable);
+    if (!readable) return 1;
     box_size = parsed.box_size;
   }
 
   const std::string path =
       options.profile_path.empty() ? DefaultProfilePath() : options.profile_path;
   BookToolkit toolkit(io.err);
-  Engine engine(toolkit);
-  engine.SetBoxSize(box_size);
-  engine.InitBoard();
-  RandomSource random(options.seed ? *options.seed : RandomSource::ClockSeed());
-  ProfileStore profile(toolkit);
-  Grader grader(engine, random, toolkit, names);
-  Generator generator(grader, engine, random, toolkit);
-  PuzzleBook book(profile, path, grader, generator, engine, random, toolkit, names);
+  CoreServices services(toolkit, path, options.seed.value_or(RandomSource::ClockSeed()), box_size);
+  RandomSource& random = services.random;
+  ProfileStore& profile = services.profile;
+  PuzzleBook& book = services.book;
 
   if (action == "count") {
-    std::error_code ec;
-    const bool exists = std::filesystem::exists(path, ec);
-    if (!exists) io.err << "korvani-cli: there is no puzzle book at " << path << " yet\n";
+    // One read for all the counts. A book that is not there yet counts as
+    // empty; one that cannot be read is an error, not a row of zeros.
+    const ProfileSnapshot snapshot =
+        profile.ReadProfile(path, nullptr, ProfileStore::MissingFile::kEmpty);
+    if (snapshot.Status() == ProfileReadStatus::kMissing) {
+      io.err << "korvani-cli: there is no puzzle book at " << path << " yet\n";
+    } else if (snapshot.Status() != ProfileReadStatus::kOk) {
+      return 1;
+    } else {
+      RemoveStaleProfileWrites(path);
+    }
     for (int size : {3, 4}) {
-      if (!size_asked || *size_asked == size)
-        WriteCounts(path, exists, size, names, profile, io.out);
+      if (!size_asked || *size_asked == size) WriteCounts(snapshot, size, names, io.out);
     }
     return 0;
   }
   std::error_code ec;
   const bool book_was_there = std::filesystem::exists(path, ec);
-  if (!EnsureBookFile(path, io.err)) return 1;
+  // As the window does at start-up: an empty book when there is none, and
+  // the litter of killed writers cleared away.
+  if (!EnsureProfileFile(path, toolkit)) return 1;
   if (action == "get") {
+    // A book that cannot be read is told once, and nothing is dealt in
+    // place of what it holds.
+    if (!profile.ReadProfile(path).Writable()) return 1;
     const std::string puzzle = book.GetBookPuzzle(*level);
+    if (book.FileProblem()) return 1;
     if (puzzle.empty()) {
       io.err << "korvani-cli: no " << names[*level] << " puzzle could be read from " << path
              << "\n";
@@ -191,10 +188,9 @@ int RunBook(const std::vector<std::string>& args, const GlobalOptions& options, 
     io.out << ShufflePuzzle(puzzle, box_size, random) << "\n";
     return 0;
   }
-  std::string text = parsed.grid;
   // A refused grid and a failed write (reported by the profile store) are
   // no success.
-  const StoreOutcome outcome = book.StoreInBook(text, 0);
+  const StoreOutcome outcome = book.StoreInBook(parsed.grid);
   const bool stored = outcome == StoreOutcome::kSaved || outcome == StoreOutcome::kAlreadyInBook;
   toolkit.WriteReports(stored ? io.out : io.err, !stored);
   // A refused grid leaves no trace, not even the empty book made for it.

@@ -5,9 +5,7 @@
 
 #include "cli/json_writer.h"
 #include "cli/words.h"
-#include "creator/grid_check.h"
 #include "engine/expert/expert_log.h"
-#include "engine/grid_text.h"
 
 namespace korvani::cli {
 namespace {
@@ -60,26 +58,15 @@ std::string HardestTechnique(const expert::ExpertRating& rating) {
   return {};
 }
 
-bool SolveOneExpert(std::string_view text, int line_number, bool json, Streams io) {
-  std::string error;
-  const auto grid = ParseGridLine(text, &error);
-  if (!grid) {
-    io.err << "korvani-cli: solve: line " << line_number << ": " << error << '\n';
+bool SolveOneExpert(const ParsedGrid& parsed, std::string_view where, bool json, Streams io) {
+  if (parsed.box_size != 3) {
+    io.err << "korvani-cli: solve: " << where << ": the expert techniques solve 9x9 grids only\n";
     return false;
   }
-  if (grid->size() != static_cast<std::size_t>(expert::kCellCount)) {
-    io.err << "korvani-cli: solve: line " << line_number
-           << ": the expert techniques solve 9x9 grids only\n";
-    return false;
-  }
-  if (const std::string clash = DescribeClash(*grid, 3); !clash.empty()) {
-    io.err << "korvani-cli: solve: line " << line_number << ": " << clash << '\n';
-    return false;
-  }
-  std::string_view given = text;
-  if (!given.empty() && given.back() == '\r') given.remove_suffix(1);
-  const expert::ExpertRating rating = expert::ExpertSolver().Rate(*grid);
-  const std::string log = expert::ExpertStepLog(*grid, rating);
+  // The grid is echoed as it was written, dots and letter case kept.
+  const std::string_view given = parsed.typed;
+  const expert::ExpertRating rating = expert::ExpertSolver().Rate(parsed.grid);
+  const std::string log = expert::ExpertStepLog(parsed.grid, rating);
   const bool solved = rating.outcome == expert::ExpertOutcome::kSolved;
   if (json) {
     JsonObject object;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cli/commands.h"
+#include "creator/typed_grid.h"
 #include "engine/expert/expert_solver.h"
 
 namespace korvani::cli {
@@ -17,9 +18,9 @@ std::string RatingJson(const expert::ExpertRating& rating);
 // The name of the hardest step's technique; empty when there is no rating.
 std::string HardestTechnique(const expert::ExpertRating& rating);
 
-// Solves one line with the expert techniques and writes the expert step
-// log (or, with `json`, one JSON object). Returns false, after a message
-// naming the line, for a line that is no grid or no 9x9 grid.
-bool SolveOneExpert(std::string_view text, int line_number, bool json, Streams io);
+// Solves one grid that has been read with the expert techniques and writes
+// the expert step log (or, with `json`, one JSON object). Returns false,
+// after a message naming the grid by `where`, for a grid that is not 9x9.
+bool SolveOneExpert(const ParsedGrid& parsed, std::string_view where, bool json, Streams io);
 
 }  // namespace korvani::cli

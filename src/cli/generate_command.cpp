@@ -13,6 +13,7 @@
 #include "creator/levels.h"
 #include "creator/random_source.h"
 #include "engine/engine.h"
+#include "game/core_services.h"
 
 namespace korvani::cli {
 namespace {
@@ -106,12 +107,10 @@ int RunGenerate(const std::vector<std::string>& args, const GlobalOptions& optio
   if (generate.level < 0) return usage_error("generate needs a LEVEL");
 
   ConsoleToolkit toolkit(io.err);
-  Engine engine(toolkit);
-  engine.SetBoxSize(generate.box_size);
-  engine.InitBoard();
-  RandomSource random(options.seed ? *options.seed : RandomSource::ClockSeed());
-  Grader grader(engine, random, toolkit, names);
-  Generator generator(grader, engine, random, toolkit);
+  CoreServices services(toolkit, options.profile_path,
+                        options.seed.value_or(RandomSource::ClockSeed()), generate.box_size);
+  Grader& grader = services.grader;
+  Generator& generator = services.generator;
 
   for (int n = 0; n < generate.count; ++n) {
     PuzzleRecord record;

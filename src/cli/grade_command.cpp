@@ -3,18 +3,18 @@
 #include <istream>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "cli/commands.h"
 #include "cli/console_toolkit.h"
 #include "cli/expert_report.h"
+#include "cli/grid_input.h"
 #include "creator/grader.h"
-#include "creator/grid_check.h"
 #include "creator/levels.h"
 #include "creator/random_source.h"
 #include "engine/engine.h"
+#include "game/core_services.h"
 
 namespace korvani::cli {
 namespace {
@@ -113,7 +113,7 @@ int RunGrade(const std::vector<std::string>& args, const GlobalOptions& options,
         return 2;
       }
       grade.runs = runs;
-    } else if (a.size() > 1 && a[0] == '-') {
+    } else if (IsOptionWord(a)) {
       io.err << "korvani-cli: grade has no option '" << a << "'\n" << kGradeUsage;
       return 2;
     } else {
@@ -125,50 +125,38 @@ int RunGrade(const std::vector<std::string>& args, const GlobalOptions& options,
               "--rating\n";
     return 2;
   }
-  if (grids.empty()) {
-    std::string line;
-    while (std::getline(io.in, line)) {
-      std::istringstream words(line);
-      std::string first;
-      if (words >> first) grids.push_back(first);
-    }
-    if (grids.empty()) {
-      io.err << "korvani-cli: grade needs at least one grid\n" << kGradeUsage;
-      return 2;
-    }
-  }
 
   ConsoleToolkit toolkit(io.err);
-  Engine engine(toolkit);
-  RandomSource random(options.seed ? *options.seed : RandomSource::ClockSeed());
-  const LevelNames names;
-  Grader grader(engine, random, toolkit, names);
+  CoreServices services(toolkit, options.profile_path,
+                        options.seed.value_or(RandomSource::ClockSeed()));
+  const LevelNames& names = services.level_names;
+  Grader& grader = services.grader;
   grader.SetRunsOverride(grade.runs);
 
-  int status = 0;
-  for (const std::string& text : grids) {
-    const ParsedGrid parsed = ParseTypedGrid(text);
-    if (!parsed.error.empty()) {
-      io.err << "korvani-cli: grid '" << text << "' " << parsed.error << "\n";
-      status = 1;
-      continue;
-    }
-    if (engine.BoxSize() != parsed.box_size) {
-      engine.SetBoxSize(parsed.box_size);
-      engine.InitBoard();
-    }
-    grader.GradePuzzle(parsed.grid, kGradeSilent);
-    // The expert set rates 9x9 grids; Rate reports a 16x16 grid as a bad grid.
-    std::optional<expert::ExpertRating> rating;
-    if (grade.rating) rating = expert::ExpertSolver().Rate(parsed.grid);
-    const expert::ExpertRating* shown = rating ? &*rating : nullptr;
-    if (grade.json) {
-      WriteJson(io.out, parsed.grid, grader.LastReport(), names, shown);
-    } else {
-      WriteText(io.out, parsed.grid, grader.LastReport(), names, grade.verbose, shown);
-    }
+  bool all_good = true;
+  const int read = ReadGrids(
+      "grade", grids, io.in, io.err,
+      [&](const ParsedGrid& parsed, std::string_view) {
+        if (services.BoxSize() != parsed.box_size) services.SetBoxSize(parsed.box_size);
+        grader.GradePuzzle(parsed.grid, kGradeSilent);
+        // The expert set rates 9x9 grids; Rate reports a 16x16 grid as a
+        // bad grid, which the rating text names.
+        std::optional<expert::ExpertRating> rating;
+        if (grade.rating) rating = expert::ExpertSolver().Rate(parsed.grid);
+        const expert::ExpertRating* shown = rating ? &*rating : nullptr;
+        if (grade.json) {
+          WriteJson(io.out, parsed.grid, grader.LastReport(), names, shown);
+        } else {
+          WriteText(io.out, parsed.grid, grader.LastReport(), names, grade.verbose, shown);
+        }
+        return true;
+      },
+      all_good);
+  if (read == 0) {
+    io.err << "korvani-cli: grade needs at least one grid\n" << kGradeUsage;
+    return 2;
   }
-  return status;
+  return all_good ? 0 : 1;
 }
 
 }  // namespace korvani::cli

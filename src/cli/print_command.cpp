@@ -4,17 +4,20 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/grid_input.h"
 
 #ifdef KORVANI_HAVE_PRINT_QT
 #include <QGuiApplication>
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
 
 #include "cli/console_toolkit.h"
 #include "creator/grader.h"
-#include "creator/grid_check.h"
 #include "creator/levels.h"
 #include "creator/random_source.h"
 #include "engine/engine.h"
-#include "engine/grid_text.h"
+#include "game/core_services.h"
 #include "print/print_book.h"
 #include "print/print_settings.h"
 #include "print/puzzle_printer.h"
@@ -25,14 +28,16 @@ namespace korvani::cli {
 namespace {
 
 constexpr std::string_view kPrintUsage =
-    "usage: korvani-cli print --pdf FILE [--per-page 1|2|4] [--caption] GRID...\n"
+    "usage: korvani-cli print --pdf FILE [--per-page 1|2|4] [--caption] [GRID...]\n"
     "\n"
     "Prints grids into a PDF file laid out as on paper: A4 pages, one, two or\n"
     "four grids to a page, a \"Page \" number at the foot of each page.\n"
     "Grids are 81 (9x9) or 256 (16x16) characters, \"0\" or \".\" for an empty\n"
-    "cell, all of the same size.\n"
+    "cell, all of the same size; without GRID arguments they are read one per\n"
+    "line from standard input.\n"
     "\n"
-    "  --pdf FILE      the PDF file to write (replaced only when complete)\n"
+    "  --pdf FILE      the PDF file to write (replaced only when complete);\n"
+    "                  - writes the PDF to standard output\n"
     "  --per-page N    grids to a page: 1 (the default), 2 or 4\n"
     "  --caption       print \"Korvani Sudoku - Level: <level>\" under each grid;\n"
     "                  each grid is graded afresh (ten runs, --seed fixes them),\n"
@@ -41,7 +46,8 @@ constexpr std::string_view kPrintUsage =
     "\n"
     "Grids whose givens clash (a digit twice in a row, column or box) are refused.\n";
 
-[[maybe_unused]] constexpr char kProductTitle[] = "Korvani Sudoku";
+// The --pdf name that stands for standard output.
+constexpr std::string_view kStandardOutput = "-";
 
 struct PrintOptions {
   std::string pdf;
@@ -70,7 +76,7 @@ int ParseOptions(const std::vector<std::string>& args, PrintOptions& options, St
       }
     } else if (a == "--caption") {
       options.caption = true;
-    } else if (a.starts_with("--")) {
+    } else if (IsOptionWord(a)) {
       io.err << "korvani-cli: print: unknown option '" << a << "'\n" << kPrintUsage;
       return 2;
     } else {
@@ -81,68 +87,90 @@ int ParseOptions(const std::vector<std::string>& args, PrintOptions& options, St
     io.err << "korvani-cli: print: say where to write with --pdf FILE\n" << kPrintUsage;
     return 2;
   }
-  if (options.grids.empty()) {
+  return 0;
+}
+
+std::string SizeName(int box_size) { return box_size == 3 ? "9x9" : "16x16"; }
+
+// Reads the grids to print through the one grid reader into `grids`
+// (GridStrings, all of one size). 0 when they are good, else the exit
+// status after a message.
+int ReadPrintGrids(const PrintOptions& options, std::vector<std::string>& grids, Streams io) {
+  int box_size = 0;
+  bool all_good = true;
+  const int read = ReadGrids(
+      "print", options.grids, io.in, io.err,
+      [&](const ParsedGrid& parsed, std::string_view where) {
+        if (box_size != 0 && parsed.box_size != box_size) {
+          io.err << "korvani-cli: print: " << where << ": is " << SizeName(parsed.box_size)
+                 << " but the first grid is " << SizeName(box_size)
+                 << "; one print job holds grids of one size\n";
+          return false;
+        }
+        box_size = parsed.box_size;
+        grids.push_back(parsed.grid);
+        return true;
+      },
+      all_good);
+  if (read == 0) {
     io.err << "korvani-cli: print: no grids to print\n" << kPrintUsage;
     return 2;
   }
-  return 0;
+  return all_good ? 0 : 1;
 }
 
 #ifdef KORVANI_HAVE_PRINT_QT
 
-// Checks every grid and turns "." into "0"; false (after a message naming
-// the grid) when one is bad or the sizes differ.
-bool CleanGrids(std::vector<std::string>& grids, Streams io) {
-  for (std::size_t k = 0; k < grids.size(); ++k) {
-    std::string error;
-    const auto grid = ParseGridLine(grids[k], &error);
-    if (!grid) {
-      io.err << "korvani-cli: print: grid " << k + 1 << " " << error << '\n';
-      return false;
-    }
-    const int box_size = grid->size() == 81 ? 3 : 4;
-    if (const std::string clash = DescribeClash(*grid, box_size); !clash.empty()) {
-      io.err << "korvani-cli: print: grid " << k + 1 << " " << clash << '\n';
-      return false;
-    }
-    if (k > 0 && grid->size() != grids[0].size()) {
-      io.err << "korvani-cli: print: grid " << k + 1 << " is "
-             << (grid->size() == 81 ? "9x9" : "16x16") << " but grid 1 is "
-             << (grids[0].size() == 81 ? "9x9" : "16x16")
-             << "; one print job holds grids of one size\n";
-      return false;
-    }
-    grids[k] = *grid;
-  }
-  return true;
+constexpr char kProductTitle[] = "Korvani Sudoku";
+
+// Qt's own warnings go to standard error as usual, except QStandardPaths'
+// complaints about the runtime folder (XDG_RUNTIME_DIR not set, or not
+// private): the offscreen platform never uses it, and a batch tool's
+// output should hold only its own words.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg && message.startsWith(QStringLiteral("QStandardPaths: "))) return;
+  const QByteArray text = qFormatLogMessage(type, context, message).toLocal8Bit();
+  std::fprintf(stderr, "%s\n", text.constData());
 }
 
-int PrintGrids(const PrintOptions& options, const GlobalOptions& global, Streams io) {
+int PrintGrids(const PrintOptions& options, const std::vector<std::string>& grids,
+               const GlobalOptions& global, Streams io) {
   ConsoleToolkit toolkit(io.err);
   LevelNames names;
   std::vector<int> levels;
   if (options.caption) {
-    Engine engine(toolkit);
-    engine.SetBoxSize(options.grids[0].size() == 81 ? 3 : 4);
-    engine.InitBoard();
-    RandomSource random(global.seed.value_or(RandomSource::ClockSeed()));
-    Grader grader(engine, random, toolkit, names);
-    for (const std::string& grid : options.grids) {
-      levels.push_back(grader.GradePuzzle(grid, kGradeSilent));
+    CoreServices services(toolkit, global.profile_path,
+                          global.seed.value_or(RandomSource::ClockSeed()),
+                          grids[0].size() == 81 ? 3 : 4);
+    for (const std::string& grid : grids) {
+      levels.push_back(services.grader.GradePuzzle(grid, kGradeSilent));
     }
   }
 
   PrintSettings settings;
   settings.ResetPrintSettings();
-  const PdfPrintResult result = PrintToPdf(options.pdf, [&](PrinterSurface& surface) {
+  const auto draw = [&](PrinterSurface& surface) {
     PuzzlePrinter printer(surface, names, kProductTitle);
-    PrintBookPuzzles(options.grids, levels, options.per_page, options.caption, settings, printer);
-  });
+    PrintBookPuzzles(grids, levels, options.per_page, options.caption, settings, printer);
+  };
+  if (options.pdf == kStandardOutput) {
+    // Standard output holds the PDF alone, so nothing else is said there.
+    std::string pdf;
+    const PdfPrintResult result = RenderPdf(draw, &pdf);
+    if (result.ok) io.out.write(pdf.data(), static_cast<std::streamsize>(pdf.size())).flush();
+    if (!result.ok || !io.out) {
+      io.err << "korvani-cli: print: cannot write to standard output"
+             << (result.ok ? "" : ": " + result.error) << '\n';
+      return 1;
+    }
+    return 0;
+  }
+  const PdfPrintResult result = PrintToPdf(options.pdf, draw);
   if (!result.ok) {
     io.err << "korvani-cli: print: " << result.error << '\n';
     return 1;
   }
-  const std::size_t count = options.grids.size();
+  const std::size_t count = grids.size();
   io.out << "Printed " << count << (count == 1 ? " puzzle" : " puzzles") << " on " << result.pages
          << (result.pages == 1 ? " page" : " pages") << " to " << options.pdf << '\n';
   return 0;
@@ -162,19 +190,28 @@ int RunPrint(const std::vector<std::string>& args, const GlobalOptions& global, 
   PrintOptions options;
   if (const int status = ParseOptions(args, options, io); status != 0) return status;
 #ifdef KORVANI_HAVE_PRINT_QT
-  if (!CleanGrids(options.grids, io)) return 1;
+  std::vector<std::string> grids;
+  if (const int status = ReadPrintGrids(options, grids, io); status != 0) return status;
   // Fonts and the PDF writer need Qt's GUI module; the offscreen platform
   // serves it without a display. A caller that already runs a GUI
   // application (the tests) keeps its own.
-  if (QGuiApplication::instance() != nullptr) return PrintGrids(options, global, io);
+  if (QGuiApplication::instance() != nullptr) return PrintGrids(options, grids, global, io);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QtMessageHandler earlier = qInstallMessageHandler(QuietQtMessages);
   int argc = 1;
   char name[] = "korvani-cli";
   char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
-  return PrintGrids(options, global, io);
+  int status = 0;
+  {
+    QGuiApplication app(argc, argv);
+    status = PrintGrids(options, grids, global, io);
+  }
+  qInstallMessageHandler(earlier);
+  return status;
 #else
   (void)global;
+  std::vector<std::string> grids;
+  if (const int status = ReadPrintGrids(options, grids, io); status != 0) return status;
   io.err << "korvani-cli: print is not available in this build (it needs Qt)\n";
   return 2;
 #endif

@@ -1,17 +1,17 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 
 #include "cli/commands.h"
 #include "cli/console_toolkit.h"
 #include "cli/expert_report.h"
+#include "cli/grid_input.h"
 #include "cli/json_writer.h"
 #include "cli/words.h"
-#include "creator/grid_check.h"
 #include "engine/engine.h"
 #include "engine/exhaustive_solver.h"
-#include "engine/grid_text.h"
 
 namespace korvani::cli {
 namespace {
@@ -21,7 +21,8 @@ constexpr std::string_view kSolveUsage =
     "\n"
     "Solves each grid with the human techniques and explains every step.\n"
     "Grids are 81 (9x9) or 256 (16x16) characters, \"0\" or \".\" for an empty\n"
-    "cell; without GRID arguments they are read one per line from standard input.\n"
+    "cell; without GRID arguments they are read one per line from standard input\n"
+    "(the first word of a line: a rating or comment after it is ignored).\n"
     "\n"
     "  --guess   allow one level of guessing when the techniques get stuck\n"
     "  --hint    stop at the first step that decides an empty cell\n"
@@ -38,7 +39,7 @@ constexpr std::string_view kSolveUsage =
     "instead, easiest first and never guessing, and each ends with its rating on\n"
     "Sudoku Explainer's scale; --guess and --hint are not available then.\n";
 
-struct SolveOptions {
+struct SolveCommandOptions {
   bool guess = false;
   bool hint = false;
   bool json = false;
@@ -55,8 +56,8 @@ std::string CandidateList(const Engine& engine) {
   return list;
 }
 
-void Report(const Engine& engine, std::string_view given, bool solved, const SolveOptions& options,
-            std::ostream& out) {
+void Report(const Engine& engine, std::string_view given, bool solved,
+            const SolveCommandOptions& options, std::ostream& out) {
   if (options.json) {
     JsonObject json;
     json.Field("grid", given)
@@ -92,63 +93,53 @@ void Report(const Engine& engine, std::string_view given, bool solved, const Sol
   out << '\n';
 }
 
-// Solves one grid on a fresh engine, so that no result depends on the
-// grids before it. Returns false (after a message) for a bad line.
-bool SolveOne(std::string_view text, int line_number, const SolveOptions& options, Toolkit& toolkit,
-              Streams io) {
-  std::string error;
-  const auto grid = ParseGridLine(text, &error);
-  if (!grid) {
-    io.err << "korvani-cli: solve: line " << line_number << ": " << error << '\n';
-    return false;
-  }
-  const int box_size = grid->size() == 81 ? 3 : 4;
-  // The solver takes clashing givens as they come and can end on a "solved"
-  // grid full of repeats; such a grid is no puzzle, in any mode.
-  if (const std::string clash = DescribeClash(*grid, box_size); !clash.empty()) {
-    io.err << "korvani-cli: solve: line " << line_number << ": " << clash << '\n';
-    return false;
-  }
+// Solves one grid on `kept`, or on a fresh engine where `kept` could carry
+// anything over, so that no result depends on the grids before it.
+void SolveOne(const ParsedGrid& parsed, const SolveCommandOptions& options,
+              std::unique_ptr<Engine>& kept, Toolkit& toolkit, std::ostream& out) {
+  const std::string& grid = parsed.grid;
+  // The grid is echoed as it was written, dots and letter case kept.
+  const std::string_view given = parsed.typed;
   if (options.count) {
-    const ExhaustiveResult found = SolveExhaustive(*grid, box_size);
-    std::string_view given = text;
-    if (!given.empty() && given.back() == '\r') given.remove_suffix(1);
+    const ExhaustiveResult found = SolveExhaustive(grid, parsed.box_size);
     const std::string count = found.solutions >= 2 ? "2 or more" : std::to_string(found.solutions);
     if (options.json) {
       JsonObject json;
       json.Field("grid", given)
           .Field("solutions", found.solutions)
           .Field("solution", found.solution);
-      io.out << json.Done() << '\n';
+      out << json.Done() << '\n';
     } else {
-      io.out << count << '\n';
+      out << count << '\n';
     }
-    return true;
+    return;
   }
-  Engine engine(toolkit);
-  engine.SetBoxSize(box_size);
-  engine.InitBoard();
+  // An engine whose last solve finished keeps nothing of it that the next
+  // solve could show, so it serves the next grid of its size; one that
+  // stopped for a hint would open the next log with a picture, and is
+  // replaced like one of the other size.
+  if (kept == nullptr || kept->BoxSize() != parsed.box_size ||
+      kept->log().LastLoggedMethod() != Method::kNone) {
+    kept = std::make_unique<Engine>(toolkit);
+    kept->SetBoxSize(parsed.box_size);
+    kept->InitBoard();
+  }
+  Engine& engine = *kept;
   engine.ClearBoard();
   for (int cell = 1; cell <= engine.CellCount(); ++cell) {
-    const char ch = (*grid)[static_cast<std::size_t>(cell - 1)];
+    const char ch = grid[static_cast<std::size_t>(cell - 1)];
     if (ch != '0') engine.SetGiven(cell, ch);
   }
-  engine.SetGuessingAllowed(options.guess);
-  if (options.hint) {
-    engine.SetHintMode(true);
-    engine.SetHintStop(false);
-  }
-  const bool solved = engine.SolveGrid(1);
-  std::string_view given = text;
-  if (!given.empty() && given.back() == '\r') given.remove_suffix(1);
-  Report(engine, given, solved, options, io.out);
-  return true;
+  const bool solved =
+      engine.SolveGrid({.guessing = options.guess ? Guessing::kAllowed : Guessing::kOff,
+                        .hint = options.hint ? HintCapture::kStopAtFirst : HintCapture::kOff});
+  Report(engine, given, solved, options, out);
 }
 
 }  // namespace
 
 int RunSolve(const std::vector<std::string>& args, const GlobalOptions& global, Streams io) {
-  SolveOptions options;
+  SolveCommandOptions options;
   std::vector<std::string> grids;
   for (const std::string& a : args) {
     if (a == "--help" || a == "-h") {
@@ -163,7 +154,7 @@ int RunSolve(const std::vector<std::string>& args, const GlobalOptions& global, 
       options.json = true;
     } else if (a == "--count") {
       options.count = true;
-    } else if (a.starts_with("--")) {
+    } else if (IsOptionWord(a)) {
       io.err << "korvani-cli: solve: unknown option '" << a << "'\n" << kSolveUsage;
       return 2;
     } else {
@@ -177,22 +168,18 @@ int RunSolve(const std::vector<std::string>& args, const GlobalOptions& global, 
     return 2;
   }
   ConsoleToolkit toolkit(io.err);
-  auto solve_one = [&](std::string_view text, int line_number) {
-    return expert ? SolveOneExpert(text, line_number, options.json, io)
-                  : SolveOne(text, line_number, options, toolkit, io);
-  };
+  std::unique_ptr<Engine> engine;
   bool all_good = true;
-  int line_number = 0;
-  if (!grids.empty()) {
-    for (const std::string& grid : grids) {
-      all_good &= solve_one(grid, ++line_number);
-    }
-  } else {
-    std::string line;
-    while (std::getline(io.in, line)) {
-      all_good &= solve_one(line, ++line_number);
-    }
-  }
+  // The clash check is part of reading: the solver takes clashing givens as
+  // they come and can end on a "solved" grid full of repeats.
+  ReadGrids(
+      "solve", grids, io.in, io.err,
+      [&](const ParsedGrid& parsed, std::string_view where) {
+        if (expert) return SolveOneExpert(parsed, where, options.json, io);
+        SolveOne(parsed, options, engine, toolkit, io.out);
+        return true;
+      },
+      all_good);
   io.out.flush();
   return all_good ? 0 : 1;
 }

@@ -27,12 +27,18 @@ std::optional<int> ParseMenuLevel(std::string_view word, const LevelNames& names
 }
 
 std::string WithUnixLineEnds(std::string_view text) {
+  // Copied a line at a time: a solve's log runs to kilobytes, and an
+  // explained solve of a whole file is mostly this copy.
   std::string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    out.push_back(text[i]);
+  std::size_t start = 0;
+  for (std::size_t end = text.find("\r\n"); end != std::string_view::npos;
+       end = text.find("\r\n", start)) {
+    out.append(text.substr(start, end - start));
+    out.push_back('\n');
+    start = end + 2;
   }
+  out.append(text.substr(start));
   return out;
 }
 

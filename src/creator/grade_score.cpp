@@ -3,15 +3,13 @@
 #include <array>
 
 #include "creator/grader.h"
+#include "engine/methods.h"
 
 namespace korvani {
 namespace {
 
 constexpr std::int64_t kUnsolvedScorePenalty = 1000;
 constexpr std::int64_t kUnsolvedTrailPenalty = 100000;
-// Weights by the mark's place in "123456789ABCDEFG" (index 0: not found).
-constexpr std::array<std::int64_t, 17> kMethodWeights = {0, 1, 30, 100, 100, 80, 100, 100, 0,
-                                                         0, 0, 0,  0,   0,   0,  0,   0};
 
 constexpr std::array<double, 6> kBounds9 = {2, 200, 2800, 6000, 29000, 70000};
 constexpr std::array<double, 6> kBounds16 = {2, 250, 7000, 50000, 100000, 800000};
@@ -21,9 +19,7 @@ constexpr std::array<double, 6> kBounds16 = {2, 250, 7000, 50000, 100000, 800000
 std::int64_t TrailWeight(std::string_view trail) {
   std::int64_t sum = 0;
   for (std::size_t k = 0; k < trail.size(); ++k) {
-    const std::size_t found = kAllDigits.find(trail[k]);
-    const std::size_t place = found == std::string_view::npos ? 0 : found + 1;
-    sum += static_cast<std::int64_t>(k + 1) * kMethodWeights[place];
+    sum += static_cast<std::int64_t>(k + 1) * TrailWeightOf(trail[k]);
   }
   return sum;
 }

@@ -10,6 +10,12 @@ namespace korvani {
 namespace {
 
 constexpr int kFullRuns = 10;
+// A grade never guesses, and nobody reads the explanation of a grading
+// run, whose writing is a large part of a solve's cost.
+constexpr SolveOptions kGradingRun{.display = SolveDisplay::kQuiet,
+                                   .guessing = Guessing::kOff,
+                                   .hint = HintCapture::kOff,
+                                   .text = StepText::kScoreOnly};
 
 }  // namespace
 
@@ -28,16 +34,9 @@ std::string Grader::CleanGrid(std::string_view grid) const {
   return puzzle;
 }
 
-int Grader::GradePuzzle(std::string_view grid, int mode) {
+int Grader::GradePuzzle(std::string_view grid, GradeMode mode) {
   if (mode == kGradeInteractive) toolkit_.ShowWaitWindow(WaitWindow::kChecking);
   toolkit_.RunPendingEvents();
-
-  const bool saved_guessing = engine_.GuessingAllowed();
-  engine_.SetGuessingAllowed(false);
-  // Nobody reads the explanation of a grading run, and building it is a
-  // large part of a solve's cost.
-  const bool saved_log_text = engine_.LogTextEnabled();
-  engine_.SetLogTextEnabled(false);
 
   const auto cell_count = static_cast<std::size_t>(engine_.CellCount());
   const std::string puzzle = CleanGrid(grid);
@@ -53,14 +52,12 @@ int Grader::GradePuzzle(std::string_view grid, int mode) {
     for (std::size_t i = 0; i < cell_count; ++i) {
       if (result.grid[i] != '0') engine_.SetGiven(static_cast<int>(i) + 1, result.grid[i]);
     }
-    result.solved = engine_.SolveGrid(-1);
+    result.solved = engine_.SolveGrid(kGradingRun);
     result.score = engine_.DifficultyScore();
     result.trail = engine_.MethodTrail();
     result.solutions = engine_.SolutionCount();
   }
 
-  engine_.SetLogTextEnabled(saved_log_text);
-  engine_.SetGuessingAllowed(saved_guessing);
   ScoreRuns(report_, engine_.BoxSize());
 
   if (mode == kGradeInteractive) toolkit_.UnloadWaitWindow(WaitWindow::kChecking);
@@ -72,7 +69,7 @@ bool GradeReport::SeveralSolutionsSeen() const {
                      [](const GradeRun& run) { return run.solutions > 1; });
 }
 
-int Grader::TestLevel(std::string_view grid, int mode) {
+int Grader::TestLevel(std::string_view grid, GradeMode mode) {
   if (mode != kGradeInteractive) return GradePuzzle(grid, mode);
   // A level says how hard a grid is to solve, not that it is a puzzle: a
   // grid with no solution or several is graded all the same, and the user

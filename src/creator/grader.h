@@ -13,11 +13,15 @@
 
 namespace korvani {
 
-// How a grade is run: 0 interactive (wait window, ten runs), 1 quick (one
-// run, no window), 2 or any other value silent (ten runs, no window).
-inline constexpr int kGradeInteractive = 0;
-inline constexpr int kGradeQuick = 1;
-inline constexpr int kGradeSilent = 2;
+// How a grade is run.
+enum class GradeMode {
+  kInteractive,  // the wait window, ten runs
+  kQuick,        // one run, no window
+  kSilent,       // ten runs, no window
+};
+inline constexpr GradeMode kGradeInteractive = GradeMode::kInteractive;
+inline constexpr GradeMode kGradeQuick = GradeMode::kQuick;
+inline constexpr GradeMode kGradeSilent = GradeMode::kSilent;
 
 // One grading run, kept for reports (korvani-cli grade --verbose/--json).
 struct GradeRun {
@@ -53,12 +57,12 @@ class Grader {
 
   // The level index 0..6 of `grid` (a GridString for the engine's current
   // size). `mode` is kGradeInteractive, kGradeQuick or kGradeSilent.
-  int GradePuzzle(std::string_view grid, int mode);
+  int GradePuzzle(std::string_view grid, GradeMode mode);
   // GradePuzzle, and in interactive mode the message
   // "Puzzle scaled as level <name>" afterwards, with a second line when the
   // name of level 6 would leave it empty, and one more when the grid has
   // no solution or several.
-  int TestLevel(std::string_view grid, int mode);
+  int TestLevel(std::string_view grid, GradeMode mode);
   // The level of x for `box_size` (3 or 4; 4 for anything but 3): the first
   // level whose bound x is below, 6 when it is below none.
   static int LevelOfX(double x, int box_size);
@@ -84,8 +88,8 @@ class Grader {
 };
 
 // The trail sum of one run: for every place k (from 1) of `trail`, k times
-// the weight of its method mark ("1" 1, "2" 30, "3" 100, "4" 100, "5" 80,
-// "6" 100, "7" 100, anything else 0).
+// the trail weight of its method mark in the method table (0 for a mark
+// the table does not hold, and for guessing).
 std::int64_t TrailWeight(std::string_view trail);
 // numerator / denominator rounded to the nearest integer, halves to the
 // even one. `denominator` must be positive.

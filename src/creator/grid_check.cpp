@@ -2,14 +2,10 @@
 #include "creator/grid_check.h"
 
 #include <array>
-#include <cctype>
-#include <optional>
 #include <string>
-#include <utility>
 
 #include "engine/engine.h"
 #include "engine/exhaustive_solver.h"
-#include "engine/grid_text.h"
 
 namespace korvani {
 namespace {
@@ -123,24 +119,6 @@ bool IsCompleteValidGrid(std::string_view grid, int box_size) {
     if (DigitIndex(ch, grid_size) < 0) return false;
   }
   return true;
-}
-
-ParsedGrid ParseTypedGrid(std::string_view text) {
-  ParsedGrid parsed;
-  // Letters typed in either case mean the same digit; the rest of the
-  // rules are those of every grid line the program reads.
-  std::string upper(text);
-  for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  std::optional<std::string> grid = ParseGridLine(upper, &parsed.error);
-  if (!grid) return parsed;
-  const int box_size = grid->size() == 81 ? 3 : 4;
-  if (std::string clash = FirstConflict(*grid, box_size); !clash.empty()) {
-    parsed.error = std::move(clash);
-    return parsed;
-  }
-  parsed.grid = std::move(*grid);
-  parsed.box_size = box_size;
-  return parsed;
 }
 
 }  // namespace korvani

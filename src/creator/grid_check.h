@@ -41,17 +41,4 @@ inline constexpr std::int64_t kUniquenessNodeLimit = 5'000'000;
 // size has no solution.
 Uniqueness CheckUniqueness(std::string_view grid, int box_size);
 
-// A grid as typed by a user, made a GridString.
-struct ParsedGrid {
-  std::string grid;   // the GridString ("0" empty); "" on error
-  int box_size = 0;   // 3 or 4; 0 on error
-  std::string error;  // what is wrong; "" when the grid is usable
-};
-
-// Reads a grid of 81 (9x9) or 256 (16x16) characters: digits of that
-// size's DigitSet (letters in either case), "0" or "." for an empty cell.
-// Rejects other lengths, other characters and a digit that repeats in a
-// row, column or box, with a message naming what is wrong.
-ParsedGrid ParseTypedGrid(std::string_view text);
-
 }  // namespace korvani

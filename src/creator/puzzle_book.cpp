@@ -1,8 +1,10 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include "creator/puzzle_book.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "creator/grid_check.h"
 #include "creator/shuffle.h"
@@ -32,10 +34,11 @@ std::string RefusalMessage(Uniqueness uniqueness) {
 
 }  // namespace
 
-std::string& EncodeBookForm(std::string& grid, std::string_view digit_set) {
+std::string EncodeBookForm(std::string_view grid, std::string_view digit_set) {
   // One pass does what replacing digit by digit does, because the book
   // letters never coincide with a digit.
-  for (char& ch : grid) {
+  std::string book_form(grid);
+  for (char& ch : book_form) {
     const std::size_t place = digit_set.find(ch);
     if (place != std::string_view::npos) {
       ch = static_cast<char>(kFirstBookLetter + static_cast<int>(place));
@@ -43,7 +46,7 @@ std::string& EncodeBookForm(std::string& grid, std::string_view digit_set) {
       ch = kBookEmpty;
     }
   }
-  return grid;
+  return book_form;
 }
 
 PuzzleBook::PuzzleBook(ProfileStore& profile, std::string profile_path, Grader& grader,
@@ -63,8 +66,11 @@ std::string PuzzleBook::BookSection(int level) const {
 }
 
 std::string PuzzleBook::GetBookPuzzle(int level) {
+  ReportedProblems told;
   const std::string section = BookSection(level);
-  const int count = profile_.CountSectionKeys(profile_path_, section);
+  const ProfileSnapshot book = profile_.ReadProfile(profile_path_, &told);
+  file_problem_ = !book.Writable();
+  const int count = book.CountSectionKeys(section);
   std::string text;
   bool generate = true;
   if (count > 0) {
@@ -72,8 +78,7 @@ std::string PuzzleBook::GetBookPuzzle(int level) {
     if (pick > count) pick = count;
     if (!(last_pick_ == BookPick{level, pick})) {
       last_pick_ = {level, pick};
-      const std::string key = profile_.KeyNameAt(profile_path_, section, pick - 1);
-      text = profile_.ReadProfileValue(profile_path_, section, key);
+      text = book.ReadProfileValue(section, book.KeyNameAt(section, pick - 1));
       // A value that could not be read gives nothing, as designed; one that
       // reads but is no proper puzzle (edited by hand, filed by an older
       // version) is passed over for a new puzzle, never dealt.
@@ -84,8 +89,10 @@ std::string PuzzleBook::GetBookPuzzle(int level) {
     std::optional<std::string> puzzle = generator_.GenerateAccepted(level);
     if (!puzzle) return "";
     text = std::move(*puzzle);
-    StoreInBook(text, -1);
-    EncodeBookForm(text, engine_.DigitSet());
+    const bool unreadable = file_problem_;
+    Store(text, BookMessages::kQuiet, told);
+    file_problem_ = file_problem_ || unreadable;
+    text = EncodeBookForm(text, engine_.DigitSet());
     last_pick_ = {level, 0};
   }
   if (text.size() != static_cast<std::size_t>(engine_.CellCount())) return "";
@@ -116,39 +123,49 @@ std::string PuzzleBook::GetBookPuzzle(int level) {
   return text;
 }
 
-StoreOutcome PuzzleBook::StoreInBook(std::string& text, int quiet) {
+StoreOutcome PuzzleBook::StoreInBook(std::string_view grid, BookMessages messages) {
+  ReportedProblems told;
+  return Store(grid, messages, told);
+}
+
+StoreOutcome PuzzleBook::Store(std::string_view grid, BookMessages messages,
+                               ReportedProblems& told) {
+  const bool tell = messages == BookMessages::kShow;
+  file_problem_ = false;
   // A grid with no solution or several is no puzzle, and the book deals
   // what it holds; it is refused before the wait for a grade.
-  const Uniqueness uniqueness = CheckUniqueness(text, engine_.BoxSize());
+  const Uniqueness uniqueness = CheckUniqueness(grid, engine_.BoxSize());
   if (uniqueness != Uniqueness::kUnique) {
-    if (quiet == 0) toolkit_.ShowMessage(RefusalMessage(uniqueness));
+    if (tell) toolkit_.ShowMessage(RefusalMessage(uniqueness));
     return StoreOutcome::kRefused;
   }
-  const int level = grader_.GradePuzzle(text, kGradeInteractive);
+  const int level = grader_.GradePuzzle(grid, kGradeInteractive);
   const std::string section = BookSection(level);
   // Another window may file a puzzle between our count and our write; the
   // lock (taken after the slow grading, so nobody waits on it) makes the
-  // count, the duplicate test and the write one step, read afresh.
+  // count, the duplicate test and the write one step on one fresh read.
   const ProfileLock lock(profile_path_);
-  const int count = profile_.CountSectionKeys(profile_path_, section);
-  EncodeBookForm(text, engine_.DigitSet());
-  if (IsInBook(text, level)) {
-    if (quiet == 0) toolkit_.ShowMessage("This puzzle is already in the book");
+  const ProfileSnapshot book = profile_.ReadProfile(profile_path_, &told);
+  if (!book.Writable()) {
+    file_problem_ = true;
+    return StoreOutcome::kNotWritten;  // the store has told the user why
+  }
+  const int count = book.CountSectionKeys(section);
+  const std::string text = EncodeBookForm(grid, engine_.DigitSet());
+  const std::vector<std::string_view> stored = book.SectionValues(section);
+  if (std::ranges::find(stored, std::string_view(text)) != stored.end()) {
+    if (tell) toolkit_.ShowMessage("This puzzle is already in the book");
     return StoreOutcome::kAlreadyInBook;
   }
   // Keys can be missing from a hand-edited section (1 and 3 only, say);
-  // numbering by count alone would then overwrite a stored puzzle, so the
-  // count plus one is taken only when free, else the next free number. A
-  // section with no keys (or no file yet) needs no look, and must not get
-  // one: every read of a missing file shows a message.
-  int key = count + 1;
-  if (count > 0) {
-    while (!profile_.ReadProfileValue(profile_path_, section, std::to_string(key)).empty()) ++key;
-  }
-  if (profile_.WriteProfileValue(lock, profile_path_, section, std::to_string(key), text) == 0) {
+  // numbering by count alone would then land on a stored puzzle, so the
+  // count plus one is taken only when free, else the next free number.
+  const std::string key = std::to_string(book.FirstFreeKey(section, count + 1));
+  if (profile_.WriteProfileValue(lock, book, section, key, text, &told) == 0) {
+    file_problem_ = true;
     return StoreOutcome::kNotWritten;  // the store has told the user why
   }
-  if (quiet == 0) {
+  if (tell) {
     std::string message = "Puzzle saved as " + names_[level];
     if (names_[level].empty()) message += "\r\n" + std::string(kLevelSixNote);
     toolkit_.ShowMessage(message);
@@ -175,13 +192,9 @@ bool PuzzleBook::IsProperPuzzle(std::string_view book_form) const {
 }
 
 bool PuzzleBook::IsInBook(std::string_view text, int level) {
-  const std::string section = BookSection(level);
-  const int count = profile_.CountSectionKeys(profile_path_, section);
-  for (int index = 0; index < count; ++index) {
-    const std::string key = profile_.KeyNameAt(profile_path_, section, index);
-    if (profile_.ReadProfileValue(profile_path_, section, key) == text) return true;
-  }
-  return false;
+  const ProfileSnapshot book = profile_.ReadProfile(profile_path_);
+  const std::vector<std::string_view> values = book.SectionValues(BookSection(level));
+  return std::ranges::find(values, text) != values.end();
 }
 
 }  // namespace korvani

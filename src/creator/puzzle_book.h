@@ -20,6 +20,9 @@ struct BookPick {
   bool operator==(const BookPick&) const = default;
 };
 
+// Whether StoreInBook tells the user what became of the grid.
+enum class BookMessages { kShow, kQuiet };
+
 // What StoreInBook did with a grid.
 enum class StoreOutcome {
   kSaved,
@@ -39,15 +42,23 @@ class PuzzleBook {
   // at random, or a new one when the level has none, the pick would repeat
   // the last, or the stored value is not a puzzle with exactly one solution
   // (it stays in the book as it is). "" when nothing could be had (an empty
-  // stored value, or the user cancelled the generator).
+  // stored value, or the user cancelled the generator). The book is read
+  // once, and a book that cannot be read or written is reported once
+  // (see FileProblem); its level counts as empty.
   std::string GetBookPuzzle(int level);
-  // Files `text` (a GridString) under its graded level, unless it has no
-  // solution or several, or is stored there already; `quiet` 0 tells the
-  // user the outcome. On return `text` is in book form, except after a
-  // refusal, which leaves it as it was.
-  StoreOutcome StoreInBook(std::string& text, int quiet);
-  // True when the book-form `text` is stored in the section of `level`.
+  // Files `grid` (a GridString) in book form under its graded level, unless
+  // it has no solution or several, or is stored there already; with
+  // BookMessages::kShow the user is told the outcome. The key is the
+  // section's count plus one, or the next number after it that no stored
+  // line uses: a stored line is never replaced.
+  StoreOutcome StoreInBook(std::string_view grid, BookMessages messages = BookMessages::kShow);
+  // True when the book-form `text` equals a value stored in the section of
+  // `level`.
   bool IsInBook(std::string_view text, int level);
+  // True when the last GetBookPuzzle or StoreInBook could not read the book
+  // (other than its not existing yet) or could not write it; the user has
+  // been told why.
+  bool FileProblem() const { return file_problem_; }
   // The section of `level` for the engine's size: "3Easy", "4Mild", "3".
   std::string BookSection(int level) const;
 
@@ -58,6 +69,9 @@ class PuzzleBook {
   // True when the stored `book_form` is a puzzle of this size with exactly
   // one solution.
   bool IsProperPuzzle(std::string_view book_form) const;
+  // StoreInBook within an operation that may have told the user about the
+  // book's file already.
+  StoreOutcome Store(std::string_view grid, BookMessages messages, ReportedProblems& told);
 
   ProfileStore& profile_;
   std::string profile_path_;
@@ -68,10 +82,11 @@ class PuzzleBook {
   Toolkit& toolkit_;
   const LevelNames& names_;
   BookPick last_pick_;
+  bool file_problem_ = false;
 };
 
-// Turns a GridString into book form in place (digit i -> character 71 + i,
-// "0" -> "x") and returns it.
-std::string& EncodeBookForm(std::string& grid, std::string_view digit_set);
+// The book form of a GridString: digit number i becomes character 71 + i
+// ("1" -> "H"), "0" becomes "x"; other characters stay as they are.
+std::string EncodeBookForm(std::string_view grid, std::string_view digit_set);
 
 }  // namespace korvani

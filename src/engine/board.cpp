@@ -1,31 +1,32 @@
 // Korvani Sudoku. Licensed under the MIT licence.
-#include <bit>
-
-#include "engine/engine.h"
+#include "engine/board.h"
 
 namespace korvani {
 
-Engine::Engine(Toolkit& toolkit) : toolkit_(toolkit) {}
-
-void Engine::InitBoard() {
+void Board::Init() {
   if (box_size_ == 0) box_size_ = 3;
   grid_size_ = box_size_ * box_size_;
   cell_count_ = grid_size_ * grid_size_;
   digit_set_ = std::string(kAllDigits.substr(0, static_cast<std::size_t>(grid_size_)));
   full_mask_ = (DigitMask{1} << grid_size_) - 1;
 
-  for (auto& layer : unit_table_) layer.fill(0);
+  row_cells_ = {};
+  column_cells_ = {};
+  box_cells_ = {};
   candidates_.fill(0);
-  saved_candidates_.fill(0);
   cell_values_.fill('\0');
-  pending_.fill(0);
-  pending_count_ = 0;
 
   for (int x = 0; x < grid_size_; ++x) {
     for (int y = 0; y < grid_size_; ++y) {
-      unit_table_[0][x * kMaxGridSize + y] = static_cast<std::int16_t>(x * grid_size_ + y + 1);
+      const auto cell = static_cast<std::int16_t>(x * grid_size_ + y + 1);
+      row_cells_[x][y] = cell;
+      column_cells_[y][x] = cell;
+      row_of_[cell] = static_cast<std::int8_t>(x);
+      column_of_[cell] = static_cast<std::int8_t>(y);
     }
   }
+  // Boxes are numbered left to right, then top to bottom; the cells of a
+  // box row by row.
   int box = 0;
   for (int band = 0; band < box_size_; ++band) {
     for (int stack = 0; stack < box_size_; ++stack) {
@@ -33,26 +34,13 @@ void Engine::InitBoard() {
       int position = 0;
       for (int m = 0; m < box_size_; ++m) {
         for (int f = 0; f < box_size_; ++f) {
-          unit_table_[1][box * kMaxGridSize + position] =
-              static_cast<std::int16_t>(grid_size_ * m + f + top_left);
-          ++position;
+          const int cell = grid_size_ * m + f + top_left;
+          box_cells_[box][position++] = static_cast<std::int16_t>(cell);
+          box_of_[cell] = static_cast<std::int8_t>(box);
         }
       }
       ++box;
     }
-  }
-  for (int unit = 0; unit < grid_size_; ++unit) {
-    for (int i = 0; i < grid_size_; ++i) {
-      row_cells_[unit][i] = unit_table_[0][unit * kMaxGridSize + i];
-      column_cells_[unit][i] = unit_table_[0][i * kMaxGridSize + unit];
-      const int cell = unit_table_[1][unit * kMaxGridSize + i];
-      box_cells_[unit][i] = static_cast<std::int16_t>(cell);
-      box_of_[cell] = static_cast<std::int8_t>(unit);
-    }
-  }
-  for (int cell = 1; cell <= cell_count_; ++cell) {
-    row_of_[cell] = static_cast<std::int8_t>(RowOf(cell));
-    column_of_[cell] = static_cast<std::int8_t>(ColumnOf(cell));
   }
   for (int cell = 1; cell <= cell_count_; ++cell) {
     int in_row = 0;
@@ -69,65 +57,54 @@ void Engine::InitBoard() {
     }
   }
   TouchAll();
-  hint_mode_ = false;
 }
 
-void Engine::ClearBoard() {
+void Board::Clear() {
   for (int i = 1; i <= cell_count_; ++i) {
     cell_values_[i] = '\0';
     candidates_[i] = full_mask_;
   }
   TouchAll();
-  marked_method_ = 0;
-  method_trail_.clear();
-  difficulty_score_ = 0;
-  solve_log_.clear();
-  hint_mode_ = false;
-  // A hint found by the previous solve would otherwise stop every later
-  // solve before it starts.
-  hint_stop_ = false;
-  open_cell_count_ = cell_count_;
   grid_string_.assign(static_cast<std::size_t>(cell_count_), '0');
 }
 
-void Engine::SetGiven(int cell, char digit) {
+void Board::SetGiven(int cell, char digit) {
   cell_values_[cell] = digit;
   if (digit != '\0') grid_string_[static_cast<std::size_t>(cell - 1)] = digit;
 }
 
-std::string Engine::Candidates(int cell) const {
+std::string Board::Candidates(int cell) const {
   std::string text;
   AppendCandidateText(text, cell);
   return text;
 }
 
-void Engine::SetCandidates(int cell, std::string_view text) {
+void Board::SetCandidates(int cell, std::string_view text) {
   DigitMask mask = 0;
   for (char ch : text) {
-    int d = DigitNumber(ch);
-    if (d > 0) mask |= DigitMask{1} << (d - 1);
+    const int d = DigitNumber(ch);
+    if (d > 0) mask |= DigitBit(d);
   }
-  candidates_[cell] = mask;
-  TouchAll();
+  SetMask(cell, mask);
 }
 
-std::string Engine::CellValues(int cell) const {
+std::string Board::CellValues(int cell) const {
   return cell_values_[cell] == '\0' ? std::string() : std::string(1, cell_values_[cell]);
 }
 
-void Engine::AppendCandidateText(std::string& out, int cell) const {
-  for (DigitMask m = candidates_[cell]; m != 0; m &= m - 1) {
-    out.push_back(kAllDigits[std::countr_zero(m)]);
-  }
+void Board::AppendCandidateText(std::string& out, int cell) const {
+  for (DigitMask m = candidates_[cell]; m != 0; m &= m - 1) out.push_back(DigitCharOf(m));
 }
 
-void Engine::AppendCellLabel(std::string& out, int cell) const {
+void Board::AppendCellLabel(std::string& out, int cell) const {
   const int row = (cell - 1) / grid_size_;
+  const int column = cell - row * grid_size_;  // 1-based, at most 16
   out.push_back(static_cast<char>('A' + row));
-  out += std::to_string(cell - row * grid_size_);
+  if (column >= 10) out.push_back('1');
+  out.push_back(static_cast<char>('0' + column % 10));
 }
 
-std::string Engine::CellLabel(int cell) const {
+std::string Board::CellLabel(int cell) const {
   std::string label;
   AppendCellLabel(label, cell);
   return label;

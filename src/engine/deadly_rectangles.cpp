@@ -1,48 +1,46 @@
 // Korvani Sudoku. Licensed under the MIT licence.
-#include <bit>
-
-#include "engine/engine.h"
+#include "engine/solver.h"
 
 namespace korvani {
 
-bool Engine::ResolveDeadlyRectangles() {
-  current_method_ = kMethodDeadlyRectangles;
+bool Solver::ResolveDeadlyRectangles() {
+  current_method_ = Method::kDeadlyRectangles;
   bool result = false;
-  std::string from;
-  std::string to;
+  const int grid_size = board_.GridSize();
+  const int box_size = board_.BoxSize();
 
   // The column pass is the row pass on the transposed grid: `at(r, c)`
   // names the cell at line r, position c of the pass.
   for (int pass = 0; pass < 2; ++pass) {
     const bool rows = pass == 0;
-    auto at = [&](int r, int c) { return rows ? CellAt(r, c) : CellAt(c, r); };
-    for (int r = 0; r < grid_size_; ++r) {
-      const int below = box_size_ - (r + 1) % box_size_;
-      if ((r + 1) % box_size_ == 0) continue;  // a band's last line starts none
-      for (int c = 0; c + 1 < grid_size_; ++c) {
+    auto at = [&](int r, int c) {
+      return static_cast<std::int16_t>(rows ? board_.CellAt(r, c) : board_.CellAt(c, r));
+    };
+    for (int r = 0; r < grid_size; ++r) {
+      const int below = box_size - (r + 1) % box_size;
+      if ((r + 1) % box_size == 0) continue;  // a band's last line starts none
+      for (int c = 0; c + 1 < grid_size; ++c) {
         const int a = at(r, c);
-        if (!IsPair(candidates_[a])) continue;
+        if (!IsPair(board_.Mask(a))) continue;
         // Every comparison reads the corner as it stands now: once it has
         // been cut and placed it matches no pair any more.
-        for (int k = 1; k <= grid_size_ - 1 - c; ++k) {
-          if (candidates_[at(r, c + k)] != candidates_[a]) continue;
+        for (int k = 1; k <= grid_size - 1 - c; ++k) {
+          if (board_.Mask(at(r, c + k)) != board_.Mask(a)) continue;
           for (int l = 1; l <= below; ++l) {
-            if (candidates_[at(r + l, c)] != candidates_[a] ||
-                candidates_[at(r + l, c + k)] != candidates_[a]) {
+            const DigitMask pair = board_.Mask(a);
+            if (board_.Mask(at(r + l, c)) != pair || board_.Mask(at(r + l, c + k)) != pair) {
               continue;
             }
-            NoteMethod(kMethodDeadlyRectangles);
-            from.clear();
-            to.clear();
-            if (log_text_enabled_) {
-              AppendCellLabel(from, a);
-              AppendCellLabel(to, at(r + l, c + k));
-            }
-            LogStep(kMethodDeadlyRectangles, '\0', 1, from, to);
-            candidates_[a] &= ~candidates_[a] + 1;
-            Touch(a);
+            NoteMethod(Method::kDeadlyRectangles);
+            Take({.kind = StepKind::kDeadlyRectangle,
+                  .method = Method::kDeadlyRectangles,
+                  .cell = static_cast<std::int16_t>(a),
+                  .digits = pair,
+                  .left = LowestDigit(pair),
+                  .cells = {at(r, c), at(r, c + k), at(r + l, c), at(r + l, c + k)}});
+            board_.SetMask(a, LowestDigit(pair));
             result = true;
-            if (hint_stop_) return true;
+            if (HintStop()) return true;
             PlaceCell(a);
           }
         }

@@ -4,82 +4,28 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <utility>
 #include <vector>
+
+#include "engine/exhaustive_nine.h"
+#include "engine/exhaustive_propagation.h"
 
 namespace korvani {
 namespace {
 
-constexpr std::string_view kDigits = "123456789ABCDEFG";
-
-// Bit d-1 stands for digit number d; 16 digits fit.
-using Mask = std::uint16_t;
-// One bit per unit: 27 or 48 units.
-using UnitSet = std::uint64_t;
-
-// The fixed shape of a grid with boxes of B x B cells, computed at compile
-// time so that the search itself only indexes tables.
-template <int B>
-struct Geometry {
-  static constexpr int kSize = B * B;
-  static constexpr int kCells = kSize * kSize;
-  static constexpr int kUnits = 3 * kSize;  // rows, then columns, then boxes
-  static constexpr int kPeers = 3 * kSize - 2 * B - 1;
-  static constexpr Mask kAll = static_cast<Mask>((1u << kSize) - 1u);
-
-  std::array<std::array<std::uint8_t, kSize>, kUnits> unit_cells{};
-  std::array<std::array<std::uint8_t, 3>, kCells> cell_units{};
-  std::array<std::array<std::uint8_t, kPeers>, kCells> peers{};
-  // The units of each cell's peers together, so an elimination can mark
-  // the units worth a new look without a loop.
-  std::array<UnitSet, kCells> cell_unit_set{};
-};
+using exhaustive::CountDigits;
+using exhaustive::Geometry;
+using exhaustive::kDigits;
+using exhaustive::kGeometry;
+using exhaustive::Mask;
+using exhaustive::Propagation;
 
 template <int B>
-constexpr Geometry<B> MakeGeometry() {
-  using G = Geometry<B>;
-  G g;
-  std::array<int, G::kUnits> filled{};
-  for (int cell = 0; cell < G::kCells; ++cell) {
-    const int row = cell / G::kSize;
-    const int col = cell % G::kSize;
-    const int box = (row / B) * B + col / B;
-    const std::array<int, 3> units = {row, G::kSize + col, 2 * G::kSize + box};
-    for (int k = 0; k < 3; ++k) {
-      g.cell_units[cell][k] = static_cast<std::uint8_t>(units[k]);
-      g.unit_cells[units[k]][filled[units[k]]++] = static_cast<std::uint8_t>(cell);
-      g.cell_unit_set[cell] |= UnitSet{1} << units[k];
-    }
-  }
-  // Row, then column, then the rest of the box: no peer twice.
-  for (int cell = 0; cell < G::kCells; ++cell) {
-    const int row = cell / G::kSize;
-    const int col = cell % G::kSize;
-    int count = 0;
-    for (int k = 0; k < G::kSize; ++k) {
-      if (k != col) g.peers[cell][count++] = static_cast<std::uint8_t>(row * G::kSize + k);
-    }
-    for (int k = 0; k < G::kSize; ++k) {
-      if (k != row) g.peers[cell][count++] = static_cast<std::uint8_t>(k * G::kSize + col);
-    }
-    const int top = row / B * B;
-    const int left = col / B * B;
-    for (int r = top; r < top + B; ++r) {
-      for (int c = left; c < left + B; ++c) {
-        if (r != row && c != col)
-          g.peers[cell][count++] = static_cast<std::uint8_t>(r * G::kSize + c);
-      }
-    }
-  }
-  return g;
-}
-
-template <int B>
-inline constexpr Geometry<B> kGeometry = MakeGeometry<B>();
-
-template <int B>
-class Search {
+class Search : private Propagation<B> {
  public:
   using G = Geometry<B>;
+  using Propagation<B>::Assign;
+  using Propagation<B>::Propagate;
 
   Search(int limit, std::int64_t node_limit) : limit_(limit), node_limit_(node_limit) {}
 
@@ -111,182 +57,93 @@ class Search {
   }
 
  private:
-  struct State {
-    std::array<Mask, G::kCells> cand;  // a solved cell keeps its one digit
-    std::array<Mask, G::kUnits> used;  // digits placed in each unit
-    int unsolved;
+  using State = exhaustive::State<B>;
+  // What a search node branches on: the candidates of one cell, or the
+  // cells of one unit where a digit can still go.
+  struct Branch {
+    int cell = -1;     // the cell of a cell branch; -1 for a unit branch
+    int unit = 0;      // the unit of a unit branch
+    Mask digit = 0;    // the digit of a unit branch
+    Mask untried = 0;  // digits (cell branch) or positions in the unit
   };
   struct Frame {
     State state;
-    int cell;
-    Mask untried;
+    Branch branch;
   };
 
-  // Places `bit` in `cell` and strikes it from the peers; false on a
-  // contradiction. Peers left with one candidate wait in the queue.
-  bool Assign(State& s, int cell, Mask bit) {
-    if ((s.cand[cell] & bit) == 0) return false;
-    s.cand[cell] = bit;
-    for (const auto unit : kGeometry<B>.cell_units[cell]) s.used[unit] |= bit;
-    --s.unsolved;
-    for (const auto peer : kGeometry<B>.peers[cell]) {
-      Mask m = s.cand[peer];
-      if ((m & bit) == 0) continue;
-      m = static_cast<Mask>(m & ~bit);
-      s.cand[peer] = m;
-      if (m == 0) return false;
-      if ((m & (m - 1)) == 0) queue_[queue_size_++] = static_cast<std::uint8_t>(peer);
-      dirty_ |= kGeometry<B>.cell_unit_set[peer];
-    }
-    return true;
-  }
-
-  // A solved cell's one candidate is already among the digits of its row;
-  // an open cell's candidates never are.
-  static bool IsSolved(const State& s, int cell) {
-    return (s.cand[cell] & s.used[kGeometry<B>.cell_units[cell][0]]) != 0;
-  }
-
-  bool DrainQueue(State& s) {
-    while (queue_size_ > 0) {
-      const int cell = queue_[--queue_size_];
-      if (IsSolved(s, cell)) continue;
-      if (!Assign(s, cell, s.cand[cell])) return false;
-    }
-    return true;
-  }
-
-  // Takes `bits` out of an open cell; false when none is left.
-  bool Eliminate(State& s, int cell, Mask bits) {
-    Mask m = s.cand[cell];
-    if ((m & bits) == 0 || IsSolved(s, cell)) return true;
-    m = static_cast<Mask>(m & ~bits);
-    s.cand[cell] = m;
-    if (m == 0) return false;
-    if ((m & (m - 1)) == 0) queue_[queue_size_++] = static_cast<std::uint8_t>(cell);
-    dirty_ |= kGeometry<B>.cell_unit_set[cell];
-    return true;
-  }
-
-  // Where a box's digit lies on one line only, the rest of the line loses
-  // it; where a line's digit lies in one box only, the rest of the box
-  // loses it. Without this, 16x16 grids with many solutions can take
-  // millions of guesses. Eliminations mark their units dirty.
-  bool LockedCandidates(State& s) {
-    constexpr int kSize = G::kSize;
-    for (int across = 0; across < 2; ++across) {  // rows, then columns
-      const auto cell_at = [across](int line, int pos) {
-        return across == 0 ? line * kSize + pos : pos * kSize + line;
-      };
-      for (int band = 0; band < B; ++band) {
-        // segment[i][j]: candidates of line band*B+i inside the j-th box
-        // it crosses.
-        std::array<std::array<Mask, B>, B> segment{};
-        for (int i = 0; i < B; ++i) {
-          for (int j = 0; j < B; ++j) {
-            Mask m = 0;
-            for (int k = 0; k < B; ++k) m |= s.cand[cell_at(band * B + i, j * B + k)];
-            segment[i][j] = m;
-          }
-        }
-        for (int i = 0; i < B; ++i) {
-          const int line = band * B + i;
-          const int line_unit = across * kSize + line;
-          for (int j = 0; j < B; ++j) {
-            const int box_unit = 2 * kSize + (across == 0 ? band * B + j : j * B + band);
-            Mask rest_of_box = 0;
-            Mask rest_of_line = 0;
-            for (int k = 0; k < B; ++k) {
-              if (k != i) rest_of_box |= segment[k][j];
-              if (k != j) rest_of_line |= segment[i][k];
-            }
-            const Mask free =
-                static_cast<Mask>(segment[i][j] & ~s.used[box_unit] & ~s.used[line_unit]);
-            const Mask pointing = static_cast<Mask>(free & ~rest_of_box & rest_of_line);
-            const Mask claiming = static_cast<Mask>(free & ~rest_of_line & rest_of_box);
-            if (pointing != 0) {
-              for (int pos = 0; pos < kSize; ++pos) {
-                if (pos / B != j && !Eliminate(s, cell_at(line, pos), pointing)) return false;
-              }
-            }
-            if (claiming != 0) {
-              for (int k = 0; k < B; ++k) {
-                if (k == i) continue;
-                for (int pos = j * B; pos < j * B + B; ++pos) {
-                  if (!Eliminate(s, cell_at(band * B + k, pos), claiming)) return false;
-                }
-              }
-            }
-          }
-        }
-      }
-    }
-    return true;
-  }
-
-  // Naked and hidden singles until nothing changes; false on a
-  // contradiction. Only units that lost a candidate since their last look
-  // are scanned again.
-  bool Propagate(State& s) {
-    for (;;) {
-      if (!DrainQueue(s)) return false;
-      if (s.unsolved == 0) return true;
-      if (dirty_ == 0) {
-        if (!LockedCandidates(s)) return false;
-        if (dirty_ == 0) return true;
-      }
-      const UnitSet to_scan = dirty_;
-      dirty_ = 0;
-      for (UnitSet rest = to_scan; rest != 0; rest &= rest - 1) {
-        const int unit = std::countr_zero(rest);
-        const auto& cells = kGeometry<B>.unit_cells[unit];
-        Mask once = 0;
-        Mask twice = 0;
-        for (const auto cell : cells) {
-          const Mask m = s.cand[cell];
-          twice |= once & m;
-          once |= m;
-        }
-        if (once != G::kAll) return false;
-        Mask singles = static_cast<Mask>(once & ~twice & ~s.used[unit]);
-        while (singles != 0) {
-          const Mask bit = static_cast<Mask>(singles & (~singles + 1u));
-          singles = static_cast<Mask>(singles & ~bit);
-          int target = -1;
-          for (const auto cell : cells) {
-            if (s.cand[cell] & bit) {
-              target = cell;
-              break;
-            }
-          }
-          // The digit's only cell took another digit in this same pass.
-          if (target < 0 || !Assign(s, target, bit)) return false;
-        }
-      }
-    }
-  }
-
-  static int ChooseCell(const State& s) {
-    int best = -1;
+  // The fewest-candidates rule over both kinds of choice: the open cell
+  // with the fewest candidates, unless some unit has a digit with fewer
+  // places. A cell with two candidates is taken at once.
+  static Branch ChooseBranch(const State& s) {
+    Branch best;
     int best_count = G::kSize + 1;
     for (int cell = 0; cell < G::kCells; ++cell) {
-      const int count = std::popcount(static_cast<unsigned>(s.cand[cell]));
-      if (count >= 2 && count < best_count) {
-        best = cell;
+      const Mask m = s.cand[cell];
+      const Mask rest = static_cast<Mask>(m & (m - 1));
+      if (rest == 0) continue;  // decided
+      if ((rest & (rest - 1)) == 0) return Branch{cell, 0, 0, m};
+      const int count = CountDigits(m);
+      if (count < best_count) {
+        best = Branch{cell, 0, 0, m};
         best_count = count;
-        if (count == 2) break;
       }
+    }
+    // Places per digit in each unit, counted in bit planes: a digit with
+    // fewer places than the best cell has candidates branches better.
+    for (int unit = 0; unit < G::kUnits && best_count > 2; ++unit) {
+      const auto& cells = kGeometry<B>.unit_cells[unit];
+      Mask ones = 0, twos = 0, fours = 0, eights = 0;
+      for (const auto cell : cells) {
+        Mask m = s.cand[cell];
+        if ((m & (m - 1)) == 0) continue;
+        const Mask carry1 = ones & m;
+        ones ^= m;
+        const Mask carry2 = twos & carry1;
+        twos ^= carry1;
+        const Mask carry4 = fours & carry2;
+        fours ^= carry2;
+        eights |= carry4;
+      }
+      // Exactly two places: the best there is, once singles are gone.
+      const Mask two = static_cast<Mask>(~ones & twos & ~fours & ~eights & ~s.used[unit]);
+      const Mask three = static_cast<Mask>(ones & twos & ~fours & ~eights & ~s.used[unit]);
+      const Mask pick = two != 0 ? two : best_count > 3 ? three : Mask{0};
+      if (pick == 0) continue;
+      const Mask digit = static_cast<Mask>(pick & (~pick + 1U));
+      Mask places = 0;
+      for (int pos = 0; pos < G::kSize; ++pos) {
+        const Mask m = s.cand[cells[pos]];
+        if ((m & digit) != 0 && (m & (m - 1)) != 0) places |= static_cast<Mask>(1U << pos);
+      }
+      best = Branch{-1, unit, digit, places};
+      best_count = two != 0 ? 2 : 3;
     }
     return best;
   }
 
-  // Returns true when the search should stop.
+  // The cell and digit of one alternative `pick` (a bit of the branch's
+  // untried set).
+  static std::pair<int, Mask> Alternative(const Branch& branch, Mask pick) {
+    if (branch.cell >= 0) return {branch.cell, pick};
+    return {kGeometry<B>.unit_cells[branch.unit][std::countr_zero(static_cast<unsigned>(pick))],
+            branch.digit};
+  }
+
+  // Counts a solution; returns true when the search should stop. A run
+  // after a restart may meet the first solution again, which counts once.
   bool Record(const State& s, ExhaustiveResult& result) {
+    std::string& first = result.solution;
     if (result.solutions == 0) {
-      result.solution.resize(G::kCells);
+      first.resize(G::kCells);
       for (int cell = 0; cell < G::kCells; ++cell) {
-        result.solution[cell] = kDigits[std::countr_zero(static_cast<unsigned>(s.cand[cell]))];
+        first[cell] = kDigits[std::countr_zero(static_cast<unsigned>(s.cand[cell]))];
       }
+    } else if (restarts_ > 0) {
+      bool same = true;
+      for (int cell = 0; cell < G::kCells && same; ++cell) {
+        same = first[cell] == kDigits[std::countr_zero(static_cast<unsigned>(s.cand[cell]))];
+      }
+      if (same) return false;
     }
     ++result.solutions;
     return result.solutions >= limit_;
@@ -295,58 +152,93 @@ class Search {
   // Tries `bit` in `cell` of `s`, in place. Returns the outcome for the
   // frame holding `s`: whether `s` is now a consistent, unsolved state.
   bool TryInPlace(State& s, int cell, Mask bit) {
-    queue_size_ = 0;
-    dirty_ = 0;
+    this->Reset();
     return Assign(s, cell, bit) && Propagate(s);
   }
 
-  // Depth-first search with an explicit stack of states. The last digit
-  // of a cell is tried in the frame's own state, so each frame stands for
-  // one open cell and the depth never exceeds the cell count.
+  // Depth-first search with an explicit stack of states. The last
+  // alternative of a branch is tried in the frame's own state, so the depth
+  // never exceeds the cell count. A run that has used up its budget of
+  // guesses starts again with its alternatives in another (pseudo-random,
+  // fixed) order and twice the budget: a grid with many solutions can hide
+  // them behind one early wrong choice whose subtree holds none, and a
+  // fresh order rarely makes the same choice.
   void Explore(const State& start, ExhaustiveResult& result) {
-    std::vector<Frame> stack;
-    stack.reserve(32);
-    const int first = ChooseCell(start);
-    stack.push_back({start, first, start.cand[first]});
-    while (!stack.empty()) {
+    std::int64_t budget = kFirstBudget;
+    for (;;) {
+      const RunEnd end = Run(start, result, budget);
+      if (end != RunEnd::kBudget) return;
+      // The next run searches the whole tree again: it meets every
+      // solution of this one, the first of them excepted.
+      if (result.solutions > 1) result.solutions = 1;
+      ++restarts_;
+      budget *= 2;
+    }
+  }
+
+  enum class RunEnd { kDone, kStopped, kBudget };
+  // 9x9 grids never need restarts in practice; a few 16x16 grids with
+  // many solutions need them after a few thousand guesses.
+  static constexpr std::int64_t kFirstBudget = B == 3 ? std::int64_t{1} << 22 : 4096;
+
+  RunEnd Run(const State& start, ExhaustiveResult& result, std::int64_t budget) {
+    stack_.clear();
+    stack_.push_back({start, ChooseBranch(start)});
+    while (!stack_.empty()) {
       if (node_limit_ > 0 && result.nodes >= node_limit_) {
         result.status = ExhaustiveStatus::kNodeLimit;
-        return;
+        return RunEnd::kStopped;
       }
+      if (--budget < 0) return RunEnd::kBudget;
       ++result.nodes;
-      Frame& top = stack.back();
-      const Mask bit = static_cast<Mask>(top.untried & (~top.untried + 1u));
-      top.untried = static_cast<Mask>(top.untried & ~bit);
-      if (top.untried == 0) {
-        if (!TryInPlace(top.state, top.cell, bit)) {
-          stack.pop_back();
+      Frame& top = stack_.back();
+      const Mask pick = NextPick(top.branch.untried);
+      top.branch.untried = static_cast<Mask>(top.branch.untried & ~pick);
+      const auto [cell, bit] = Alternative(top.branch, pick);
+      if (top.branch.untried == 0) {
+        if (!TryInPlace(top.state, cell, bit)) {
+          stack_.pop_back();
         } else if (top.state.unsolved == 0) {
-          if (Record(top.state, result)) return;
-          stack.pop_back();
+          if (Record(top.state, result)) return RunEnd::kStopped;
+          stack_.pop_back();
         } else {
-          top.cell = ChooseCell(top.state);
-          top.untried = top.state.cand[top.cell];
+          top.branch = ChooseBranch(top.state);
         }
         continue;
       }
       State next = top.state;
-      if (!TryInPlace(next, top.cell, bit)) continue;
+      if (!TryInPlace(next, cell, bit)) continue;
       if (next.unsolved == 0) {
-        if (Record(next, result)) return;
+        if (Record(next, result)) return RunEnd::kStopped;
         continue;
       }
-      const int cell = ChooseCell(next);
-      const Mask untried = next.cand[cell];
-      stack.push_back({next, cell, untried});
+      const Branch branch = ChooseBranch(next);
+      stack_.push_back({next, branch});
     }
+    return RunEnd::kDone;
+  }
+
+  // The alternative to try next: the lowest in the first run, a
+  // pseudo-random one after a restart.
+  Mask NextPick(Mask untried) {
+    if (restarts_ == 0) return static_cast<Mask>(untried & (~untried + 1u));
+    // xorshift64: a fixed sequence, so that every run of the program
+    // searches alike.
+    random_ ^= random_ << 13;
+    random_ ^= random_ >> 7;
+    random_ ^= random_ << 17;
+    int skip = static_cast<int>(random_ % static_cast<std::uint64_t>(CountDigits(untried)));
+    Mask rest = untried;
+    for (; skip > 0; --skip) rest &= static_cast<Mask>(rest - 1);
+    return static_cast<Mask>(rest & (~rest + 1u));
   }
 
   int limit_;
   std::int64_t node_limit_;
+  int restarts_ = 0;
+  std::uint64_t random_ = 0x9E3779B97F4A7C15ULL;
+  std::vector<Frame> stack_;
   bool clashed_ = false;
-  std::array<std::uint8_t, G::kCells> queue_{};
-  int queue_size_ = 0;
-  UnitSet dirty_ = 0;
 };
 
 }  // namespace
@@ -354,9 +246,7 @@ class Search {
 ExhaustiveResult SolveExhaustive(std::string_view grid, int box_size, int limit,
                                  std::int64_t node_limit) {
   const int clamped_limit = limit < 1 ? 1 : limit;
-  if (box_size == 3 && grid.size() == Geometry<3>::kCells) {
-    return Search<3>(clamped_limit, node_limit).Run(grid);
-  }
+  if (box_size == 3 && grid.size() == 81) return SolveNine(grid, clamped_limit, node_limit);
   if (box_size == 4 && grid.size() == Geometry<4>::kCells) {
     return Search<4>(clamped_limit, node_limit).Run(grid);
   }

@@ -153,34 +153,6 @@ bool ValidGridSize(int grid_size, std::string* error) {
 
 }  // namespace
 
-std::optional<std::string> ParseGridLine(std::string_view line, std::string* error) {
-  if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  if (line.empty()) {
-    SetError(error, "is empty");
-    return std::nullopt;
-  }
-  int grid_size = 0;
-  if (line.size() == 81) grid_size = 9;
-  if (line.size() == 256) grid_size = 16;
-  if (grid_size == 0) {
-    SetError(error,
-             "has " + Count(line.size(), "character") + "; a grid has 81 (9x9) or 256 (16x16)");
-    return std::nullopt;
-  }
-  const std::string_view digits = DigitsOfSize(grid_size);
-  std::string grid(line);
-  for (std::size_t i = 0; i < grid.size(); ++i) {
-    if (grid[i] == '.') grid[i] = '0';
-    if (grid[i] != '0' && digits.find(grid[i]) == std::string_view::npos) {
-      SetError(error, "character " + Describe(grid[i]) + " at position " + std::to_string(i + 1) +
-                          " is not a digit of a " + SizeName(grid_size) + " grid");
-      return std::nullopt;
-    }
-  }
-  return grid;
-}
-
 std::string_view KvnFirstField(std::string_view content) {
   return content.substr(0, content.find_first_of(",\r\n"));
 }

@@ -12,13 +12,6 @@
 
 namespace korvani {
 
-// One line holding a whole grid: 81 (9x9) or 256 (16x16) characters, a
-// trailing CR or CR LF ignored. "0" and "." are empty cells; every other
-// character must be a digit of that size's DigitSet (case-sensitive). On
-// success returns the GridString with "." turned into "0"; otherwise
-// nullopt and, when `error` is not null, what is wrong.
-std::optional<std::string> ParseGridLine(std::string_view line, std::string* error);
-
 // The first field of a grid file: the text before the first comma, CR or
 // LF. Its length is what Load compares with CellCount.
 std::string_view KvnFirstField(std::string_view content);

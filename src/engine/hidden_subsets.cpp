@@ -1,7 +1,7 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include <bit>
 
-#include "engine/engine.h"
+#include "engine/solver.h"
 
 namespace korvani {
 namespace {
@@ -10,8 +10,8 @@ constexpr int kMaxSubset = 4;
 
 // Where one digit can go in a unit: how many cells, and the first four.
 struct DigitCells {
-  int count = 0;
-  std::array<int, kMaxSubset + 1> cells{};  // slots 1..4
+  int count;
+  std::array<int, kMaxSubset + 1> cells;  // slots 1..4
 };
 
 }  // namespace
@@ -20,11 +20,10 @@ struct DigitCells {
 // the unit. Counting places for all digits at once, one bit plane per
 // binary digit of the count (counts above seven only need to be told from
 // two to four), rules most units out before the slow search.
-std::array<DigitMask, 5> Engine::HiddenSubsetCandidates(const UnitCells& unit_cells,
-                                                        int grid_size) const {
+std::array<DigitMask, 5> Solver::HiddenSubsetCandidates(const Board::UnitCells& unit_cells) const {
   DigitMask ones = 0, twos = 0, fours = 0, eights = 0;
-  for (int i = 0; i < grid_size; ++i) {
-    const DigitMask m = candidates_[unit_cells[i]];
+  for (int i = 0; i < board_.GridSize(); ++i) {
+    const DigitMask m = board_.Mask(unit_cells[i]);
     const DigitMask carry1 = ones & m;
     ones ^= m;
     const DigitMask carry2 = twos & carry1;
@@ -48,97 +47,101 @@ std::array<DigitMask, 5> Engine::HiddenSubsetCandidates(const UnitCells& unit_ce
   return by_count;
 }
 
-bool Engine::FindHiddenSubsets() {
-  current_method_ = kMethodHiddenSubsets;
+bool Solver::FindHiddenSubsets() {
+  current_method_ = Method::kHiddenSubsets;
   bool result = false;
-  std::array<DigitCells, kMaxGridSize> digit_cells{};
-  // Groups of digits sharing a first cell: digits in ascending order.
-  std::array<std::array<int, kMaxGridSize>, kMaxGridSize> groups{};
-  std::array<int, kMaxGridSize> group_sizes{};
-  std::string sentence;
-
   // Columns first, then rows, then boxes.
-  for (int pass = 0; pass < 3; ++pass) {
-    for (int unit = 0; unit < grid_size_; ++unit) {
-      const int unit_number = (pass == 0 ? kColumnUnits : pass == 1 ? kRowUnits : kBoxUnits) + unit;
-      if (Unchanged(subsets_clean_at_, unit_number)) continue;
-      const std::uint64_t clock_at_start = change_clock_;
-      const UnitCells& unit_cells = pass == 0   ? column_cells_[unit]
-                                    : pass == 1 ? row_cells_[unit]
-                                                : box_cells_[unit];
-      const std::array<DigitMask, 5> by_count = HiddenSubsetCandidates(unit_cells, grid_size_);
-      const DigitMask wanted = by_count[2] | by_count[3] | by_count[4];
-      if (wanted == 0) {
-        NoteClean(subsets_clean_at_, unit_number);
-        continue;
+  constexpr UnitKind kPasses[] = {UnitKind::kColumn, UnitKind::kRow, UnitKind::kBox};
+  for (const UnitKind kind : kPasses) {
+    const int first_unit = kind == UnitKind::kColumn ? Board::kColumnUnits
+                           : kind == UnitKind::kRow  ? Board::kRowUnits
+                                                     : Board::kBoxUnits;
+    for (int unit = 0; unit < board_.GridSize(); ++unit) {
+      if (Unchanged(subsets_clean_at_, first_unit + unit)) continue;
+      const std::uint64_t clock_at_start = board_.ChangeClock();
+      const std::array<DigitMask, 5> by_count = HiddenSubsetCandidates(board_.CellsOf(kind, unit));
+      if ((by_count[2] | by_count[3] | by_count[4]) != 0 && ApplySubsets(kind, unit, by_count)) {
+        result = true;
       }
-      // Every cell takes part, decided ones included. Built once per unit,
-      // before all three sizes, for the digits that can form a subset.
-      for (DigitMask bits = wanted; bits != 0; bits &= bits - 1) {
-        digit_cells[std::countr_zero(bits)].count = 0;
+      if (board_.ChangeClock() == clock_at_start) NoteClean(subsets_clean_at_, first_unit + unit);
+    }
+  }
+  return result;
+}
+
+// Narrows every subset of `unit` whose cells still hold other digits; true
+// when it narrowed any.
+bool Solver::ApplySubsets(UnitKind kind, int unit, const std::array<DigitMask, 5>& by_count) {
+  const Board::UnitCells& unit_cells = board_.CellsOf(kind, unit);
+  const DigitMask wanted = by_count[2] | by_count[3] | by_count[4];
+  // Only the entries of the wanted digits are ever read, so the tables
+  // need no clearing beyond their counts.
+  std::array<DigitCells, kMaxGridSize> digit_cells;
+  // Groups of digits sharing a first cell: digits in ascending order.
+  std::array<std::array<int, kMaxGridSize>, kMaxGridSize> groups;
+  std::array<int, kMaxGridSize> group_sizes;
+  bool result = false;
+  for (DigitMask bits = wanted; bits != 0; bits &= bits - 1) {
+    digit_cells[std::countr_zero(bits)].count = 0;
+  }
+
+  // Every cell takes part, decided ones included. Built once per unit,
+  // before all three sizes, for the digits that can form a subset.
+  for (int i = 0; i < board_.GridSize(); ++i) {
+    for (DigitMask bits = board_.Mask(unit_cells[i]) & wanted; bits != 0; bits &= bits - 1) {
+      DigitCells& dc = digit_cells[std::countr_zero(bits)];
+      ++dc.count;
+      dc.cells[dc.count] = unit_cells[i];
+    }
+  }
+
+  for (int n = 2; n <= kMaxSubset; ++n) {
+    int group_count = 0;
+    for (DigitMask bits = by_count[static_cast<std::size_t>(n)]; bits != 0; bits &= bits - 1) {
+      const int d = std::countr_zero(bits);
+      int g = 0;
+      while (g < group_count && digit_cells[groups[g][0]].cells[1] != digit_cells[d].cells[1]) {
+        ++g;
       }
-      for (int i = 0; i < grid_size_; ++i) {
-        for (DigitMask bits = candidates_[unit_cells[i]] & wanted; bits != 0; bits &= bits - 1) {
-          DigitCells& dc = digit_cells[std::countr_zero(bits)];
-          ++dc.count;
-          dc.cells[dc.count] = unit_cells[i];
+      if (g == group_count) group_sizes[group_count++] = 0;
+      groups[g][group_sizes[g]++] = d;
+    }
+
+    for (int g = 0; g < group_count; ++g) {
+      if (group_sizes[g] != n) continue;
+      const DigitCells& first = digit_cells[groups[g][0]];
+      bool same_cells = true;
+      DigitMask subset = 0;
+      for (int e = 0; e < n; ++e) {
+        const DigitCells& other = digit_cells[groups[g][e]];
+        subset |= DigitMask{1} << groups[g][e];
+        for (int slot = 1; slot <= n; ++slot) {
+          if (other.cells[slot] != first.cells[slot]) same_cells = false;
         }
       }
-
-      for (int n = 2; n <= kMaxSubset; ++n) {
-        int group_count = 0;
-        for (DigitMask bits = by_count[static_cast<std::size_t>(n)]; bits != 0; bits &= bits - 1) {
-          const int d = std::countr_zero(bits);
-          int g = 0;
-          while (g < group_count && digit_cells[groups[g][0]].cells[1] != digit_cells[d].cells[1])
-            ++g;
-          if (g == group_count) group_sizes[group_count++] = 0;
-          groups[g][group_sizes[g]++] = d;
-        }
-
-        for (int g = 0; g < group_count; ++g) {
-          if (group_sizes[g] != n) continue;
-          const DigitCells& first = digit_cells[groups[g][0]];
-          bool same_cells = true;
-          DigitMask subset = 0;
-          for (int e = 0; e < n; ++e) {
-            const DigitCells& other = digit_cells[groups[g][e]];
-            subset |= DigitMask{1} << groups[g][e];
-            for (int slot = 1; slot <= n; ++slot) {
-              if (other.cells[slot] != first.cells[slot]) same_cells = false;
-            }
-          }
-          if (!same_cells) continue;
-          bool narrowed = true;
-          for (int slot = 1; slot <= n; ++slot) {
-            if (candidates_[first.cells[slot]] != subset) narrowed = false;
-          }
-          if (narrowed) continue;
-
-          if (log_text_enabled_) {
-            sentence = "The values ";
-            for (int e = 0; e < n; ++e) {
-              if (e > 0) sentence += " and ";
-              sentence.push_back(kAllDigits[groups[g][e]]);
-            }
-            sentence += " are set to field [";
-            for (int e = 0; e < n; ++e) {
-              if (e > 0) sentence += " and [";
-              AppendCellLabel(sentence, first.cells[e + 1]);
-              sentence += "]";
-            }
-          }
-          LogStep(kMethodHiddenSubsets, '\0', 1, sentence);
-          result = true;
-          for (int slot = 1; slot <= n; ++slot) {
-            candidates_[first.cells[slot]] = subset;
-            Touch(first.cells[slot]);
-          }
-          // Noted after the change, unlike the other techniques.
-          NoteMethod(kMethodHiddenSubsets);
-        }
+      if (!same_cells) continue;
+      bool narrowed = true;
+      for (int slot = 1; slot <= n; ++slot) {
+        if (board_.Mask(first.cells[slot]) != subset) narrowed = false;
       }
-      if (change_clock_ == clock_at_start) NoteClean(subsets_clean_at_, unit_number);
+      if (narrowed) continue;
+
+      Step step{.kind = StepKind::kHiddenSubset,
+                .method = Method::kHiddenSubsets,
+                .unit_kind = kind,
+                .unit = static_cast<std::int8_t>(unit),
+                .cell = static_cast<std::int16_t>(first.cells[1]),
+                .digits = subset,
+                .left = subset};
+      for (int slot = 1; slot <= n; ++slot) {
+        step.cells[static_cast<std::size_t>(slot - 1)] =
+            static_cast<std::int16_t>(first.cells[slot]);
+      }
+      Take(step);
+      result = true;
+      for (int slot = 1; slot <= n; ++slot) board_.SetMask(first.cells[slot], subset);
+      // Noted after the change, unlike the other techniques.
+      NoteMethod(Method::kHiddenSubsets);
     }
   }
   return result;

@@ -3,25 +3,32 @@
 
 #include <vector>
 
+#include "engine/step_text.h"
+
 namespace korvani {
 
-std::string HintReasoning(std::string_view solve_log, int max_lines) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < solve_log.size()) {
-    std::size_t end = solve_log.find('\n', start);
-    if (end == std::string_view::npos) end = solve_log.size();
-    std::string_view line = solve_log.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    // Each method's block starts afresh at its header; pictures of the
-    // grid come before headers, so they never reach the block.
-    if (line.starts_with("Solving using ")) {
-      lines.clear();
-      lines.push_back(line);
-    } else if (!line.empty() && !lines.empty()) {
-      lines.push_back(line);
+std::string HintReasoning(std::span<const Step> steps, const Board& board, int max_lines) {
+  // The block of the last method: the written steps since the method last
+  // changed. The closing lines of a finished solve belong to no block.
+  std::size_t first_step = 0;
+  std::size_t end = 0;
+  Method method = Method::kNone;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Step& step = steps[i];
+    if (step.kind == StepKind::kFinish) break;
+    if (!IsWritten(step.kind)) continue;
+    if (end == 0 || step.method != method) {
+      first_step = i;
+      method = step.method;
     }
-    start = end + 1;
+    end = i + 1;
+  }
+  if (end == 0) return {};
+
+  std::vector<std::string> lines;
+  lines.emplace_back(InfoOf(method).header);
+  for (std::size_t i = first_step; i < end; ++i) {
+    if (IsWritten(steps[i].kind)) lines.push_back(StepLine(steps[i], board));
   }
   std::string text;
   std::size_t first = 0;

@@ -1,72 +1,66 @@
 // Korvani Sudoku. Licensed under the MIT licence.
-#include <bit>
-
-#include "engine/engine.h"
+#include "engine/solver.h"
 
 namespace korvani {
 
-bool Engine::FindNakedPairs() {
-  current_method_ = kMethodNakedPairs;
+bool Solver::FindNakedPairs() {
+  current_method_ = Method::kNakedPairs;
   bool result = false;
-  std::string pair_text;
-  std::string label_a;
-  std::string label_b;
-  std::string box_label;
+  const int grid_size = board_.GridSize();
 
   // Rows, then columns, then boxes.
-  for (int pass = 0; pass < 3; ++pass) {
-    const char kind = pass == 0 ? 'R' : pass == 1 ? 'C' : 'B';
-    for (int unit = 0; unit < grid_size_; ++unit) {
-      const int unit_number = (pass == 0 ? kRowUnits : pass == 1 ? kColumnUnits : kBoxUnits) + unit;
-      if (Unchanged(pairs_clean_at_, unit_number)) continue;
-      const std::uint64_t clock_at_start = change_clock_;
-      const UnitCells& unit_cells = pass == 0   ? row_cells_[unit]
-                                    : pass == 1 ? column_cells_[unit]
-                                                : box_cells_[unit];
-      for (int j = 0; j + 1 < grid_size_; ++j) {
+  constexpr UnitKind kPasses[] = {UnitKind::kRow, UnitKind::kColumn, UnitKind::kBox};
+  for (const UnitKind kind : kPasses) {
+    const int first_unit = kind == UnitKind::kRow      ? Board::kRowUnits
+                           : kind == UnitKind::kColumn ? Board::kColumnUnits
+                                                       : Board::kBoxUnits;
+    for (int unit = 0; unit < grid_size; ++unit) {
+      if (Unchanged(pairs_clean_at_, first_unit + unit)) continue;
+      const std::uint64_t clock_at_start = board_.ChangeClock();
+      const Board::UnitCells& unit_cells = board_.CellsOf(kind, unit);
+      for (int j = 0; j + 1 < grid_size; ++j) {
         // The pair is read once at j and used for every comparison there.
-        const DigitMask pair = candidates_[unit_cells[j]];
+        const DigitMask pair = board_.Mask(unit_cells[j]);
         if (!IsPair(pair)) continue;
-        for (int k = j + 1; k < grid_size_; ++k) {
-          if (candidates_[unit_cells[k]] != pair) continue;
-          const DigitMask pair_digits[2] = {pair & (~pair + 1), pair & (pair - 1)};
+        for (int k = j + 1; k < grid_size; ++k) {
+          if (board_.Mask(unit_cells[k]) != pair) continue;
+          const DigitMask pair_digits[2] = {LowestDigit(pair), pair & (pair - 1)};
           bool logged = false;
-          for (int l = 0; l < grid_size_; ++l) {
+          for (int l = 0; l < grid_size; ++l) {
             if (l == j || l == k) continue;
             const int x = unit_cells[l];
             for (const DigitMask digit : pair_digits) {
               // Any cell holding the digit loses it, decided or not.
-              if ((candidates_[x] & digit) == 0) continue;
-              const char digit_char = kAllDigits[std::countr_zero(digit)];
-              NoteMethod(kMethodNakedPairs);
+              if ((board_.Mask(x) & digit) == 0) continue;
+              NoteMethod(Method::kNakedPairs);
               if (!logged) {
-                pair_text.clear();
-                label_a.clear();
-                label_b.clear();
-                box_label.clear();
-                if (log_text_enabled_) {
-                  pair_text.push_back(kAllDigits[std::countr_zero(pair_digits[0])]);
-                  pair_text.push_back(kAllDigits[std::countr_zero(pair_digits[1])]);
-                  AppendCellLabel(label_a, unit_cells[j]);
-                  AppendCellLabel(label_b, unit_cells[k]);
-                  if (kind == 'B') AppendCellLabel(box_label, unit_cells[0]);
-                }
-                LogStep(kMethodNakedPairs, kind, 0, pair_text, label_a, label_b, box_label);
+                Take({.kind = StepKind::kNakedPair,
+                      .method = Method::kNakedPairs,
+                      .unit_kind = kind,
+                      .unit = static_cast<std::int8_t>(unit),
+                      .digits = pair,
+                      .cells = {unit_cells[j], unit_cells[k]}});
                 logged = true;
               }
-              candidates_[x] &= ~digit;
-              Touch(x);
+              board_.RemoveDigits(x, digit);
               result = true;
-              LogStep(kMethodNakedPairs, '\0', x, std::string_view(&digit_char, 1));
-              if (IsSingle(candidates_[x])) {
-                if (hint_stop_) return true;
+              const DigitMask left = board_.Mask(x);
+              Take({.kind = StepKind::kRemoval,
+                    .method = Method::kNakedPairs,
+                    .unit_kind = kind,
+                    .unit = static_cast<std::int8_t>(unit),
+                    .cell = static_cast<std::int16_t>(x),
+                    .digits = digit,
+                    .left = left});
+              if (IsSingle(left)) {
+                if (HintStop()) return true;
                 PlaceCell(x);
               }
             }
           }
         }
       }
-      if (change_clock_ == clock_at_start) NoteClean(pairs_clean_at_, unit_number);
+      if (board_.ChangeClock() == clock_at_start) NoteClean(pairs_clean_at_, first_unit + unit);
     }
   }
   return result;

@@ -7,8 +7,8 @@
 
 namespace korvani {
 
-void PrintGrid(std::string_view grid, PrintSettings& settings, Grader& grader, Toolkit& toolkit,
-               PuzzlePrinter& printer, std::optional<int> dealt_level) {
+void PrintGrid(std::string_view grid, int level, PrintSettings& settings, Toolkit& toolkit,
+               PuzzlePrinter& printer) {
   if (!GridHasPuzzle(grid)) {
     toolkit.ShowMessage(kNothingToPrintMessage);
     return;
@@ -17,9 +17,6 @@ void PrintGrid(std::string_view grid, PrintSettings& settings, Grader& grader, T
   settings.PuzzlesPerPage = 1;
   settings.PrintCount = 1;
   settings.PrintCaption = 1;
-  // A fresh grade is random and may name a level next to the one the
-  // puzzle was dealt at; the caption must not contradict the label.
-  const int level = dealt_level ? *dealt_level : grader.GradePuzzle(s, kGradeSilent);
   settings.PrintLevels = std::to_string(level);
   settings.PrintGrids = {s};
 

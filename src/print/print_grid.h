@@ -1,10 +1,8 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
-#include "creator/grader.h"
 #include "platform/toolkit.h"
 #include "print/print_settings.h"
 #include "print/puzzle_printer.h"
@@ -18,11 +16,10 @@ inline constexpr const char* kNothingToPrintMessage = "Oops! Nothing to print...
 // The main window's Print command for the grid on screen. `grid` is the
 // GridString read from the cells. An empty or a full grid gets the message
 // "Oops! Nothing to print..." and nothing else. Otherwise fills `settings`
-// for one captioned puzzle, one to a page, with its level: `dealt_level`
-// when the caller knows the grid as a puzzle dealt at that level, else a
-// silent grade by `grader` (whose engine must be set up for the grid's
-// size); then prints it while the "Talking to your printer..." window shows.
-void PrintGrid(std::string_view grid, PrintSettings& settings, Grader& grader, Toolkit& toolkit,
-               PuzzlePrinter& printer, std::optional<int> dealt_level = std::nullopt);
+// for one captioned puzzle, one to a page, with `level` (0..6: the level
+// the puzzle was dealt at, or else the caller's silent grade of the grid)
+// and prints it while the "Talking to your printer..." window shows.
+void PrintGrid(std::string_view grid, int level, PrintSettings& settings, Toolkit& toolkit,
+               PuzzlePrinter& printer);
 
 }  // namespace korvani

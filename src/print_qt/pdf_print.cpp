@@ -1,14 +1,16 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include "print_qt/pdf_print.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSizeF>
 #include <QString>
 
+#include "platform/file_writing.h"
 #include "print_qt/qt_printer_surface.h"
 
 namespace korvani {
@@ -28,18 +30,15 @@ QPageLayout LayoutOf(const PdfPageSetup& setup) {
 
 }  // namespace
 
-PdfPrintResult PrintToPdf(const std::string& path, const std::function<void(PrinterSurface&)>& draw,
-                          const PdfPageSetup& setup) {
+PdfPrintResult RenderPdf(const std::function<void(PrinterSurface&)>& draw, std::string* pdf,
+                         const PdfPageSetup& setup) {
   PdfPrintResult result;
-  const QString file_name = QString::fromStdString(path);
-  QSaveFile file(file_name);
-  if (!file.open(QIODevice::WriteOnly)) {
-    result.error = "cannot write " + path + ": " + file.errorString().toStdString();
-    return result;
-  }
-
+  pdf->clear();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
   {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&buffer);
     writer.setResolution(setup.resolution);
     writer.setPageLayout(LayoutOf(setup));
     writer.setCreator(QStringLiteral("Korvani Sudoku"));
@@ -48,22 +47,29 @@ PdfPrintResult PrintToPdf(const std::string& path, const std::function<void(Prin
     surface.EndDoc();
     result.pages = surface.PageCount();
     if (surface.Failed()) {
-      file.cancelWriting();
-      result.error = "cannot write " + path + ": the PDF writer refused to start";
+      result.error = "the PDF writer refused to start";
       return result;
     }
   }
-
-  if (result.pages == 0) {
-    file.cancelWriting();
-    result.ok = true;
-    return result;
-  }
-  if (!file.commit()) {
-    result.error = "cannot write " + path + ": " + file.errorString().toStdString();
-    return result;
-  }
+  if (result.pages > 0) pdf->assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
   result.ok = true;
+  return result;
+}
+
+PdfPrintResult PrintToPdf(const std::string& path, const std::function<void(PrinterSurface&)>& draw,
+                          const PdfPageSetup& setup) {
+  std::string pdf;
+  PdfPrintResult result = RenderPdf(draw, &pdf, setup);
+  if (!result.ok) {
+    result.error = "cannot write " + path + ": " + result.error;
+    return result;
+  }
+  if (result.pages == 0) return result;
+  std::string problem;
+  if (!WriteFileContent(path, pdf, &problem)) {
+    result.ok = false;
+    result.error = "cannot write " + path + ": " + problem;
+  }
   return result;
 }
 

@@ -27,10 +27,19 @@ struct PdfPrintResult {
   std::string error;  // why the file could not be written, when !ok
 };
 
-// Runs `draw` on a surface that writes the PDF file `path`. The file is
-// written beside the target and moved into place only when complete, so a
-// failed print leaves any earlier file at `path` as it was; when `draw`
-// draws nothing, no file is written. Needs a QGuiApplication.
+// Runs `draw` on a surface that makes a PDF document in memory and puts
+// its bytes in `pdf` ("" when `draw` draws nothing, or on failure). Needs a
+// QGuiApplication.
+PdfPrintResult RenderPdf(const std::function<void(PrinterSurface&)>& draw, std::string* pdf,
+                         const PdfPageSetup& setup = {});
+
+// Runs `draw` and writes the PDF document to `path`, a name in the file
+// system's own bytes, used as it is: through WriteFileContent, so a
+// regular file is written beside the target and renamed into place only
+// when every byte is on disk (a failed print, a full disk among them,
+// leaves any earlier file at `path` as it was and no partial file), and a
+// device or a named pipe is written into and checked. When `draw` draws
+// nothing, no file is written. Needs a QGuiApplication.
 PdfPrintResult PrintToPdf(const std::string& path, const std::function<void(PrinterSurface&)>& draw,
                           const PdfPageSetup& setup = {});
 

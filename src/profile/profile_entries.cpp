@@ -2,9 +2,6 @@
 #include "profile/profile_entries.h"
 
 #include <algorithm>
-#include <vector>
-
-#include "profile/profile_file.h"
 
 namespace korvani {
 namespace {
@@ -27,6 +24,10 @@ bool SameName(std::string_view a, std::string_view b) {
   });
 }
 
+bool IsExactHeader(std::string_view line) {
+  return !line.empty() && line.front() == '[' && line.back() == ']';
+}
+
 // The name of a section header as the Windows functions read it: "[" after
 // optional spaces, the name up to the first "]", spaces trimmed.
 std::optional<std::string_view> LooseHeaderName(std::string_view line) {
@@ -37,37 +38,28 @@ std::optional<std::string_view> LooseHeaderName(std::string_view line) {
   return Trim(line.substr(1, close - 1));
 }
 
-struct SectionSpan {
-  std::size_t header = 0;  // index of the header line
-  std::size_t end = 0;     // index of the next header line, or the line count
-};
-
-std::optional<SectionSpan> FindSection(const std::vector<ProfileLine>& lines,
-                                       std::string_view section) {
-  const std::string exact = "[" + std::string(section) + "]";
-  auto header = std::ranges::find_if(lines, [&](const ProfileLine& l) { return l.text == exact; });
-  if (header == lines.end()) {
-    header = std::ranges::find_if(lines, [&](const ProfileLine& l) {
-      const auto name = LooseHeaderName(l.text);
-      return name && SameName(*name, Trim(section));
-    });
-  }
-  if (header == lines.end()) return std::nullopt;
-  const auto next = std::find_if(header + 1, lines.end(), [](const ProfileLine& l) {
-    return LooseHeaderName(l.text).has_value();
-  });
-  return SectionSpan{static_cast<std::size_t>(header - lines.begin()),
-                     static_cast<std::size_t>(next - lines.begin())};
+// The first line after `header` that starts another section for the
+// loose lookup; every exact header is one, so this never lies past the
+// exact section's end.
+std::size_t LooseSectionEnd(const std::vector<ProfileLine>& lines, std::size_t header) {
+  const auto next =
+      std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(header) + 1, lines.end(),
+                   [](const ProfileLine& l) { return LooseHeaderName(l.text).has_value(); });
+  return static_cast<std::size_t>(next - lines.begin());
 }
 
-std::optional<std::size_t> FindKey(const std::vector<ProfileLine>& lines, SectionSpan span,
-                                   std::string_view key) {
-  for (std::size_t i = span.header + 1; i < span.end; ++i) {
-    const auto equals = lines[i].text.find('=');
-    if (equals == std::string_view::npos) continue;
-    if (SameName(Trim(lines[i].text.substr(0, equals)), Trim(key))) return i;
+std::optional<SectionSpan> FindLooseSection(const std::vector<ProfileLine>& lines,
+                                            std::string_view section) {
+  if (const auto exact = FindExactSection(lines, section)) {
+    return SectionSpan{exact->header, LooseSectionEnd(lines, exact->header)};
   }
-  return std::nullopt;
+  const auto header = std::ranges::find_if(lines, [&](const ProfileLine& l) {
+    const auto name = LooseHeaderName(l.text);
+    return name && SameName(*name, Trim(section));
+  });
+  if (header == lines.end()) return std::nullopt;
+  const auto index = static_cast<std::size_t>(header - lines.begin());
+  return SectionSpan{index, LooseSectionEnd(lines, index)};
 }
 
 std::string_view Unquoted(std::string_view value) {
@@ -80,22 +72,46 @@ std::string_view Unquoted(std::string_view value) {
 
 }  // namespace
 
-std::optional<std::string> FindProfileValue(std::string_view content, std::string_view section,
-                                            std::string_view key) {
-  const std::vector<ProfileLine> lines = SplitProfileLines(content);
-  const auto span = FindSection(lines, section);
-  if (!span) return std::nullopt;
-  const auto index = FindKey(lines, *span, key);
-  if (!index) return std::nullopt;
-  const std::string_view text = lines[*index].text;
-  return std::string(Unquoted(Trim(text.substr(text.find('=') + 1))));
+std::optional<SectionSpan> FindExactSection(const std::vector<ProfileLine>& lines,
+                                            std::string_view section) {
+  const auto header = std::ranges::find_if(lines, [&](const ProfileLine& l) {
+    return l.text.size() == section.size() + 2 && l.text.front() == '[' && l.text.back() == ']' &&
+           l.text.substr(1, section.size()) == section;
+  });
+  if (header == lines.end()) return std::nullopt;
+  const auto next = std::find_if(header + 1, lines.end(),
+                                 [](const ProfileLine& l) { return IsExactHeader(l.text); });
+  return SectionSpan{static_cast<std::size_t>(header - lines.begin()),
+                     static_cast<std::size_t>(next - lines.begin())};
 }
 
-std::string WithProfileValue(std::string_view content, std::string_view section,
-                             std::string_view key, std::string_view value) {
-  const std::vector<ProfileLine> lines = SplitProfileLines(content);
+std::string_view ValueOfKeyLine(std::string_view line) {
+  const auto equals = line.find('=');
+  if (equals == std::string_view::npos) return {};
+  return Unquoted(Trim(line.substr(equals + 1)));
+}
+
+bool KeyLineNames(std::string_view line, std::string_view key) {
+  const auto equals = line.find('=');
+  return equals != std::string_view::npos && SameName(Trim(line.substr(0, equals)), Trim(key));
+}
+
+std::optional<std::string> FindProfileValue(const std::vector<ProfileLine>& lines,
+                                            std::string_view section, std::string_view key) {
+  const auto span = FindLooseSection(lines, section);
+  if (!span) return std::nullopt;
+  for (std::size_t i = span->header + 1; i < span->end; ++i) {
+    if (KeyLineNames(lines[i].text, key)) return std::string(ValueOfKeyLine(lines[i].text));
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> WithAddedProfileValue(std::string_view content,
+                                                 const std::vector<ProfileLine>& lines,
+                                                 std::string_view section, std::string_view key,
+                                                 std::string_view value) {
   const std::string entry = std::string(key) + "=" + std::string(value) + std::string(kLineEnd);
-  const auto span = FindSection(lines, section);
+  const auto span = FindExactSection(lines, section);
   if (!span) {
     std::string updated(content);
     if (!updated.empty() && updated.back() != '\n' && updated.back() != '\r') {
@@ -103,21 +119,24 @@ std::string WithProfileValue(std::string_view content, std::string_view section,
     }
     return updated + "[" + std::string(section) + "]" + std::string(kLineEnd) + entry;
   }
-  if (const auto index = FindKey(lines, *span, key)) {
-    const ProfileLine& line = lines[*index];
-    // The line's own bytes start after a byte order mark on the first line.
-    const std::size_t text_begin = static_cast<std::size_t>(line.text.data() - content.data());
-    return std::string(content.substr(0, text_begin)) + entry +
-           std::string(content.substr(line.end));
-  }
-  std::size_t after = span->header;
   for (std::size_t i = span->header + 1; i < span->end; ++i) {
+    if (KeyLineNames(lines[i].text, key)) return std::nullopt;
+  }
+  // After the last line the loose lookup still sees as part of the
+  // section, so that both the counters and the lookup find the new line.
+  const std::size_t loose_end = LooseSectionEnd(lines, span->header);
+  std::size_t after = span->header;
+  for (std::size_t i = span->header + 1; i < loose_end; ++i) {
     if (!Trim(lines[i].text).empty()) after = i;
   }
   const ProfileLine& anchor = lines[after];
-  std::string updated(content.substr(0, anchor.end));
+  std::string updated;
+  updated.reserve(content.size() + entry.size() + kLineEnd.size());
+  updated.append(content.substr(0, anchor.end));
   if (!anchor.has_line_end) updated += kLineEnd;
-  return updated + entry + std::string(content.substr(anchor.end));
+  updated += entry;
+  updated.append(content.substr(anchor.end));
+  return updated;
 }
 
 }  // namespace korvani

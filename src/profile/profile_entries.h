@@ -1,29 +1,63 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// Finding and setting one value in the text of a profile file the way the
-// Windows profile functions do: section and key names match without
-// regard to letter case or surrounding spaces, and the first match wins.
-// A header spelt exactly "[section]" is preferred over a looser match, so
-// that the exact line readers find what is written.
+#include "profile/profile_file.h"
+
+// What a section of a profile file is, and finding and adding entries in
+// the lines of one.
+//
+// A section is what the line readers count: the lines after the first line
+// that is exactly "[section]" up to the next line that starts with "[" and
+// ends with "]". The writer adds to that section and to no other, so that
+// what it writes is always counted; a header spelt any other way ("[3easy]",
+// "[ 3Easy ]") is a section of another name to the writer and the
+// counters. Looking up one value is looser, as the Windows profile
+// functions are: when no header is exact, a header matching regardless of
+// letter case and spaces is taken, and key names match the same way.
 
 namespace korvani {
 
-// The value of `key` in `section` of `content`, spaces around it and one
-// pair of enclosing quotes removed; nullopt when the section or the key is
-// missing.
-std::optional<std::string> FindProfileValue(std::string_view content, std::string_view section,
-                                            std::string_view key);
+// Where one section stands in the lines of a file.
+struct SectionSpan {
+  std::size_t header = 0;  // index of the header line
+  std::size_t end = 0;     // index of the line that closes it, or the line count
+};
 
-// `content` with key=value set in `section`: the first matching key line
-// of the section is rewritten, or a new key line goes after the section's
-// last non-blank line, or the section is appended at the end of the file.
-// Lines written end in CR LF; every other byte stays as it was.
-std::string WithProfileValue(std::string_view content, std::string_view section,
-                             std::string_view key, std::string_view value);
+// The section whose header line is exactly "[section]" (the first one);
+// nullopt when there is none.
+std::optional<SectionSpan> FindExactSection(const std::vector<ProfileLine>& lines,
+                                            std::string_view section);
+
+// The value of `key` in `section`, spaces around it and one pair of
+// enclosing quotes removed; nullopt when the section or the key is
+// missing. Matches as the Windows functions do (see above).
+std::optional<std::string> FindProfileValue(const std::vector<ProfileLine>& lines,
+                                            std::string_view section, std::string_view key);
+
+// The value on a key line as FindProfileValue gives it: the text after the
+// first "=", spaces around it and one pair of quotes removed.
+std::string_view ValueOfKeyLine(std::string_view line);
+
+// True when the key line names `key` as the lookup matches names (letter
+// case and surrounding spaces aside).
+bool KeyLineNames(std::string_view line, std::string_view key);
+
+// `content` (split into `lines`) with the key line key=value added to the
+// exact section: after the section's last non-blank line, or, when no
+// header is exact, as a new section at the end of the file. Every byte of
+// `content` stays where it was; the only other change is a line end after
+// a last line that had none. nullopt when the section already has a key
+// line of that name: a stored line is never replaced. Lines written end in
+// CR LF.
+std::optional<std::string> WithAddedProfileValue(std::string_view content,
+                                                 const std::vector<ProfileLine>& lines,
+                                                 std::string_view section, std::string_view key,
+                                                 std::string_view value);
 
 }  // namespace korvani

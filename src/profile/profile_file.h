@@ -6,12 +6,15 @@
 #include <string_view>
 #include <vector>
 
-// Reading a profile file whole, cutting it into lines, and replacing it
-// without ever leaving a half-written file behind.
+// Reading a profile file whole and cutting it into lines.
 
 namespace korvani {
 
-enum class ProfileReadStatus { kOk, kMissing, kNotAFile, kNotText, kUnreadable };
+// A book of a quarter of a million 16x16 puzzles fits; anything larger is
+// not a puzzle book, and reading it would only hold the window up.
+inline constexpr std::size_t kMaxProfileBytes = 64 * 1024 * 1024;
+
+enum class ProfileReadStatus { kOk, kMissing, kNotAFile, kNotText, kTooLarge, kUnreadable };
 
 struct ProfileRead {
   ProfileReadStatus status = ProfileReadStatus::kOk;
@@ -19,8 +22,9 @@ struct ProfileRead {
   std::string problem;  // why it could not be read, as a phrase, otherwise
 };
 
-// Reads the regular file at `path` (symbolic links followed). A folder, a
-// device or a pipe is kNotAFile; a file holding NUL bytes is kNotText.
+// Reads the regular file at `path` (links followed) through
+// ReadRegularFile, at most kMaxProfileBytes. A folder, a device, a pipe or
+// a link to nothing is kNotAFile; a file holding NUL bytes is kNotText.
 ProfileRead ReadProfileFile(const std::string& path);
 
 // One line of a profile file: `text` without its line end (and, on the
@@ -36,12 +40,5 @@ struct ProfileLine {
 // Cuts `content` at CR LF, LF or a lone CR. A line end at the very end of
 // the content does not start another, empty line.
 std::vector<ProfileLine> SplitProfileLines(std::string_view content);
-
-// Replaces the file at `path` with `content`: writes a temporary file in
-// the same folder, flushes it to disk and renames it over the old one, so
-// the old file stays whole whatever fails. An existing file keeps its
-// permissions; a read-only one is refused. Returns false with `problem`
-// set (and no temporary file left behind) on failure.
-bool ReplaceProfileFile(const std::string& path, std::string_view content, std::string* problem);
 
 }  // namespace korvani

@@ -16,7 +16,11 @@ std::string ProfileLock::LockPathFor(const std::string& profile_path) {
 ProfileLock::ProfileLock(const std::string& profile_path) {
   // The lock file is never removed: deleting it while another process
   // waits on it would let a third one lock a new file of the same name.
-  fd_ = ::open(LockPathFor(profile_path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  // Whatever else may stand at its name (a pipe, a terminal) must neither
+  // hold the open up nor become the program's terminal; flock() waits all
+  // the same.
+  fd_ = ::open(LockPathFor(profile_path).c_str(),
+               O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd_ < 0) return;
   while (::flock(fd_, LOCK_EX) != 0) {
     if (errno == EINTR) continue;

@@ -4,11 +4,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
+#include "platform/file_reading.h"
+#include "platform/file_writing.h"
+#include "profile/profile_lock.h"
 #include "profile/profile_store.h"
 
 namespace korvani {
@@ -57,6 +61,12 @@ std::string DefaultProfilePath() {
 }
 
 bool EnsureProfileFile(const std::string& path, Toolkit& toolkit) {
+  const auto cannot_hold = [&](const std::string& reason) {
+    toolkit.ShowMessage(path + " cannot hold the puzzle book: " + reason + ".", {},
+                        MessageIcon::kCritical);
+    return false;
+  };
+  if (const auto reason = NotARegularFileReason(path)) return cannot_hold(*reason);
   const fs::path file(path);
   std::error_code ec;
   if (file.has_parent_path()) {
@@ -68,24 +78,29 @@ bool EnsureProfileFile(const std::string& path, Toolkit& toolkit) {
       return false;
     }
   }
-  const fs::file_status status = fs::status(file, ec);
-  if (fs::is_regular_file(status)) return true;
-  if (fs::exists(status)) {
-    toolkit.ShowMessage(path + " cannot hold the puzzle book: it is not a file.", {},
-                        MessageIcon::kCritical);
-    return false;
-  }
+  RemoveStaleProfileWrites(path);
   // O_EXCL: if another copy of the program made the file meanwhile, its
   // content is left alone.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0 && errno != EEXIST) {
-    toolkit.ShowMessage(
-        path + " could not be created: " + std::generic_category().message(errno) + ".", {},
-        MessageIcon::kCritical);
-    return false;
+  if (fd < 0) {
+    if (errno != EEXIST) return cannot_hold(std::generic_category().message(errno));
+    // Something stands there after all; say what, if it is no file.
+    if (const auto reason = NotARegularFileReason(path)) return cannot_hold(*reason);
+    return true;
   }
-  if (fd >= 0) ::close(fd);
+  if (::close(fd) != 0) return cannot_hold(std::generic_category().message(errno));
   return true;
+}
+
+int RemoveStaleProfileWrites(const std::string& path) {
+  // Writers make their temporary files only while they hold the lock, so
+  // with it held every such file is litter; the process and age tests
+  // guard the file systems where the lock is not to be had.
+  constexpr std::chrono::minutes kMaxWriteAge{10};
+  // Most starts find nothing, and then make no lock file either.
+  if (!HasTemporaryFiles(path)) return 0;
+  const ProfileLock lock(path);
+  return RemoveStaleTemporaryFiles(path, kMaxWriteAge);
 }
 
 }  // namespace korvani

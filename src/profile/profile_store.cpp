@@ -2,19 +2,15 @@
 #include "profile/profile_store.h"
 
 #include <algorithm>
-#include <vector>
+#include <optional>
 
-#include "profile/profile_entries.h"
+#include "platform/file_writing.h"
 #include "profile/profile_file.h"
 
 namespace korvani {
 namespace {
 
-// The platform call this replaces reads through a buffer of 257
-// characters, one of them the terminating NUL.
-constexpr std::size_t kMaxValueLength = 256;
-
-std::string HeaderLine(std::string_view section) { return "[" + std::string(section) + "]"; }
+constexpr std::string_view kFileNotFoundTitle = "File Not Found";
 
 bool HoldsLineBreakOrNul(std::string_view text) {
   return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
@@ -38,125 +34,106 @@ std::optional<std::string> EntryProblem(std::string_view section, std::string_vi
   return std::nullopt;
 }
 
-bool HasHeader(const std::vector<ProfileLine>& lines, std::string_view header) {
-  return std::ranges::any_of(lines, [&](const ProfileLine& line) { return line.text == header; });
+std::string ReadFailure(const ProfileSnapshot& snapshot) {
+  return snapshot.File() + " could not be read: " + snapshot.Problem() + ".";
+}
+
+std::string WriteFailure(const std::string& file, std::string_view problem) {
+  return file + " could not be saved: " + std::string(problem) + ". The file was left as it was.";
 }
 
 }  // namespace
 
-ProfileStore::ProfileStore(Toolkit& toolkit) : toolkit_(toolkit) {}
-
-std::optional<std::string> ProfileStore::LoadForReading(const std::string& file) {
-  ProfileRead read = ReadProfileFile(file);
-  switch (read.status) {
-    case ProfileReadStatus::kOk:
-      return std::move(read.content);
-    case ProfileReadStatus::kMissing:
-      toolkit_.ShowMessage(file + " not found.", "File Not Found", MessageIcon::kCritical);
-      return std::nullopt;
-    case ProfileReadStatus::kNotAFile:
-    case ProfileReadStatus::kNotText:
-    case ProfileReadStatus::kUnreadable:
-      break;
-  }
-  toolkit_.ShowMessage(file + " could not be read: " + read.problem + ".", {},
-                       MessageIcon::kCritical);
-  return std::nullopt;
+bool ReportedProblems::FirstTime(const std::string& message) {
+  if (std::ranges::find(told_, message) != told_.end()) return false;
+  told_.push_back(message);
+  return true;
 }
 
-void ProfileStore::ReportWriteFailure(const std::string& file, std::string_view problem) {
-  toolkit_.ShowMessage(
-      file + " could not be saved: " + std::string(problem) + ". The file was left as it was.", {},
-      MessageIcon::kCritical);
+ProfileStore::ProfileStore(Toolkit& toolkit) : toolkit_(toolkit) {}
+
+void ProfileStore::Report(const std::string& message, std::string_view title,
+                          ReportedProblems* told) {
+  if (told != nullptr && !told->FirstTime(message)) return;
+  toolkit_.ShowMessage(message, title, MessageIcon::kCritical);
+}
+
+ProfileSnapshot ProfileStore::ReadProfile(const std::string& file, ReportedProblems* told,
+                                          MissingFile missing) {
+  ProfileSnapshot snapshot(file, ReadProfileFile(file));
+  switch (snapshot.Status()) {
+    case ProfileReadStatus::kOk:
+      break;
+    case ProfileReadStatus::kMissing:
+      if (missing == MissingFile::kReported) {
+        Report(file + " not found.", kFileNotFoundTitle, told);
+      }
+      break;
+    case ProfileReadStatus::kNotAFile:
+    case ProfileReadStatus::kNotText:
+    case ProfileReadStatus::kTooLarge:
+    case ProfileReadStatus::kUnreadable:
+      Report(ReadFailure(snapshot), {}, told);
+      break;
+  }
+  return snapshot;
 }
 
 std::string ProfileStore::ReadProfileValue(const std::string& file, std::string_view section,
                                            std::string_view key) {
-  const auto content = LoadForReading(file);
-  if (!content) return {};
-  std::string value = FindProfileValue(*content, section, key).value_or("");
-  if (value.size() > kMaxValueLength) value.resize(kMaxValueLength);
-  return value;
+  return ReadProfile(file).ReadProfileValue(section, key);
 }
 
 int ProfileStore::WriteProfileValue(const std::string& file, std::string_view section,
                                     std::string_view key, std::string_view value) {
   const ProfileLock lock(file);
-  return WriteProfileValue(lock, file, section, key, value);
+  // The write says what went wrong with reading, if anything did.
+  const ProfileSnapshot current(file, ReadProfileFile(file));
+  return WriteProfileValue(lock, current, section, key, value);
 }
 
-int ProfileStore::WriteProfileValue(const ProfileLock&, const std::string& file,
+int ProfileStore::WriteProfileValue(const ProfileLock&, const ProfileSnapshot& current,
                                     std::string_view section, std::string_view key,
-                                    std::string_view value) {
+                                    std::string_view value, ReportedProblems* told) {
+  const std::string& file = current.File();
   if (const auto problem = EntryProblem(section, key, value)) {
-    ReportWriteFailure(file, *problem);
+    Report(WriteFailure(file, *problem), {}, told);
     return 0;
   }
-  ProfileRead read = ReadProfileFile(file);
-  if (read.status != ProfileReadStatus::kOk && read.status != ProfileReadStatus::kMissing) {
-    // Rewriting a file we could not read as text would throw its content
-    // away.
-    ReportWriteFailure(file, read.problem);
+  // Rewriting a file that could not be read as text would throw its
+  // content away. When `told` has heard of it as a read failure, this is
+  // the same failure and is not told again.
+  if (!current.Writable()) {
+    if (told == nullptr || told->FirstTime(ReadFailure(current))) {
+      Report(WriteFailure(file, current.Problem()), {}, nullptr);
+    }
     return 0;
   }
-  const std::string updated = WithProfileValue(read.content, section, key, value);
+  const std::optional<std::string> updated = current.WithAddedValue(section, key, value);
+  if (!updated) {
+    Report(WriteFailure(file, "key " + std::string(key) + " of section " + std::string(section) +
+                                  " is stored already, and a stored entry is never replaced"),
+           {}, told);
+    return 0;
+  }
   std::string problem;
-  if (!ReplaceProfileFile(file, updated, &problem)) {
-    ReportWriteFailure(file, problem);
+  if (!ReplaceFileContent(file, *updated, &problem)) {
+    Report(WriteFailure(file, problem), {}, told);
     return 0;
   }
   return 1;
 }
 
 int ProfileStore::CountSectionKeys(const std::string& file, std::string_view section) {
-  const auto content = LoadForReading(file);
-  if (!content) return 0;
-  const std::vector<ProfileLine> lines = SplitProfileLines(*content);
-  const std::string header = HeaderLine(section);
-  if (!HasHeader(lines, header)) return 0;
-  bool in_section = false;
-  int count = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string_view line = lines[i].text;
-    if (!in_section) {
-      in_section = line == header;
-      continue;
-    }
-    // The closing line, a header or the file's last line, still adds its
-    // own "=": a key on the last line counts, and so would a header that
-    // happens to hold one.
-    const int here = LineHasEquals(line) ? 1 : 0;
-    if (IsSectionHeader(line) || i + 1 == lines.size()) return count + here;
-    count += here;
-  }
-  return 0;
+  return ReadProfile(file).CountSectionKeys(section);
 }
 
 std::string ProfileStore::KeyNameAt(const std::string& file, std::string_view section, int index) {
-  const auto content = LoadForReading(file);
-  if (!content) return {};
-  const std::vector<ProfileLine> lines = SplitProfileLines(*content);
-  const std::string header = HeaderLine(section);
-  if (!HasHeader(lines, header)) return {};
-  bool in_section = false;
-  int counter = -1;
-  for (const ProfileLine& line : lines) {
-    if (!in_section) {
-      in_section = line.text == header;
-      continue;
-    }
-    // No stop at the next header: callers keep the index below the
-    // section's count.
-    if (!LineHasEquals(line.text)) continue;
-    if (++counter == index) return std::string(line.text.substr(0, line.text.find('=')));
-  }
-  return {};
+  return ReadProfile(file).KeyNameAt(section, index);
 }
 
 bool ProfileStore::SectionExists(const std::string& file, std::string_view section) {
-  const auto content = LoadForReading(file);
-  if (!content) return false;
-  return HasHeader(SplitProfileLines(*content), HeaderLine(section));
+  return ReadProfile(file).SectionExists(section);
 }
 
 bool ProfileStore::LineHasEquals(std::string_view line) {

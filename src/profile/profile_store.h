@@ -1,44 +1,74 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/toolkit.h"
 #include "profile/profile_lock.h"
+#include "profile/profile_snapshot.h"
 
 namespace korvani {
 
+// The problems with files already shown to the user during one operation
+// (one click on New, one command), so that a failure met by several of its
+// steps is told once.
+class ReportedProblems {
+ public:
+  // True the first time `message` is offered, false ever after.
+  bool FirstTime(const std::string& message);
+
+ private:
+  std::vector<std::string> told_;
+};
+
 // The profile file that holds the puzzle book: "[section]" header lines and
-// "key=value" lines, CR LF line ends. Nothing is cached: every call opens,
-// reads (or rewrites) and closes the file itself, so a write is seen by the
-// next read.
+// "key=value" lines, CR LF line ends. Nothing is cached between calls:
+// every call reads (or rewrites) the file afresh, so a write is seen by the
+// next read. Files are read through ReadProfileFile: a folder, a device, a
+// pipe, a link to nothing, a file over kMaxProfileBytes or holding NUL
+// bytes is reported and read as empty.
 class ProfileStore {
  public:
-  // `toolkit` shows the "File Not Found" and write-failure messages.
+  // `toolkit` shows the "File Not Found", read-failure and write-failure
+  // messages.
   explicit ProfileStore(Toolkit& toolkit);
 
+  // Reads `file` once for an operation that asks several things of it.
+  // A file that cannot be read is reported ("File Not Found" when it is
+  // missing, unless `missing` is kEmpty), unless `told` is given and has
+  // heard that message already in this operation; the snapshot then
+  // answers as an empty file.
+  enum class MissingFile { kReported, kEmpty };
+  ProfileSnapshot ReadProfile(const std::string& file, ReportedProblems* told = nullptr,
+                              MissingFile missing = MissingFile::kReported);
+
   // The value of `key` in `section`, cut to 256 characters; "" when the
-  // file, section or key is missing ("File Not Found" shown when the file
-  // is missing, another message when it cannot be read as text). Section
-  // and key names match regardless of letter case and surrounding spaces.
+  // file, section or key is missing. Section and key names match
+  // regardless of letter case and surrounding spaces, an exact header
+  // first.
   std::string ReadProfileValue(const std::string& file, std::string_view section,
                                std::string_view key);
-  // Writes key=value into section, creating the file, the section and the
-  // key as needed and replacing an existing key in place. Other lines keep
-  // their bytes. The new file is written beside the old one and renamed
-  // over it. Returns 1 on success, 0 after reporting a failure (the file on
-  // disk unchanged): a name or value that would break the line format, a
-  // folder that does not exist, a file that is not text.
-  // The whole read-modify-write holds the file's ProfileLock, so that two
-  // processes writing at once both keep their entries.
+  // Adds the line key=value to the section whose header is exactly
+  // "[section]", creating the file and the section as needed. Other lines
+  // keep their bytes, and a stored line is never replaced: a key the
+  // section already has is refused. The new file is written beside the old
+  // one and renamed over it, under the file's ProfileLock, so that two
+  // processes writing at once both keep their entries. Returns 1 on
+  // success, 0 after reporting a failure (the file on disk unchanged): a
+  // name or value that would break the line format, a key that is taken, a
+  // folder that does not exist, a file that is not text, a full disk.
   int WriteProfileValue(const std::string& file, std::string_view section, std::string_view key,
                         std::string_view value);
-  // The same for a caller that already holds `held` (the lock of `file`)
-  // around a longer sequence, such as count, look for duplicates, write.
-  int WriteProfileValue(const ProfileLock& held, const std::string& file, std::string_view section,
-                        std::string_view key, std::string_view value);
+  // The same for a caller that holds `held` (the lock of the file) around
+  // a longer sequence, such as count, look for duplicates, write, and
+  // passes the snapshot it read under that lock. A snapshot of a file that
+  // could not be read is not written over; its problem is reported unless
+  // `told` has heard it.
+  int WriteProfileValue(const ProfileLock& held, const ProfileSnapshot& current,
+                        std::string_view section, std::string_view key, std::string_view value,
+                        ReportedProblems* told = nullptr);
   // The number of lines holding "=" between the line "[section]" (exact,
   // case-sensitive) and the next header or the end of the file; 0 when the
   // file or the section is missing.
@@ -55,10 +85,7 @@ class ProfileStore {
   static bool IsSectionHeader(std::string_view line);
 
  private:
-  // The file's content, or nullopt after telling the user why there is
-  // none ("File Not Found" for a missing file).
-  std::optional<std::string> LoadForReading(const std::string& file);
-  void ReportWriteFailure(const std::string& file, std::string_view problem);
+  void Report(const std::string& message, std::string_view title, ReportedProblems* told);
 
   Toolkit& toolkit_;
 };
@@ -72,9 +99,18 @@ std::string DefaultProfilePath();
 // or empty); a relative XDG_DATA_HOME is ignored, as the XDG rules ask.
 std::string ProfilePathFrom(const char* xdg_data_home, const char* home);
 
-// Makes sure `path` can be used as the profile file: creates its folder and,
-// when the file is missing, an empty file, so that a first run shows no
-// "File Not Found". Reports a failure through `toolkit` and returns false.
+// Makes sure `path` can be used as the profile file, once at start-up:
+// creates its folder and, when the file is missing, an empty file, so that
+// a first run shows no "File Not Found"; and removes the temporary files
+// of writers that were killed in the middle of a write. A path that cannot
+// hold the book (a folder, a device, a link to nothing) is reported
+// through `toolkit` with the reason, and the result is false.
 bool EnsureProfileFile(const std::string& path, Toolkit& toolkit);
+
+// Removes the temporary files "<path>.tmp<pid>-<n>" of writers killed in
+// the middle of a write: those whose process is gone, and any older than
+// ten minutes. Holds the book's lock meanwhile, so that a live writer's
+// file is never taken. Returns how many were removed.
+int RemoveStaleProfileWrites(const std::string& path);
 
 }  // namespace korvani

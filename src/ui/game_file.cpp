@@ -8,7 +8,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <algorithm>
 
+#include "creator/levels.h"
 #include "engine/engine.h"
 
 namespace korvani::ui {
@@ -19,8 +21,9 @@ constexpr int kFormatVersion = 1;
 constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
 
 QJsonObject StateToJson(const CellState& state) {
-  return QJsonObject{{"text", QString::fromStdString(state.text)},
-                     {"color", static_cast<qint64>(state.color)},
+  const QString text = state.Empty() ? QString() : QString(QChar(state.digit));
+  return QJsonObject{{"text", text},
+                     {"color", static_cast<qint64>(InkRgb(state.ink))},
                      {"marks", static_cast<qint64>(state.marks)}};
 }
 
@@ -31,7 +34,7 @@ QJsonObject ChangeToJson(const CellChange& change) {
 }
 
 // Checks one cell state against the grid: no text or one digit of the
-// grid's DigitSet, a colour of 24 bits, marks of the grid's digits only.
+// grid's DigitSet, one of the designed colours, marks of the grid's digits.
 std::optional<CellState> StateFromJson(const QJsonValue& value, int grid_size) {
   if (!value.isObject()) return std::nullopt;
   const QJsonObject object = value.toObject();
@@ -41,9 +44,14 @@ std::optional<CellState> StateFromJson(const QJsonValue& value, int grid_size) {
   const QString digits = QString::fromLatin1(kAllDigits.data(), grid_size);
   if (text.size() > 1 || (text.size() == 1 && !digits.contains(text))) return std::nullopt;
   if (color < 0 || color > 0xFFFFFF) return std::nullopt;
+  const std::optional<Ink> ink = InkOfRgb(static_cast<std::uint32_t>(color));
+  if (!ink) return std::nullopt;
   if (marks < 0 || marks >= (qint64{1} << grid_size)) return std::nullopt;
-  return CellState{text.toStdString(), static_cast<std::uint32_t>(color),
-                   static_cast<MarkMask>(marks)};
+  CellState state;
+  state.digit = text.isEmpty() ? '0' : text.at(0).toLatin1();
+  state.ink = *ink;
+  state.marks = static_cast<MarkMask>(marks);
+  return state;
 }
 
 std::optional<GameStep> StepFromJson(const QJsonValue& value, int grid_size) {
@@ -77,10 +85,11 @@ bool WriteGameFile(const QString& path, const SavedGame& game, QString* error) {
     for (const CellChange& change : step.changes) changes.append(ChangeToJson(change));
     steps.append(QJsonObject{{"focus", step.focus_cell}, {"changes", changes}});
   }
+  const LevelNames names;
   const QJsonObject root{{"version", kFormatVersion},
                          {"box_size", game.box_size},
                          {"givens", QString::fromStdString(game.givens)},
-                         {"level", game.level_caption},
+                         {"level", QString::fromStdString(CaptionText(game.caption, names))},
                          {"elapsed_ms", static_cast<qint64>(game.elapsed_ms)},
                          {"cells", cells},
                          {"history", steps},
@@ -126,10 +135,14 @@ std::optional<SavedGame> ReadGameFile(const QString& path) {
   for (const QJsonValue& value : cells) {
     auto state = StateFromJson(value, grid_size);
     if (!state) return std::nullopt;
-    game.cells.push_back(std::move(*state));
+    game.cells.push_back(*state);
   }
 
-  game.level_caption = root.value("level").toString();
+  const LevelNames names;
+  const std::optional<LevelCaption> caption =
+      CaptionFromText(root.value("level").toString().toStdString(), names);
+  if (!caption) return std::nullopt;
+  game.caption = *caption;
   game.elapsed_ms = std::max<qint64>(root.value("elapsed_ms").toInteger(0), 0);
   for (const QJsonValue& value : root.value("history").toArray()) {
     auto step = StepFromJson(value, grid_size);

@@ -4,7 +4,7 @@
 #include <QDialog>
 
 #include "creator/levels.h"
-#include "ui/print_dialogs.h"
+#include "ui/book_print_request.h"
 
 class QCheckBox;
 class QComboBox;

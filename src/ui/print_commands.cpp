@@ -1,19 +1,18 @@
 // Korvani Sudoku. Licensed under the MIT licence.
-// Printing: the grid on screen to a printer or a PDF file, and fresh
-// puzzles from the book several to a page.
-#include <QAction>
+#include "ui/print_commands.h"
+
 #include <QDir>
-#include <QMenu>
 #include <QPrinter>
 
 #include "creator/shuffle.h"
 #include "engine/grid_text.h"
+#include "game/core_services.h"
+#include "game/game.h"
 #include "print/print_book.h"
 #include "print/print_grid.h"
 #include "print_qt/pdf_print.h"
 #include "print_qt/qt_printer_surface.h"
-#include "ui/board_keeper.h"
-#include "ui/main_window.h"
+#include "ui/file_commands.h"
 #include "ui/qt_toolkit.h"
 
 namespace korvani::ui {
@@ -28,34 +27,16 @@ QStringList PdfFilters() { return {QObject::tr("PDF files (*.pdf)")}; }
 
 }  // namespace
 
-void MainWindow::CreatePrintMenu() {
-  print_menu_ = new QMenu(tr("Print"), this);
-  print_menu_->setObjectName("mnuPrint");
-  QAction* print = print_menu_->addAction(tr("Print..."));
-  print->setObjectName("mnuPrintGrid");
-  print->setShortcut(QKeySequence::Print);
-  connect(print, &QAction::triggered, this, &MainWindow::PrintOnScreen);
-  addAction(print);
-  QAction* pdf = print_menu_->addAction(tr("Print to PDF..."));
-  pdf->setObjectName("mnuPrintPdf");
-  connect(pdf, &QAction::triggered, this, &MainWindow::PrintScreenToPdf);
-  print_menu_->addSeparator();
-  QAction* book = print_menu_->addAction(tr("Print puzzles from the book..."));
-  book->setObjectName("mnuPrintBook");
-  connect(book, &QAction::triggered, this, &MainWindow::PrintFromBook);
+PrintCommands::PrintCommands(QWidget& parent, Game& game, CoreServices& services, Toolkit& toolkit,
+                             FileCommands& files)
+    : parent_(parent), game_(game), services_(services), toolkit_(toolkit), files_(files) {
+  settings_.ResetPrintSettings();
 }
 
-std::optional<int> MainWindow::DealtLevelOf(const std::string& grid) const {
-  if (grid.empty() || grid != dealt_grid_) return std::nullopt;
-  return dealt_level_;
-}
-
-void MainWindow::Print() { PopupUnderButton(print_menu_, "btnPrint"); }
-
-void MainWindow::PrintOn(QPrinter* printer, const QString& pdf_path,
-                         const std::function<void(PuzzlePrinter&)>& draw) {
+void PrintCommands::PrintOn(QPrinter* printer, const QString& pdf_path,
+                            const std::function<void(PuzzlePrinter&)>& draw) {
   const auto draw_on = [this, &draw](PrinterSurface& surface) {
-    PuzzlePrinter puzzle_printer(surface, core_.level_names, std::string(kProductTitle));
+    PuzzlePrinter puzzle_printer(surface, services_.level_names, std::string(kProductTitle));
     draw(puzzle_printer);
   };
   if (printer == nullptr) {
@@ -83,42 +64,46 @@ void MainWindow::PrintOn(QPrinter* printer, const QString& pdf_path,
   }
 }
 
-void MainWindow::PrintOnScreen() {
-  const std::string grid = ReadGridFromCells();
+void PrintCommands::PrintGridOn(QPrinter* printer, const QString& pdf_path, const std::string& grid,
+                                std::optional<int> dealt_level) {
+  // The grading runs on the services' engine, never on the game's state.
+  PrintOn(printer, pdf_path, [&](PuzzlePrinter& puzzle_printer) {
+    const int level = dealt_level ? *dealt_level : services_.grader.GradePuzzle(grid, kGradeSilent);
+    PrintGrid(grid, level, settings_, toolkit_, puzzle_printer);
+  });
+}
+
+void PrintCommands::PrintOnScreen() {
+  const std::string grid = game_.Grid();
+  // The dealt puzzle, untouched, is printed with the level it was dealt at.
+  const std::optional<int> dealt_level = game_.DealtLevel();
   // Told before the print dialog: choosing a printer for nothing wastes
   // the user's time.
   if (!GridHasPuzzle(grid)) {
     toolkit_.ShowMessage(kNothingToPrintMessage);
     return;
   }
-  std::unique_ptr<QPrinter> printer = print_dialogs_->ChoosePrinter(this);
+  std::unique_ptr<QPrinter> printer = dialogs_->ChoosePrinter(&parent_);
   if (printer == nullptr) return;
-  // PrintGrid grades the grid on the one board.
-  PuzzleBoardKeeper keeper(core_.engine);
-  PrintOn(printer.get(), QString(), [&](PuzzlePrinter& puzzle_printer) {
-    PrintGrid(grid, core_.print_settings, core_.grader, toolkit_, puzzle_printer,
-              DealtLevelOf(grid));
-  });
+  PrintGridOn(printer.get(), QString(), grid, dealt_level);
 }
 
-void MainWindow::PrintScreenToPdf() {
-  const std::string grid = ReadGridFromCells();
+void PrintCommands::PrintScreenToPdf() {
+  const std::string grid = game_.Grid();
+  const std::optional<int> dealt_level = game_.DealtLevel();
   if (!GridHasPuzzle(grid)) {
     toolkit_.ShowMessage(kNothingToPrintMessage);
     return;
   }
-  const QString path = AskSavePath(tr("Print to PDF"), PdfFilters(), WithPdfExtension);
+  const QString path =
+      files_.AskSavePath(QObject::tr("Print to PDF"), PdfFilters(), WithPdfExtension);
   if (path.isEmpty()) return;
-  PuzzleBoardKeeper keeper(core_.engine);
-  PrintOn(nullptr, path, [&](PuzzlePrinter& puzzle_printer) {
-    PrintGrid(grid, core_.print_settings, core_.grader, toolkit_, puzzle_printer,
-              DealtLevelOf(grid));
-  });
+  PrintGridOn(nullptr, path, grid, dealt_level);
 }
 
-void MainWindow::PrintFromBook() {
+void PrintCommands::PrintFromBook() {
   const std::optional<BookPrintRequest> asked =
-      print_dialogs_->ChooseBookPrint(this, core_.level_names, last_book_print_);
+      dialogs_->ChooseBookPrint(&parent_, services_.level_names, last_book_print_);
   if (!asked.has_value()) return;
   last_book_print_ = *asked;
   const BookPrintRequest& request = *asked;
@@ -128,23 +113,21 @@ void MainWindow::PrintFromBook() {
   std::unique_ptr<QPrinter> printer;
   QString pdf_path;
   if (request.to_pdf) {
-    pdf_path = AskSavePath(tr("Print to PDF"), PdfFilters(), WithPdfExtension);
+    pdf_path = files_.AskSavePath(QObject::tr("Print to PDF"), PdfFilters(), WithPdfExtension);
     if (pdf_path.isEmpty()) return;
   } else {
-    printer = print_dialogs_->ChoosePrinter(this);
+    printer = dialogs_->ChoosePrinter(&parent_);
     if (printer == nullptr) return;
   }
 
-  // The book may have to generate puzzles, on the one board.
-  PuzzleBoardKeeper keeper(core_.engine);
   std::vector<std::string> grids;
   for (int k = 0; k < request.count; ++k) {
-    const std::string puzzle = core_.book.GetBookPuzzle(request.level);
+    const std::string puzzle = services_.book.GetBookPuzzle(request.level);
     // A cancelled generator or an unreadable book: the user has been told
     // or asked for it; half a job is not what was asked for.
     if (puzzle.empty()) return;
     // Shuffled as New does, so two prints of one stored puzzle differ.
-    grids.push_back(ShufflePuzzle(puzzle, core_.engine.BoxSize(), core_.random));
+    grids.push_back(ShufflePuzzle(puzzle, services_.BoxSize(), services_.random));
   }
   // The book files each puzzle under the level its grade gave it.
   const std::vector<int> levels(grids.size(), request.level);
@@ -152,8 +135,7 @@ void MainWindow::PrintFromBook() {
   toolkit_.ShowWaitWindow(WaitWindow::kPrinting);
   toolkit_.RunPendingEvents();
   PrintOn(printer.get(), pdf_path, [&](PuzzlePrinter& puzzle_printer) {
-    PrintBookPuzzles(grids, levels, request.per_page, request.caption, core_.print_settings,
-                     puzzle_printer);
+    PrintBookPuzzles(grids, levels, request.per_page, request.caption, settings_, puzzle_printer);
   });
   toolkit_.UnloadWaitWindow(WaitWindow::kPrinting);
 }

@@ -5,20 +5,12 @@
 #include <optional>
 
 #include "creator/levels.h"
+#include "ui/book_print_request.h"
 
 class QPrinter;
 class QWidget;
 
 namespace korvani::ui {
-
-// What the user asked for in the "Print puzzles from the book" dialog.
-struct BookPrintRequest {
-  int level = 0;        // level index 0 (Easy) .. 4 (Hard)
-  int count = 4;        // puzzles, 1..100
-  int per_page = 2;     // 1, 2 or 4
-  bool caption = true;  // a caption line under each grid
-  bool to_pdf = false;  // to a PDF file instead of a printer
-};
 
 // The print dialogs the window's print commands ask through, so that tests
 // can answer them (and print to a file) without a modal dialog.

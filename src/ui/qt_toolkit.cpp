@@ -42,10 +42,11 @@ void QtToolkit::ShowWaitWindow(WaitWindow window) {
 void QtToolkit::UnloadWaitWindow(WaitWindow window) {
   QPointer<WaitWindowWidget>& slot = windows_[Slot(window)];
   if (slot.isNull()) return;
+  // Kept, hidden, for the next time: mapping a window the window system
+  // knows is quicker than making one, and a solve or a grade of a moment
+  // should not wait for a new window. Showing it again forgets an old
+  // Cancel.
   slot->hide();
-  // Rebuilt on the next show, so a window never carries an old Cancel.
-  slot->deleteLater();
-  slot = nullptr;
 }
 
 void QtToolkit::RunPendingEvents() { QApplication::processEvents(); }
@@ -55,7 +56,7 @@ bool QtToolkit::CancelRequested() {
   // before the flag can show it.
   QApplication::processEvents();
   const QPointer<WaitWindowWidget>& slot = windows_[Slot(WaitWindow::kNew)];
-  return !slot.isNull() && slot->CancelPressed();
+  return !slot.isNull() && slot->isVisible() && slot->CancelPressed();
 }
 
 void QtToolkit::ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) {

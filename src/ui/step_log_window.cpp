@@ -16,6 +16,9 @@ namespace korvani::ui {
 StepLogWindow::StepLogWindow(Toolkit& toolkit, QWidget* owner)
     : QWidget(owner, Qt::Window), toolkit_(toolkit) {
   setObjectName("frmStepLog");
+  // It opens beside the grid after a solve; the keyboard stays with the
+  // grid, where Undo takes the solution back.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   setWindowTitle(tr("Step log - Korvani Sudoku"));
 
   summary_ = new QLabel(this);

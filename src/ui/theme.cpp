@@ -16,7 +16,7 @@ Theme MakeTheme(bool dark) {
     theme.hint = kHighlightColor;
     theme.wrong_back = QColor(253, 224, 224);
     theme.wrong_text = QColor(200, 30, 30);
-    theme.mark = QColor(96, 108, 124);
+    theme.mark = QColor(62, 72, 88);
     theme.mark_match = QColor(20, 90, 190);
     theme.cell_line = kCellLineColor;
     theme.focus_ring = kFocusColor;
@@ -35,7 +35,7 @@ Theme MakeTheme(bool dark) {
   theme.hint = QColor(96, 80, 28);
   theme.wrong_back = QColor(90, 32, 36);
   theme.wrong_text = QColor(255, 120, 120);
-  theme.mark = QColor(160, 170, 184);
+  theme.mark = QColor(184, 192, 204);
   theme.mark_match = QColor(130, 185, 255);
   theme.cell_line = QColor(62, 70, 82);
   theme.focus_ring = QColor(110, 168, 255);
@@ -46,6 +46,18 @@ Theme MakeTheme(bool dark) {
   theme.heading = QColor(150, 160, 175);
   theme.text = QColor(222, 228, 236);
   return theme;
+}
+
+QColor InkColor(Ink ink) {
+  switch (ink) {
+    case Ink::kGiven:
+      return kGivenColor;
+    case Ink::kPlain:
+      return kPlainColor;
+    case Ink::kSolved:
+      return kSolvedColor;
+  }
+  return kPlainColor;
 }
 
 bool IsDarkPalette(const QPalette& palette) {

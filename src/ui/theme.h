@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QPalette>
 
+#include "game/cell_state.h"
+
 namespace korvani::ui {
 
 // The colours the grid is painted with, in a light and a dark variant so
@@ -36,6 +38,9 @@ Theme MakeTheme(bool dark);
 
 // True when `palette` (the desktop's) draws light text on a dark window.
 bool IsDarkPalette(const QPalette& palette);
+
+// The designed text colour of `ink`: orange, black or blue.
+QColor InkColor(Ink ink);
 
 // How a cell's designed text colour shows in `theme`: the designed colours
 // were chosen for white cells; on dark cells black would vanish and the

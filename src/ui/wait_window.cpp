@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "ui/window_geometry.h"
+#include "ui/board_geometry.h"
 
 namespace korvani::ui {
 namespace {
@@ -17,8 +17,13 @@ namespace {
 // 3510 x 675 twips.
 constexpr QSize kDesignedSize{3510 / MainWindowGeometry::kTwipsPerPixel,
                               675 / MainWindowGeometry::kTwipsPerPixel};
-// How long showing may wait for the window system to map the window.
-constexpr int kExposeWaitMs = 300;
+// How long showing may wait for the window system to map the window. A
+// window system usually maps within a few milliseconds; now and then (a
+// wait window shown just after another one hid) it does not answer for
+// much longer, and the commands that show these windows mostly take a few
+// milliseconds themselves. Beyond this wait the work starts anyway, and a
+// long one paints the window when it lets events run.
+constexpr int kExposeWaitMs = 50;
 
 QLabel* MakeLabel(std::string_view text, QWidget* parent) {
   auto* label =

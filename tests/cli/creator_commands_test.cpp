@@ -64,15 +64,14 @@ TEST(CreatorCommandsTest, BadArgumentsGiveUsageAndStatusTwo) {
 TEST(CreatorCommandsTest, BadGridsAreNamedAndGiveStatusOne) {
   const Result r = RunCommand({"--seed", "1", "grade", "12345", kSinglesPuzzle});
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("grid '12345' has 5 characters"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err,
+            "korvani-cli: grade: grid 1: has 5 characters; a grid has 81 (9x9) or 256 (16x16)\n");
   EXPECT_EQ(Lines(r.out).size(), 1u);  // the good grid is still graded
 
   const std::string twice = "11" + kSinglesPuzzle.substr(2);
   const Result store = RunCommand({"book", "store", twice});
   EXPECT_EQ(store.status, 1);
-  EXPECT_NE(store.err.find("grid '" + twice + "' has 1 twice in row A (A1 and A2)"),
-            std::string::npos)
-      << store.err;
+  EXPECT_EQ(store.err, "korvani-cli: book store: grid 1: has 1 twice in row A (A1 and A2)\n");
 }
 
 TEST(CreatorCommandsTest, GradePrintsLevelAndNameAndRunsInJson) {

@@ -120,12 +120,16 @@ TEST(SetterCasesTest, ClashingGivensAreRefusedByEveryCommandNamingTheCells) {
     std::string message;
     std::size_t lines_out;
   } cases[] = {
-      {{"solve", kClashing}, "solve: line 1: " + cells, 0},
-      {{"solve", "--count", kSinglesPuzzle, kClashing}, "solve: line 2: " + cells, 1},
-      {{"solve", "--json", kClashing}, "solve: line 1: " + cells, 0},
-      {{"grade", kClashing}, "grid '" + kClashing + "' " + cells, 0},
-      {{"--profile", book, "book", "store", kClashing}, "grid '" + kClashing + "' " + cells, 0},
-      {{"print", "--pdf", pdf, kSinglesPuzzle, kClashing}, "print: grid 2 " + cells, 0},
+      {{"solve", kClashing}, "korvani-cli: solve: grid 1: " + cells, 0},
+      {{"solve", "--count", kSinglesPuzzle, kClashing}, "korvani-cli: solve: grid 2: " + cells, 1},
+      {{"solve", "--json", kClashing}, "korvani-cli: solve: grid 1: " + cells, 0},
+      {{"grade", kClashing}, "korvani-cli: grade: grid 1: " + cells, 0},
+      {{"--profile", book, "book", "store", kClashing},
+       "korvani-cli: book store: grid 1: " + cells,
+       0},
+      {{"print", "--pdf", pdf, kSinglesPuzzle, kClashing},
+       "korvani-cli: print: grid 2: " + cells,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1]);

@@ -30,15 +30,16 @@ CommandRun Solve(std::vector<std::string> args, const std::string& input = "") {
 }
 
 TEST(SolveCommand, BadLinesAreNamedAndTheOthersStillSolved) {
+  // A blank line is skipped but counted, so the lines named are the lines
+  // an editor shows.
   const std::string input = std::string(kPuzzle) + "\n" + std::string(80, '0') + "\n\n" +
                             std::string(80, '0') + "x\n" + std::string(kPuzzle) + "\n";
   const CommandRun run = Solve({"--json"}, input);
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("line 2: "), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("80 characters"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("line 3: "), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("line 4: "), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("'x'"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err,
+            "korvani-cli: solve: line 2: has 80 characters; a grid has 81 (9x9) or 256 (16x16)\n"
+            "korvani-cli: solve: line 4: character 'x' at position 81 is not a digit of a 9x9 "
+            "grid\n");
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2);
 }
 

@@ -32,17 +32,16 @@ std::vector<std::string> WaitWindowEvents(const RecordingToolkit& toolkit) {
 
 TEST_F(GraderTest, OnlyInteractiveModeShowsFrmCheckingAndAllModesRunEvents) {
   struct Case {
-    int mode;
+    GradeMode mode;
     std::size_t runs;
     std::vector<std::string> windows;
   } cases[] = {
       {kGradeInteractive, 10, {"show frmChecking", "unload frmChecking"}},
       {kGradeQuick, 1, {}},
       {kGradeSilent, 10, {}},
-      {7, 10, {}},  // any other value is silent
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.mode);
+    SCOPED_TRACE(static_cast<int>(c.mode));
     toolkit_.events.clear();
     grader_.GradePuzzle(kSinglesPuzzle, c.mode);
     EXPECT_EQ(WaitWindowEvents(toolkit_), c.windows);
@@ -112,17 +111,9 @@ TEST_F(GraderTest, TestLevelSaysWhatLevelSixMeansAndWhenTheGridIsNoProperPuzzle)
   }
 }
 
-TEST_F(GraderTest, KeepsGuessingAllowedAndLogTextAsTheyWere) {
-  for (bool guessing : {true, false}) {
-    for (bool log_text : {true, false}) {
-      engine_.SetGuessingAllowed(guessing);
-      engine_.SetLogTextEnabled(log_text);
-      // Even with guessing allowed beforehand, the grade never guesses.
-      EXPECT_EQ(grader_.GradePuzzle(kEmpty9, kGradeQuick), kUnsolvableLevel);
-      EXPECT_EQ(engine_.GuessingAllowed(), guessing);
-      EXPECT_EQ(engine_.LogTextEnabled(), log_text);
-    }
-  }
+TEST_F(GraderTest, NeverGuessesEvenAfterASolveThatMayGuess) {
+  engine_.SolveGrid({.guessing = Guessing::kAllowed});
+  EXPECT_EQ(grader_.GradePuzzle(kEmpty9, kGradeQuick), kUnsolvableLevel);
 }
 
 TEST_F(GraderTest, EveryRunSolvesAShuffledCopyAndLeavesTheBoardOfTheLast) {

@@ -43,40 +43,6 @@ TEST(GridCheckTest, ValidityCatchesEachKindOfRepeat) {
   EXPECT_FALSE(IsCompleteValidGrid(rows, 3));
 }
 
-TEST(GridCheckTest, ParseTypedGrid) {
-  const std::string seed9(SeedGrids(3)[0]);
-  std::string dotted = seed9;
-  dotted[0] = '.';
-  ParsedGrid parsed = ParseTypedGrid(dotted);
-  EXPECT_EQ(parsed.error, "");
-  EXPECT_EQ(parsed.box_size, 3);
-  EXPECT_EQ(parsed.grid, "0" + seed9.substr(1));
-
-  std::string lower(SeedGrids(4)[0]);
-  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  parsed = ParseTypedGrid(lower);
-  EXPECT_EQ(parsed.box_size, 4);
-  EXPECT_EQ(parsed.grid, SeedGrids(4)[0]);
-
-  struct Bad {
-    std::string text;
-    std::string error;
-  } bad[] = {
-      {"123", "has 3 characters; a grid has 81 (9x9) or 256 (16x16)"},
-      {"", "is empty"},
-      {"A" + seed9.substr(1), "character 'A' at position 1 is not a digit of a 9x9 grid"},
-      {seed9.substr(0, 80) + " ", "character a space at position 81 is not a digit of a 9x9 grid"},
-      {"1" + seed9.substr(1, 8) + "1" + std::string(71, '0'),
-       "has 1 twice in column 1 (A1 and B1)"},
-  };
-  for (const Bad& b : bad) {
-    parsed = ParseTypedGrid(b.text);
-    EXPECT_EQ(parsed.error, b.error) << b.text;
-    EXPECT_EQ(parsed.grid, "");
-    EXPECT_EQ(parsed.box_size, 0);
-  }
-}
-
 TEST(GridCheckTest, AClashNamesTheDigitTheUnitAndBothCells) {
   const std::string empty9(81, '0');
   auto with = [](std::string grid, std::initializer_list<std::pair<int, char>> cells) {

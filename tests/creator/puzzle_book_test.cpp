@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -22,10 +23,7 @@ using PuzzleBookTest = CreatorTest;
 constexpr std::string_view kSinglesPuzzle =
     "050703060007000800000816000000030000005000100730040086906000204840572093000409000";
 
-std::string BookForm(std::string_view grid) {
-  std::string text(grid);
-  return EncodeBookForm(text, kAllDigits);
-}
+std::string BookForm(std::string_view grid) { return EncodeBookForm(grid, kAllDigits); }
 
 // `puzzle` is `book_form` with every letter replaced by one digit, different
 // letters by different digits, and every "x" by "0".
@@ -56,8 +54,7 @@ TEST(EncodeBookFormTest, DigitsBecomeLettersFromHAndEmptyCellsX) {
       {"", ""},
   };
   for (const Case& c : cases) {
-    std::string text = c.grid;
-    EXPECT_EQ(&EncodeBookForm(text, kAllDigits), &text);
+    const std::string text = EncodeBookForm(c.grid, kAllDigits);
     EXPECT_EQ(text, c.book_form);
     // Already in book form: nothing changes.
     EXPECT_EQ(EncodeBookForm(text, kAllDigits), c.book_form);
@@ -76,8 +73,9 @@ TEST_F(PuzzleBookTest, FirstRequestWithNoFileGeneratesAndFilesUnderItsOwnGrade) 
   const std::string puzzle = book_.GetBookPuzzle(1);
   ASSERT_EQ(puzzle.size(), 81u);
   EXPECT_TRUE(HasNoConflicts(puzzle, 3));
-  // Counting in GetBookPuzzle, in StoreInBook and in IsInBook.
-  EXPECT_EQ(CountMessages(ProfileFile() + " not found."), 3);
+  // Told once for the whole request, though both the pick and the filing
+  // read the book.
+  EXPECT_EQ(CountMessages(ProfileFile() + " not found."), 1);
   for (const auto& m : toolkit_.messages) {
     EXPECT_EQ(m.title, "File Not Found");
     EXPECT_EQ(m.icon, MessageIcon::kCritical);
@@ -182,8 +180,8 @@ TEST_F(PuzzleBookTest, AStoredValueThatIsNoProperPuzzleIsPassedOverForANewOne) {
 TEST_F(PuzzleBookTest, StoringTwiceReportsTheDuplicateUnlessQuiet) {
   WriteFile("");
   std::string text(kSinglesPuzzle);
-  EXPECT_EQ(book_.StoreInBook(text, 0), StoreOutcome::kSaved);
-  EXPECT_EQ(text, BookForm(kSinglesPuzzle));
+  EXPECT_EQ(book_.StoreInBook(text), StoreOutcome::kSaved);
+  text = BookForm(kSinglesPuzzle);
   const int level = grader_.LastReport().level;
   ASSERT_EQ(toolkit_.messages.size(), 1u);
   EXPECT_EQ(toolkit_.messages[0].text, "Puzzle saved as " + names_[level]);
@@ -193,14 +191,14 @@ TEST_F(PuzzleBookTest, StoringTwiceReportsTheDuplicateUnlessQuiet) {
   EXPECT_FALSE(book_.IsInBook(text, level == 0 ? 1 : 0));
   const std::string after_first = ReadFile();
 
-  for (int quiet : {0, -1, 1}) {
+  for (BookMessages messages : {BookMessages::kShow, BookMessages::kQuiet}) {
+    const bool quiet = messages == BookMessages::kQuiet;
     SCOPED_TRACE(quiet);
     toolkit_.messages.clear();
-    text = std::string(kSinglesPuzzle);
-    EXPECT_EQ(book_.StoreInBook(text, quiet), StoreOutcome::kAlreadyInBook);
+    EXPECT_EQ(book_.StoreInBook(kSinglesPuzzle, messages), StoreOutcome::kAlreadyInBook);
     ASSERT_EQ(grader_.LastReport().level, level) << "the puzzle graded differently this time";
     EXPECT_EQ(ReadFile(), after_first);
-    if (quiet == 0) {
+    if (!quiet) {
       ASSERT_EQ(toolkit_.messages.size(), 1u);
       EXPECT_EQ(toolkit_.messages[0].text, "This puzzle is already in the book");
     } else {
@@ -210,12 +208,12 @@ TEST_F(PuzzleBookTest, StoringTwiceReportsTheDuplicateUnlessQuiet) {
   // The same puzzle shuffled is a different puzzle to the book.
   toolkit_.messages.clear();
   text = ShufflePuzzle(kSinglesPuzzle, 3, random_);
-  book_.StoreInBook(text, 0);
+  book_.StoreInBook(text);
   if (grader_.LastReport().level == level) {
     EXPECT_EQ(toolkit_.messages.back().text, "Puzzle saved as " + names_[level]);
   }
   // frmChecking is shown for every filing, quiet or not.
-  EXPECT_EQ(std::count(toolkit_.events.begin(), toolkit_.events.end(), "show frmChecking"), 5);
+  EXPECT_EQ(std::count(toolkit_.events.begin(), toolkit_.events.end(), "show frmChecking"), 4);
 }
 
 TEST_F(PuzzleBookTest, AGridWithoutExactlyOneSolutionIsRefusedAndNothingWritten) {
@@ -236,17 +234,16 @@ TEST_F(PuzzleBookTest, AGridWithoutExactlyOneSolutionIsRefusedAndNothingWritten)
   const std::string before = ReadFile();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.grid);
-    for (int quiet : {0, -1}) {
+    for (BookMessages messages : {BookMessages::kShow, BookMessages::kQuiet}) {
+      const bool quiet = messages == BookMessages::kQuiet;
       toolkit_.messages.clear();
       toolkit_.events.clear();
-      std::string text = c.grid;
-      EXPECT_EQ(book_.StoreInBook(text, quiet), StoreOutcome::kRefused);
-      EXPECT_EQ(text, c.grid);
+      EXPECT_EQ(book_.StoreInBook(c.grid, messages), StoreOutcome::kRefused);
       EXPECT_EQ(ReadFile(), before);
       // Refused before the wait for a grade.
       EXPECT_TRUE(std::find(toolkit_.events.begin(), toolkit_.events.end(), "show frmChecking") ==
                   toolkit_.events.end());
-      if (quiet == 0) {
+      if (!quiet) {
         ASSERT_EQ(toolkit_.messages.size(), 1u);
         EXPECT_EQ(toolkit_.messages[0].text, c.message);
       } else {
@@ -261,9 +258,9 @@ TEST_F(PuzzleBookTest, APuzzleBeyondTheTechniquesIsSavedUnderTheBareDigitWithANo
   // From the forum's list of the hardest puzzles: one solution.
   std::string text =
       "000000008003000400090020060000079000000061200060502070008000500010000020405000003";
-  EXPECT_EQ(book_.StoreInBook(text, 0), StoreOutcome::kSaved);
+  EXPECT_EQ(book_.StoreInBook(text), StoreOutcome::kSaved);
   ASSERT_EQ(grader_.LastReport().level, kUnsolvableLevel);
-  EXPECT_EQ(profile_.ReadProfileValue(ProfileFile(), "3", "1"), text);
+  EXPECT_EQ(profile_.ReadProfileValue(ProfileFile(), "3", "1"), BookForm(text));
   ASSERT_EQ(toolkit_.messages.size(), 1u);
   EXPECT_EQ(toolkit_.messages[0].text,
             "Puzzle saved as \r\n(level 6: beyond the techniques this program uses)");
@@ -292,10 +289,11 @@ TEST_F(PuzzleBookTest, NewKeysNeverReplaceAStoredPuzzle) {
     WriteFile(file);
     toolkit_.messages.clear();
     std::string text(kSinglesPuzzle);
-    book_.StoreInBook(text, 0);
+    book_.StoreInBook(text);
     const int level = grader_.LastReport().level;
     const std::string section = book_.BookSection(level);
-    EXPECT_EQ(profile_.ReadProfileValue(ProfileFile(), section, c.expected_key), text);
+    EXPECT_EQ(profile_.ReadProfileValue(ProfileFile(), section, c.expected_key),
+              BookForm(kSinglesPuzzle));
     for (int key : c.keys) {
       EXPECT_EQ(profile_.ReadProfileValue(ProfileFile(), section, std::to_string(key)),
                 "stored" + std::to_string(key));
@@ -303,6 +301,41 @@ TEST_F(PuzzleBookTest, NewKeysNeverReplaceAStoredPuzzle) {
     EXPECT_EQ(profile_.CountSectionKeys(ProfileFile(), section),
               static_cast<int>(c.keys.size()) + 1);
     ASSERT_FALSE(toolkit_.messages.empty());
+    EXPECT_EQ(toolkit_.messages.back().text, "Puzzle saved as " + names_[level]);
+  }
+}
+
+// A section header edited by hand is not the section to the counters, so
+// it is not the section to the writer either: the filing adds the header
+// the counters know, and every byte that was there stays where it was.
+TEST_F(PuzzleBookTest, AHeaderEditedByHandIsNeverWrittenInto) {
+  using Spelling = std::string (*)(const std::string&);
+  const Spelling spellings[] = {
+      [](const std::string& name) {
+        std::string lower = name;
+        for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return "[" + lower + "]";
+      },
+      [](const std::string& name) { return "[ " + name + " ]"; },
+      [](const std::string& name) { return "[" + name + "] ; my favourites"; },
+      [](const std::string& name) { return " [" + name + "]"; },
+  };
+  for (const Spelling spelling : spellings) {
+    std::string file;
+    for (int level = 0; level < kLevelCount; ++level) {
+      file += spelling(book_.BookSection(level)) + "\r\n1=stored1\r\n2=stored2\r\n";
+    }
+    SCOPED_TRACE(file.substr(0, file.find('\r')));
+    WriteFile(file);
+    toolkit_.messages.clear();
+    std::string text(kSinglesPuzzle);
+    ASSERT_EQ(book_.StoreInBook(text), StoreOutcome::kSaved);
+    const int level = grader_.LastReport().level;
+    const std::string section = book_.BookSection(level);
+    const std::string stored = BookForm(kSinglesPuzzle);
+    EXPECT_EQ(ReadFile(), file + "[" + section + "]\r\n1=" + stored + "\r\n");
+    EXPECT_EQ(profile_.CountSectionKeys(ProfileFile(), section), 1);
+    EXPECT_EQ(profile_.ReadProfileValue(ProfileFile(), section, "1"), stored);
     EXPECT_EQ(toolkit_.messages.back().text, "Puzzle saved as " + names_[level]);
   }
 }

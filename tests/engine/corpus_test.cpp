@@ -3,6 +3,8 @@
 // must be a valid grid that keeps the givens, with or without guessing.
 #include "support/corpus.h"
 
+#include <algorithm>
+
 #include "engine_fixture.h"
 #include "support/grid_checks.h"
 
@@ -38,14 +40,13 @@ TEST_P(CorpusTest, SolvedMeansValidWithAndWithoutGuessing) {
       engine.SetBoxSize(GetParam().box_size);
       engine.InitBoard();
       engine.ClearBoard();
-      engine.SetLogTextEnabled(false);
       for (int cell = 1; cell <= engine.CellCount(); ++cell) {
         if (grid[static_cast<std::size_t>(cell - 1)] != '0') {
           engine.SetGiven(cell, grid[static_cast<std::size_t>(cell - 1)]);
         }
       }
-      engine.SetGuessingAllowed(guess);
-      if (engine.SolveGrid(1)) {
+      if (engine.SolveGrid({.guessing = guess ? Guessing::kAllowed : Guessing::kOff,
+                            .text = StepText::kScoreOnly})) {
         EXPECT_TRUE(IsSolutionOf(EndGrid(engine), grid, GetParam().box_size)) << grid;
         solved_with_guessing += guess;
       }
@@ -53,6 +54,42 @@ TEST_P(CorpusTest, SolvedMeansValidWithAndWithoutGuessing) {
   }
   if (GetParam().some_need_one_guess) {
     EXPECT_GT(solved_with_guessing, 0);
+  }
+}
+
+// The steps of a solve, replayed in order on the board it started from,
+// give the candidates it ended with, and their points add up to its score.
+TEST_P(CorpusTest, StepsReplayTheSolveAndCarryItsScore) {
+  RecordingToolkit toolkit;
+  const auto grids = CorpusGrids(GetParam().name, std::min<std::size_t>(GetParam().limit, 40));
+  for (const std::string& grid : grids) {
+    SCOPED_TRACE(grid);
+    Engine engine(toolkit);
+    engine.SetBoxSize(GetParam().box_size);
+    engine.InitBoard();
+    engine.ClearBoard();
+    Board replay;
+    replay.SetBoxSize(GetParam().box_size);
+    replay.Init();
+    replay.Clear();
+    for (int cell = 1; cell <= engine.CellCount(); ++cell) {
+      if (grid[static_cast<std::size_t>(cell - 1)] != '0') {
+        engine.SetGiven(cell, grid[static_cast<std::size_t>(cell - 1)]);
+      }
+    }
+    engine.SolveGrid({.guessing = Guessing::kAllowed});
+    // A solve that ran out of guesses keeps the steps of its first guess
+    // only, while its board is the last guess's.
+    if (engine.GuessUsed() && engine.Steps().back().kind != StepKind::kFinish) continue;
+    std::int64_t points = 0;
+    for (const Step& step : engine.Steps()) {
+      ApplyStep(replay, step);
+      points += PointsOf(step);
+    }
+    for (int cell = 1; cell <= engine.CellCount(); ++cell) {
+      ASSERT_EQ(replay.Mask(cell), engine.board().Mask(cell)) << "cell " << cell;
+    }
+    EXPECT_EQ(points, engine.DifficultyScore());
   }
 }
 

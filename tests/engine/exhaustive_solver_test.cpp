@@ -15,15 +15,20 @@ namespace {
 using testing::CorpusGrids;
 using testing::IsSolutionOf;
 
-TEST(ExhaustiveSolverTest, SolvesNorvigTop95Uniquely) {
-  const auto puzzles = CorpusGrids("norvig_top95_9x9.txt");
-  ASSERT_EQ(puzzles.size(), 95u);
-  for (const auto& puzzle : puzzles) {
-    SCOPED_TRACE(puzzle);
-    const ExhaustiveResult result = SolveExhaustive(puzzle, 3);
-    EXPECT_EQ(result.status, ExhaustiveStatus::kComplete);
-    EXPECT_EQ(result.solutions, 1);
-    EXPECT_TRUE(IsSolutionOf(result.solution, puzzle, 3));
+// Every published 9x9 set of the corpus has one solution per puzzle; the
+// search must find it and prove it alone, whatever path its rules take.
+TEST(ExhaustiveSolverTest, Solves9x9CorpusFilesUniquely) {
+  for (const char* file : {"norvig_top95_9x9.txt", "17clue_every10th_9x9.txt",
+                           "magictour_top1465_9x9.txt", "forum_hardest_1106_9x9.txt"}) {
+    const auto puzzles = CorpusGrids(file);
+    ASSERT_FALSE(puzzles.empty()) << file;
+    for (const auto& puzzle : puzzles) {
+      SCOPED_TRACE(puzzle);
+      const ExhaustiveResult result = SolveExhaustive(puzzle, 3);
+      ASSERT_EQ(result.status, ExhaustiveStatus::kComplete);
+      ASSERT_EQ(result.solutions, 1);
+      ASSERT_TRUE(IsSolutionOf(result.solution, puzzle, 3));
+    }
   }
 }
 
@@ -128,6 +133,24 @@ TEST(ExhaustiveSolverTest, RejectsGridsItCannotRead) {
   // A bad character after a clash is still reported as a bad grid.
   EXPECT_EQ(SolveExhaustive("11" + std::string(78, '0') + "x", 3).status,
             ExhaustiveStatus::kBadGrid);
+}
+
+// A 16x16 grid of 75 givens kept from a solution, with many solutions. A
+// search that always tries the same alternatives first lost itself here in
+// a subtree without any solution for millions of guesses.
+TEST(ExhaustiveSolverTest, SparseSixteenFindsTwoSolutionsWithinFewGuesses) {
+  const std::string grid =
+      "00030C000E0B0950100008000000C4GD00000B0900C0A30700A0E0D4039700B0010000000000G000700A000DG0B"
+      "0000000000000000CE80064000F825100000CC00020000B0D9E6000000700000800CG0B6109FE0C007000G00000"
+      "000000000000159D0BC0000030A000843C900G051000205GEFB00000000900016000D00G20";
+  ASSERT_EQ(grid.size(), 256u);
+  const ExhaustiveResult result = SolveExhaustive(grid, 4, 2, 300'000);
+  EXPECT_EQ(result.status, ExhaustiveStatus::kComplete);
+  EXPECT_EQ(result.solutions, 2);
+  EXPECT_TRUE(IsSolutionOf(result.solution, grid, 4));
+  // Counting further still stops at the limit asked for.
+  const ExhaustiveResult more = SolveExhaustive(grid, 4, 5, 300'000);
+  EXPECT_EQ(more.solutions, 5);
 }
 
 TEST(ExhaustiveSolverTest, NodeLimitEndsTheSearchAsItsOwnResult) {

@@ -25,25 +25,6 @@ std::string Rows(const std::string& grid, int size, std::string_view separator,
   return text;
 }
 
-struct LineCase {
-  const char* name;
-  std::string line;
-  std::optional<std::string> grid;  // nullopt: rejected
-  std::string error;                // the whole message when rejected
-};
-
-void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
-
-class ParseGridLineTest : public ::testing::TestWithParam<LineCase> {};
-
-TEST_P(ParseGridLineTest, AcceptsOrNamesTheFault) {
-  const LineCase& c = GetParam();
-  std::string error;
-  const auto grid = ParseGridLine(c.line, &error);
-  EXPECT_EQ(grid, c.grid);
-  EXPECT_EQ(error, c.error);
-}
-
 std::string Dotted(std::string grid) {
   for (char& ch : grid) {
     if (ch == '0') ch = '.';
@@ -55,37 +36,6 @@ std::string WithAt(std::string grid, std::size_t index, char ch) {
   grid[index] = ch;
   return grid;
 }
-
-const std::string k16 = std::string("123456789ABCDEFG") + std::string(240, '0');
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ParseGridLineTest,
-    ::testing::Values(LineCase{"Plain", kPuzzle, kPuzzle, ""},
-                      LineCase{"DotsAreEmpty", Dotted(kPuzzle), kPuzzle, ""},
-                      LineCase{"TrailingCr", kPuzzle + "\r", kPuzzle, ""},
-                      LineCase{"TrailingCrLf", kPuzzle + "\r\n", kPuzzle, ""},
-                      LineCase{"Sixteen", k16, k16, ""},
-                      LineCase{"Empty", "", std::nullopt, "is empty"},
-                      LineCase{"OnlyCrLf", "\r\n", std::nullopt, "is empty"},
-                      LineCase{"Short", kPuzzle.substr(0, 80), std::nullopt,
-                               "has 80 characters; a grid has 81 (9x9) or 256 (16x16)"},
-                      LineCase{"Long", kPuzzle + "0", std::nullopt,
-                               "has 82 characters; a grid has 81 (9x9) or 256 (16x16)"},
-                      LineCase{"OneCharacter", "5", std::nullopt,
-                               "has 1 character; a grid has 81 (9x9) or 256 (16x16)"},
-                      LineCase{"Letter", WithAt(kPuzzle, 11, 'x'), std::nullopt,
-                               "character 'x' at position 12 is not a digit of a 9x9 grid"},
-                      LineCase{"SixteenDigitInNine", WithAt(kPuzzle, 0, 'A'), std::nullopt,
-                               "character 'A' at position 1 is not a digit of a 9x9 grid"},
-                      LineCase{"LowerCaseInSixteen", WithAt(k16, 9, 'a'), std::nullopt,
-                               "character 'a' at position 10 is not a digit of a 16x16 grid"},
-                      LineCase{"Space", WithAt(kPuzzle, 80, ' '), std::nullopt,
-                               "character a space at position 81 is not a digit of a 9x9 grid"},
-                      LineCase{"ControlByte", WithAt(kPuzzle, 2, '\x01'), std::nullopt,
-                               "character byte 0x01 at position 3 is not a digit of a 9x9 grid"}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
-
-TEST(ParseGridLineTest, ErrorPointerMayBeNull) { EXPECT_FALSE(ParseGridLine("12", nullptr)); }
 
 TEST(KvnFirstFieldTest, StopsAtCommaOrLineEnd) {
   EXPECT_EQ(KvnFirstField("123,456"), "123");

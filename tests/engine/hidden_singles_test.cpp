@@ -14,7 +14,7 @@ class HiddenSingleTest : public EngineTest, public ::testing::WithParamInterface
 
 TEST_P(HiddenSingleTest, FindsTheDigitAndPlacesIt) {
   Remove("7", GetParam().cells_without_7);
-  EXPECT_TRUE(engine.FindHiddenSingles());
+  EXPECT_TRUE(engine.solver().FindHiddenSingles());
   EXPECT_TRUE(LogHasLine(GetParam().line)) << engine.SolveLog();
   EXPECT_EQ(engine.Candidates(3), "7");
   EXPECT_TRUE(
@@ -37,16 +37,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(EngineTest, NoHiddenSingleWritesNothing) {
-  EXPECT_FALSE(engine.FindHiddenSingles());
+  EXPECT_FALSE(engine.solver().FindHiddenSingles());
   EXPECT_EQ(engine.SolveLog(), "");
   EXPECT_EQ(engine.MethodTrail(), "");
-  EXPECT_EQ(engine.CurrentMethod(), kMethodHiddenSingles);
+  EXPECT_EQ(engine.solver().CurrentMethod(), Method::kHiddenSingles);
 }
 
 TEST_F(EngineTest, SinglesOfOneScanArePlacedInDigitOrder) {
   Remove("6", {"A1", "A2", "A3", "B1", "B2", "B3", "C1", "C2"});  // 6 only at C3
   Remove("2", {"A2", "A3", "B1", "B2", "B3", "C1", "C2", "C3"});  // 2 only at A1
-  EXPECT_TRUE(engine.FindHiddenSingles());
+  EXPECT_TRUE(engine.solver().FindHiddenSingles());
   const auto two = engine.SolveLog().find("Number 2 appearce only once at [A1]");
   const auto six = engine.SolveLog().find("Number 6 appearce only once at [C3]");
   ASSERT_NE(two, std::string::npos);
@@ -56,8 +56,8 @@ TEST_F(EngineTest, SinglesOfOneScanArePlacedInDigitOrder) {
 
 TEST_F(EngineTest, HintStopsBeforeTheCellChanges) {
   Remove("7", {"A1", "A2", "B1", "B2", "B3", "C1", "C2", "C3"});
-  engine.SetHintMode(true);
-  EXPECT_TRUE(engine.FindHiddenSingles());
+  engine.solver().SetOptions({.hint = HintCapture::kStopAtFirst});
+  EXPECT_TRUE(engine.solver().FindHiddenSingles());
   EXPECT_TRUE(engine.HintStop());
   EXPECT_EQ(engine.HintText(), "Row 1 column 3 could only be 7");
   EXPECT_EQ(engine.Candidates(3), "123456789");

@@ -9,21 +9,21 @@ constexpr std::string_view kSolved =
 
 TEST_F(EngineTest, CompleteGridIsPlacedAndSolvedByTheGivensAlone) {
   EnterGivens(kSolved);
-  EXPECT_TRUE(engine.SolveGrid(1));
+  EXPECT_TRUE(engine.SolveGrid());
   EXPECT_EQ(engine.MethodTrail(), "1");
   EXPECT_NE(engine.SolveLog().find("\r\nnumber of possible solution is 1\r\nLast status\r\n"),
             std::string::npos);
 }
 
 TEST_F(EngineTest, EmptyGridEndsUnsolvedWithoutGuessing) {
-  EXPECT_FALSE(engine.SolveGrid(1));
+  EXPECT_FALSE(engine.SolveGrid());
   EXPECT_EQ(engine.MethodTrail(), "");
   EXPECT_TRUE(
       engine.SolveLog().starts_with("\r\nminimum possible solution is 1\r\nLast status\r\n"));
 }
 
 TEST_F(EngineTest, InteractiveSolveShowsAndUnloadsTheWaitWindow) {
-  engine.SolveGrid(0);
+  engine.SolveGrid({.display = SolveDisplay::kWaitWindow});
   ASSERT_GE(toolkit.events.size(), 4u);
   EXPECT_EQ(toolkit.events.front(), "show frmSolving");
   EXPECT_EQ(toolkit.events[1], "events");
@@ -34,7 +34,7 @@ TEST_F(EngineTest, RepeatedGivenInARowIsPlacedAndNeverSolves) {
   std::string grid(kSolved);
   grid[1] = grid[0];  // two 5s in row A
   EnterGivens(grid);
-  EXPECT_FALSE(engine.SolveGrid(1));
+  EXPECT_FALSE(engine.SolveGrid());
   EXPECT_TRUE(
       LogHasLine("Set cell [A2] to 5: Removing 5 from related row, column & block (79 to go)"));
 }
@@ -43,7 +43,7 @@ TEST_F(EngineTest, GivenOverruledByAnEarlierCascadeMeansNotSolved) {
   // Two 5s in column 3: the first one's cascade decides I3 as 3 before its
   // own given is placed, and the rest solves to a valid grid without it.
   EnterGivens("050703060007000800000816000000030000005000100730040086906000204840072093005409000");
-  EXPECT_FALSE(engine.SolveGrid(1));
+  EXPECT_FALSE(engine.SolveGrid());
   EXPECT_EQ(engine.Candidates(engine.CellAt(8, 2)), "3");
   EXPECT_NE(engine.SolveLog().find("\r\nminimum possible solution is 1\r\n"), std::string::npos);
 }
@@ -55,23 +55,23 @@ TEST_F(EngineTest, RowsThatArePermutationsAreNotEnoughToBeSolved) {
   for (int cell = 1; cell <= 81; ++cell) {
     engine.SetCandidates(cell, grid.substr(static_cast<std::size_t>(cell - 1), 1));
   }
-  EXPECT_FALSE(engine.IsSolved());
+  EXPECT_FALSE(engine.solver().IsSolved());
   for (int cell = 1; cell <= 81; ++cell) {
     engine.SetCandidates(cell, kSolved.substr(static_cast<std::size_t>(cell - 1), 1));
   }
-  EXPECT_TRUE(engine.IsSolved());
+  EXPECT_TRUE(engine.solver().IsSolved());
 }
 
 TEST_F(EngineTest, RecordMethodAddsEachChangeOfMethodOnce) {
-  engine.SetCurrentMethod(2);
-  engine.RecordMethod();
+  engine.solver().SetCurrentMethod(Method::kHiddenSingles);
+  engine.solver().RecordMethod();
   EXPECT_EQ(engine.MethodTrail(), "2");
-  engine.RecordMethod();
+  engine.solver().RecordMethod();
   EXPECT_EQ(engine.MethodTrail(), "2");
-  engine.SetCurrentMethod(3);
-  engine.RecordMethod();
-  engine.SetCurrentMethod(kMethodGuessing);
-  engine.RecordMethod();
+  engine.solver().SetCurrentMethod(Method::kBoxLine);
+  engine.solver().RecordMethod();
+  engine.solver().SetCurrentMethod(Method::kGuessing);
+  engine.solver().RecordMethod();
   EXPECT_EQ(engine.MethodTrail(), "23Z");
 }
 
@@ -84,10 +84,9 @@ constexpr std::string_view kBeyondOneGuess =
 
 TEST_F(EngineTest, OneGuessFinishesAPuzzleTheTechniquesCannot) {
   EnterGivens(kOneGuess);
-  engine.SetGuessingAllowed(true);
-  EXPECT_TRUE(engine.SolveGrid(1));
+  EXPECT_TRUE(engine.SolveGrid({.guessing = Guessing::kAllowed}));
   EXPECT_TRUE(engine.GuessUsed());
-  EXPECT_TRUE(engine.IsSolved());
+  EXPECT_TRUE(engine.solver().IsSolved());
   EXPECT_NE(engine.SolveLog().find("\r\nSolving using guessing\r\nGuessing "), std::string::npos);
   EXPECT_NE(engine.SolveLog().find("\r\nminimum possible solution is 1\r\n"), std::string::npos);
   EXPECT_NE(engine.MethodTrail().find('Z'), std::string::npos);
@@ -95,14 +94,13 @@ TEST_F(EngineTest, OneGuessFinishesAPuzzleTheTechniquesCannot) {
 
 TEST_F(EngineTest, OutOfGuessesReportsTheSolveAsItStoodAtTheFirstGuess) {
   EnterGivens(kBeyondOneGuess);
-  ASSERT_FALSE(engine.SolveGrid(1));
+  ASSERT_FALSE(engine.SolveGrid());
   const std::string stuck_log = engine.SolveLog();
   const std::int64_t stuck_score = engine.DifficultyScore();
 
   engine.ClearBoard();
   EnterGivens(kBeyondOneGuess);
-  engine.SetGuessingAllowed(true);
-  EXPECT_FALSE(engine.SolveGrid(1));
+  EXPECT_FALSE(engine.SolveGrid({.guessing = Guessing::kAllowed}));
   EXPECT_TRUE(engine.GuessUsed());
   EXPECT_EQ(engine.DifficultyScore(), stuck_score);
   // The saved log is the stuck solve's, without its closing lines.

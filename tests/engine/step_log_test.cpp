@@ -1,4 +1,5 @@
 // Korvani Sudoku. Licensed under the MIT licence.
+#include "engine/step_text.h"
 #include "engine_fixture.h"
 
 namespace korvani::testing {
@@ -6,8 +7,8 @@ namespace {
 
 TEST_F(EngineTest, FirstPlacementOpensTheLogWithItsHeader) {
   engine.SetCandidates(1, "5");
-  engine.SetCurrentMethod(1);
-  engine.PlaceCell(1);
+  engine.solver().SetCurrentMethod(Method::kGivens);
+  engine.solver().PlaceCell(1);
   EXPECT_TRUE(engine.SolveLog().starts_with(
       "\r\nSolving using method 1\r\n"
       "Set cell [A1] to 5: Removing 5 from related row, column & block (80 to go)\r\n"));
@@ -18,8 +19,8 @@ TEST_F(EngineTest, PeersLeftWithOneCandidateAreLoggedThenPlacedLastInFirstOut) {
   engine.SetCandidates(1, "5");
   engine.SetCandidates(Cell("B2"), "35");  // met in the box pass
   engine.SetCandidates(Cell("A9"), "59");  // met in the row pass
-  engine.SetCurrentMethod(1);
-  engine.PlaceCell(1);
+  engine.solver().SetCurrentMethod(Method::kGivens);
+  engine.solver().PlaceCell(1);
   const std::string& log = engine.SolveLog();
   const auto b2 = log.find("Removing 5 from [B2] leaves only 3\r\n");
   const auto a9 = log.find("Removing 5 from [A9] leaves only 9\r\n");
@@ -33,65 +34,142 @@ TEST_F(EngineTest, PeersLeftWithOneCandidateAreLoggedThenPlacedLastInFirstOut) {
   EXPECT_EQ(engine.DifficultyScore(), 2);
 }
 
-struct LogCase {
-  int code;
-  char kind;
-  int cell;
-  std::string_view t1, t2, t3, t4;
+constexpr DigitMask Digits(std::string_view text) {
+  DigitMask mask = 0;
+  for (char ch : text) mask |= DigitBit(ch - '0');
+  return mask;
+}
+
+struct LineCase {
+  std::string_view name;
+  Step step;
   std::string_view line;
   int points;
 };
 
-class LogLineTest : public EngineTest, public ::testing::WithParamInterface<LogCase> {};
+class StepLineTest : public EngineTest, public ::testing::WithParamInterface<LineCase> {};
 
-TEST_P(LogLineTest, WritesItsLineAndPoints) {
-  const LogCase c = GetParam();
-  engine.SetCandidates(12, "47");
-  engine.SetCurrentMethod(c.code);
-  engine.LogStep(c.code, c.kind, c.cell, c.t1, c.t2, c.t3, c.t4);
-  const std::string header = "\r\nSolving using method " + std::to_string(c.code) + "\r\n";
+// Each step written under its method's header, with its points from the
+// method table.
+TEST_P(StepLineTest, WritesItsLineAndPoints) {
+  const LineCase& c = GetParam();
+  engine.log().Record(c.step, engine.board());
+  const std::string header = "\r\n" + std::string(InfoOf(c.step.method).header) + "\r\n";
   EXPECT_EQ(engine.SolveLog(), header + std::string(c.line) + "\r\n");
   EXPECT_EQ(engine.DifficultyScore(), c.points);
+  EXPECT_EQ(StepLine(c.step, engine.board()), c.line);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, LogLineTest,
-    ::testing::Values(
-        LogCase{2, 'R', 12, "4", "", "", "", "Number 4 appearce only once at [B3] in row B", 30},
-        LogCase{2, 'C', 12, "4", "", "", "", "Number 4 appearce only once at [B3] in column 3", 30},
-        LogCase{2, 'B', 12, "4", "A1", "", "", "Number 4 appearce only once at [B3] in block [A1]",
-                30},
-        LogCase{3, 'R', 12, "4", "B", "", "", "Number 4 could only exist in block [B3] in row B",
-                100},
-        LogCase{3, 'C', 12, "4", "3", "", "", "Number 4 could only exist in block [B3] in column 3",
-                100},
-        LogCase{4, 'R', 12, "4", "B", "", "", "in block [B3] number 4 could only be in row B", 200},
-        LogCase{4, '\0', 12, "9", "", "", "", "removing 9 from [B3] leaves 47", 100},
-        LogCase{5, '\0', 1, "The values 2 and 7 are set to field [A1] and [A5]", "", "", "",
-                "The values 2 and 7 are set to field [A1] and [A5]", 80},
-        LogCase{6, '\0', 1, "A1", "B5", "", "", "Found square from [A1] to [B5]", 50},
-        LogCase{7, 'R', 0, "27", "A1", "A5", "", "found 27 in cell [A1] and [A5] in row A", 50},
-        LogCase{7, 'C', 0, "27", "A1", "L12", "", "found 27 in cell [A1] and [L12] in column 12",
-                50},
-        LogCase{7, 'B', 0, "27", "A4", "B5", "A4", "found 27 in cell [A4] and [B5] in Block A4",
-                50},
-        LogCase{7, '\0', 12, "2", "", "", "", "removing 2 from [B3] leaves 47", 0}));
+using K = StepKind;
+using M = Method;
+using U = UnitKind;
+constexpr std::int16_t kB3 = 12;
 
-TEST_F(EngineTest, GuessLineHasItsOwnHeader) {
-  engine.SetCurrentMethod(kMethodGuessing);
-  engine.LogStep(kMethodGuessing, '\0', 12, "4");
-  EXPECT_EQ(engine.SolveLog(), "\r\nSolving using guessing\r\nGuessing 4 at position [B3]\r\n");
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, StepLineTest,
+    ::testing::Values(
+        LineCase{"Placement",
+                 {K::kPlacement, M::kGivens, U::kNone, -1, kB3, 80, Digits("7"), Digits("7")},
+                 "Set cell [B3] to 7: Removing 7 from related row, column & block (80 to go)",
+                 0},
+        LineCase{"PeerSingle",
+                 {K::kPeerSingle, M::kGivens, U::kColumn, 2, kB3, 0, Digits("5"), Digits("7")},
+                 "Removing 5 from [B3] leaves only 7",
+                 1},
+        LineCase{"HiddenSingleRow",
+                 {K::kHiddenSingle, M::kHiddenSingles, U::kRow, 1, kB3, 0, Digits("4")},
+                 "Number 4 appearce only once at [B3] in row B",
+                 30},
+        LineCase{"HiddenSingleColumn",
+                 {K::kHiddenSingle, M::kHiddenSingles, U::kColumn, 2, kB3, 0, Digits("4")},
+                 "Number 4 appearce only once at [B3] in column 3",
+                 30},
+        LineCase{"HiddenSingleBox",
+                 {K::kHiddenSingle, M::kHiddenSingles, U::kBox, 0, kB3, 0, Digits("4")},
+                 "Number 4 appearce only once at [B3] in block [A1]",
+                 30},
+        LineCase{"BoxLineRow",
+                 {K::kBoxLineClaim, M::kBoxLine, U::kRow, 1, kB3, 0, Digits("4")},
+                 "Number 4 could only exist in block [B3] in row B",
+                 100},
+        LineCase{"BoxLineColumn",
+                 {K::kBoxLineClaim, M::kBoxLine, U::kColumn, 2, kB3, 0, Digits("4")},
+                 "Number 4 could only exist in block [B3] in column 3",
+                 100},
+        LineCase{"BoxLineRemoval",
+                 {K::kRemoval, M::kBoxLine, U::kBox, 0, kB3, 0, Digits("4"), Digits("7")},
+                 "Removing 4 from [B3] leaves only 7",
+                 0},
+        LineCase{"PointingRow",
+                 {K::kPointingClaim, M::kPointing, U::kRow, 1, kB3, 0, Digits("4")},
+                 "in block [B3] number 4 could only be in row B",
+                 200},
+        LineCase{"PointingRemoval",
+                 {K::kRemoval, M::kPointing, U::kRow, 1, kB3, 0, Digits("9"), Digits("47")},
+                 "removing 9 from [B3] leaves 47",
+                 100},
+        LineCase{"HiddenSubset",
+                 {K::kHiddenSubset,
+                  M::kHiddenSubsets,
+                  U::kRow,
+                  0,
+                  1,
+                  0,
+                  Digits("27"),
+                  Digits("27"),
+                  {1, 5}},
+                 "The values 2 and 7 are set to field [A1] and [A5]",
+                 80},
+        LineCase{"DeadlyRectangle",
+                 {K::kDeadlyRectangle,
+                  M::kDeadlyRectangles,
+                  U::kNone,
+                  -1,
+                  1,
+                  0,
+                  Digits("27"),
+                  Digits("2"),
+                  {1, 5, 10, 14}},
+                 "Found square from [A1] to [B5]",
+                 50},
+        LineCase{"NakedPairRow",
+                 {K::kNakedPair, M::kNakedPairs, U::kRow, 0, 0, 0, Digits("27"), 0, {1, 5}},
+                 "found 27 in cell [A1] and [A5] in row A",
+                 50},
+        LineCase{"NakedPairColumn",
+                 {K::kNakedPair, M::kNakedPairs, U::kColumn, 4, 0, 0, Digits("27"), 0, {5, 41}},
+                 "found 27 in cell [A5] and [E5] in column 5",
+                 50},
+        LineCase{"NakedPairBox",
+                 {K::kNakedPair, M::kNakedPairs, U::kBox, 1, 0, 0, Digits("27"), 0, {4, 14}},
+                 "found 27 in cell [A4] and [B5] in Block A4",
+                 50},
+        LineCase{"NakedPairRemoval",
+                 {K::kRemoval, M::kNakedPairs, U::kRow, 1, kB3, 0, Digits("2"), Digits("47")},
+                 "removing 2 from [B3] leaves 47",
+                 0},
+        LineCase{"Guess",
+                 {K::kGuess, M::kGuessing, U::kNone, -1, kB3, 0, Digits("4"), Digits("4")},
+                 "Guessing 4 at position [B3]",
+                 0}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(EngineTest, QuietRemovalsWriteNothingAndScoreNothing) {
+  const Step quiet{K::kQuietRemoval, M::kBoxLine, U::kBox, 0, kB3, 0, Digits("4"), Digits("79")};
+  engine.log().Record(quiet, engine.board());
+  EXPECT_EQ(engine.SolveLog(), "");
+  EXPECT_EQ(engine.DifficultyScore(), 0);
+  EXPECT_EQ(engine.Steps().size(), 1u);
 }
 
 TEST_F(EngineTest, EachRectangleDoublesTheSolutionCount) {
-  engine.SetCurrentMethod(kMethodDeadlyRectangles);
-  engine.SolveGrid(1);  // sets the count to 1 on an empty board
-  engine.SetCurrentMethod(kMethodDeadlyRectangles);
-  engine.LogStep(6, '\0', 1, "A1", "B5");
-  engine.LogStep(6, '\0', 1, "A1", "B5");
+  engine.solver().SetOptions({});
+  const Step rectangle{K::kDeadlyRectangle, M::kDeadlyRectangles, U::kNone,      -1, 1, 0,
+                       Digits("27"),        Digits("2"),          {1, 5, 10, 14}};
+  engine.log().Record(rectangle, engine.board());
+  engine.log().Record(rectangle, engine.board());
   EXPECT_EQ(engine.SolutionCount(), 4u);
-  engine.SetCurrentMethod(0);
-  engine.LogStep(0, '\0', 1);
+  engine.log().Finish(engine.board(), false);
   EXPECT_NE(engine.SolveLog().find("\r\nminimum possible solution is 4\r\nLast status\r\n"),
             std::string::npos);
 }
@@ -102,7 +180,8 @@ TEST_F(EngineTest, GridDumpCentresEachCellInColumnsOfSix) {
   for (int cell = 1; cell <= 81; ++cell) {
     engine.SetCandidates(cell, solved.substr(static_cast<std::size_t>(cell - 1), 1));
   }
-  engine.AppendGridDump();
+  std::string picture;
+  AppendCandidatePicture(picture, engine.board());
   std::string header = "\r\n |";
   for (int k = 1; k <= 9; ++k) header += "   " + std::to_string(k) + "  ";
   std::string expected = header + "\r\n" + std::string(54, '-') + "\r\n";
@@ -113,72 +192,71 @@ TEST_F(EngineTest, GridDumpCentresEachCellInColumnsOfSix) {
     for (int k = 0; k < 9; ++k) line[static_cast<std::size_t>(5 + 6 * k)] = solved[row * 9 + k];
     expected += line + "\r\n";
   }
-  EXPECT_EQ(engine.SolveLog(), expected);
+  EXPECT_EQ(picture, expected);
 }
 
 TEST_F(EngineTest, GridDumpWidensToTheLongestCandidateText) {
   SetUpSize(4);  // every cell still holds all sixteen digits
-  engine.AppendGridDump();
-  const std::string& log = engine.SolveLog();
+  std::string picture;
+  AppendCandidatePicture(picture, engine.board());
   EXPECT_TRUE(
-      log.starts_with("\r\n |        1       "
-                      "        2       "));
+      picture.starts_with("\r\n |        1       "
+                          "        2       "));
   const std::string row_a = "A|123456789ABCDEFG123456789ABCDEFG";
-  EXPECT_NE(log.find("\r\n" + row_a), std::string::npos);
+  EXPECT_NE(picture.find("\r\n" + row_a), std::string::npos);
 }
+
+// A box-line removal of 4 from B5 (cell 14) that leaves 7.
+constexpr Step kRemovalAtB5{K::kRemoval, M::kBoxLine, U::kBox, 1, 14, 0, Digits("4"), Digits("7")};
 
 TEST_F(EngineTest, HintIsCapturedOnlyForCellsTheUserLeftEmpty) {
   engine.SetCandidates(14, "7");
-  engine.SetCurrentMethod(3);
-  engine.SetHintMode(true);
+  engine.solver().SetOptions({.hint = HintCapture::kStopAtFirst});
   engine.SetGiven(14, '7');
-  engine.LogStep(3, '\0', 14, "4");
+  engine.log().Record(kRemovalAtB5, engine.board());
   EXPECT_FALSE(engine.HintStop());
 
   engine.ClearBoard();
   engine.SetCandidates(14, "7");
-  engine.SetHintMode(true);
-  engine.LogStep(3, '\0', 14, "4");
+  engine.solver().SetOptions({.hint = HintCapture::kStopAtFirst});
+  engine.log().Record(kRemovalAtB5, engine.board());
   EXPECT_TRUE(engine.HintStop());
   EXPECT_EQ(engine.HintRow(), 2);
   EXPECT_EQ(engine.HintColumn(), 5);
   EXPECT_EQ(engine.HintDigit(), "7");
   EXPECT_EQ(engine.HintText(), "Row 2 column 5 could only be 7");
+  EXPECT_EQ(engine.log().Hint().step, 0);
   EXPECT_NE(engine.SolveLog().find("Removing 4 from [B5] leaves only 7\r\n"), std::string::npos);
 }
 
 TEST_F(EngineTest, RemovalsLeavingSeveralCandidatesGiveNoHint) {
-  engine.SetHintMode(true);
-  engine.SetCurrentMethod(4);
-  engine.SetCandidates(14, "47");
-  engine.LogStep(4, '\0', 14, "9");
-  engine.SetCurrentMethod(7);
-  engine.LogStep(7, '\0', 14, "9");
+  engine.solver().SetOptions({.hint = HintCapture::kStopAtFirst});
+  const Step pointing{K::kRemoval, M::kPointing, U::kRow, 1, 14, 0, Digits("9"), Digits("47")};
+  Step pair = pointing;
+  pair.method = M::kNakedPairs;
+  engine.log().Record(pointing, engine.board());
+  engine.log().Record(pair, engine.board());
   EXPECT_FALSE(engine.HintStop());
 
-  engine.SetCandidates(14, "7");
-  engine.LogStep(7, '\0', 14, "4");
+  pair.digits = Digits("4");
+  pair.left = Digits("7");
+  engine.log().Record(pair, engine.board());
   EXPECT_TRUE(engine.HintStop());
   EXPECT_EQ(engine.HintText(), "By ruling out possibilities, row 2 column 5 could only be 7");
 }
 
 TEST_F(EngineTest, ClearBoardEndsAnEarlierHint) {
-  engine.SetHintMode(true);
+  engine.solver().SetOptions({.hint = HintCapture::kStopAtFirst});
   engine.SetCandidates(14, "7");
-  engine.SetCurrentMethod(3);
-  engine.LogStep(3, '\0', 14, "4");
+  engine.log().Record(kRemovalAtB5, engine.board());
   ASSERT_TRUE(engine.HintStop());
   engine.ClearBoard();
   EXPECT_FALSE(engine.HintStop());
-  EXPECT_FALSE(engine.HintMode());
 }
 
 TEST_F(EngineTest, QuietLogKeepsScoreCountersAndHints) {
-  engine.SetLogTextEnabled(false);
   EnterGivens("000000000000001002034000050000000306100007000700050000000008000000430000960000005");
-  engine.SetHintMode(true);
-  engine.SetHintStop(false);
-  engine.SolveGrid(1);
+  engine.SolveGrid({.hint = HintCapture::kStopAtFirst, .text = StepText::kScoreOnly});
   EXPECT_TRUE(engine.SolveLog().empty());
   EXPECT_TRUE(engine.HintStop());
   EXPECT_EQ(engine.HintText(), "Row 9 column 6 could only be 2");

@@ -4,12 +4,12 @@
 namespace korvani::testing {
 namespace {
 
-using Technique = bool (Engine::*)();
+using Technique = bool (Solver::*)();
 
 struct NothingCase {
   std::string_view name;
   Technique technique;
-  int method;
+  Method method;
 };
 
 class NoFindTest : public EngineTest, public ::testing::WithParamInterface<NothingCase> {};
@@ -17,19 +17,21 @@ class NoFindTest : public EngineTest, public ::testing::WithParamInterface<Nothi
 // On an open board no technique finds anything: nothing written, nothing
 // noted, but the method is current all the same.
 TEST_P(NoFindTest, OpenBoardGivesNothing) {
-  EXPECT_FALSE((engine.*GetParam().technique)());
+  EXPECT_FALSE((engine.solver().*GetParam().technique)());
   EXPECT_EQ(engine.SolveLog(), "");
   EXPECT_EQ(engine.MethodTrail(), "");
-  EXPECT_EQ(engine.CurrentMethod(), GetParam().method);
+  EXPECT_EQ(engine.solver().CurrentMethod(), GetParam().method);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Techniques, NoFindTest,
-    ::testing::Values(NothingCase{"BoxLine", &Engine::ReduceBoxLine, 3},
-                      NothingCase{"Pointing", &Engine::ReducePointing, 4},
-                      NothingCase{"HiddenSubsets", &Engine::FindHiddenSubsets, 5},
-                      NothingCase{"DeadlyRectangles", &Engine::ResolveDeadlyRectangles, 6},
-                      NothingCase{"NakedPairs", &Engine::FindNakedPairs, 7}),
+    ::testing::Values(NothingCase{"BoxLine", &Solver::ReduceBoxLine, Method::kBoxLine},
+                      NothingCase{"Pointing", &Solver::ReducePointing, Method::kPointing},
+                      NothingCase{"HiddenSubsets", &Solver::FindHiddenSubsets,
+                                  Method::kHiddenSubsets},
+                      NothingCase{"DeadlyRectangles", &Solver::ResolveDeadlyRectangles,
+                                  Method::kDeadlyRectangles},
+                      NothingCase{"NakedPairs", &Solver::FindNakedPairs, Method::kNakedPairs}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // --- Box-line reduction ---------------------------------------------------
@@ -37,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EngineTest, ClaimRemovesTheDigitFromTheRestOfTheBox) {
   Remove("5", {"A1", "A2", "A3", "A7", "A8", "A9"});  // row A: 5 only in the middle box
   Remove("5", {"B4", "B5", "C4", "C5"});
-  EXPECT_TRUE(engine.ReduceBoxLine());
+  EXPECT_TRUE(engine.solver().ReduceBoxLine());
   EXPECT_TRUE(LogHasLine("Number 5 could only exist in block [A4] in row A"));
   EXPECT_EQ(engine.Candidates(Cell("B6")), "12346789");
   EXPECT_EQ(engine.Candidates(Cell("C6")), "12346789");
@@ -48,7 +50,7 @@ TEST_F(EngineTest, ClaimRemovesTheDigitFromTheRestOfTheBox) {
 TEST_F(EngineTest, ClaimThatLeavesASingleLogsItAndPlacesTheCell) {
   Remove("5", {"A1", "A2", "A3", "A7", "A8", "A9", "B4", "B5", "C4", "C5"});
   engine.SetCandidates(Cell("C6"), "56");
-  EXPECT_TRUE(engine.ReduceBoxLine());
+  EXPECT_TRUE(engine.solver().ReduceBoxLine());
   const std::string& log = engine.SolveLog();
   const auto claim = log.find("Number 5 could only exist in block [A4] in row A\r\n");
   const auto removal = log.find("Removing 5 from [C6] leaves only 6\r\n");
@@ -60,14 +62,14 @@ TEST_F(EngineTest, ClaimThatLeavesASingleLogsItAndPlacesTheCell) {
 
 TEST_F(EngineTest, ClaimThatRemovesNothingWritesNothing) {
   Remove("5", {"A1", "A2", "A3", "A7", "A8", "A9", "B4", "B5", "B6", "C4", "C5", "C6"});
-  EXPECT_FALSE(engine.ReduceBoxLine());
+  EXPECT_FALSE(engine.solver().ReduceBoxLine());
   EXPECT_EQ(engine.SolveLog(), "");
 }
 
 TEST_F(EngineTest, ClaimNamesSixteenBySixteenBoxesAndRows) {
   SetUpSize(4);
   for (int column = 1; column <= 12; ++column) Remove("G", {"M" + std::to_string(column)});
-  EXPECT_TRUE(engine.ReduceBoxLine());
+  EXPECT_TRUE(engine.solver().ReduceBoxLine());
   EXPECT_TRUE(LogHasLine("Number G could only exist in block [M13] in row M"));
   EXPECT_EQ(engine.Candidates(Cell("P16")), "123456789ABCDEF");
 }
@@ -77,7 +79,7 @@ TEST_F(EngineTest, ClaimNamesSixteenBySixteenBoxesAndRows) {
 TEST_F(EngineTest, PointerRemovesAlongItsRowAndCostsPerRemoval) {
   Remove("7", {"B1", "B2", "B3", "C1", "C2", "C3"});  // box A1: 7 only in row A
   Remove("7", {"A4", "A6", "A8"});
-  EXPECT_TRUE(engine.ReducePointing());
+  EXPECT_TRUE(engine.solver().ReducePointing());
   const std::string& log = engine.SolveLog();
   const auto pointer = log.find("in block [A1] number 7 could only be in row A\r\n");
   const auto a5 = log.find("removing 7 from [A5] leaves 12345689\r\n");
@@ -101,7 +103,7 @@ TEST_F(EngineTest, PointerInTheLastSixteenBySixteenBoxNamesRowAndColumn) {
   for (std::string_view row : {"M", "N", "O", "P"}) {
     for (int column : {13, 14, 16}) Remove("B", {std::string(row) + std::to_string(column)});
   }
-  EXPECT_TRUE(engine.ReducePointing());
+  EXPECT_TRUE(engine.solver().ReducePointing());
   EXPECT_TRUE(LogHasLine("in block [M13] number A could only be in row N"));
   EXPECT_TRUE(LogHasLine("in block [M13] number B could only be in column 15"));
 }
@@ -110,7 +112,7 @@ TEST_F(EngineTest, PointerInTheLastSixteenBySixteenBoxNamesRowAndColumn) {
 
 TEST_F(EngineTest, HiddenPairIsNarrowedOnceAndThenPassedOver) {
   Remove("27", {"A2", "A3", "A4", "A6", "A7", "A8", "A9"});
-  EXPECT_TRUE(engine.FindHiddenSubsets());
+  EXPECT_TRUE(engine.solver().FindHiddenSubsets());
   EXPECT_TRUE(LogHasLine("The values 2 and 7 are set to field [A1] and [A5]"));
   EXPECT_EQ(engine.Candidates(Cell("A1")), "27");
   EXPECT_EQ(engine.Candidates(Cell("A5")), "27");
@@ -118,7 +120,7 @@ TEST_F(EngineTest, HiddenPairIsNarrowedOnceAndThenPassedOver) {
   EXPECT_EQ(engine.MethodTrail(), "5");
 
   const std::string log = engine.SolveLog();
-  EXPECT_FALSE(engine.FindHiddenSubsets());
+  EXPECT_FALSE(engine.solver().FindHiddenSubsets());
   EXPECT_EQ(engine.SolveLog(), log);
 }
 
@@ -128,12 +130,12 @@ TEST_F(EngineTest, TripleWhoseDigitsDoNotShareAllCellsIsNotASubset) {
   Remove("1", {"A3"});
   Remove("4", {"A1"});
   Remove("9", {"A2"});
-  EXPECT_FALSE(engine.FindHiddenSubsets());
+  EXPECT_FALSE(engine.solver().FindHiddenSubsets());
 }
 
 TEST_F(EngineTest, HiddenTripleNamesItsDigitsAndCells) {
   Remove("149", {"C1", "C3", "C4", "C6", "C7", "C9"});
-  EXPECT_TRUE(engine.FindHiddenSubsets());
+  EXPECT_TRUE(engine.solver().FindHiddenSubsets());
   EXPECT_TRUE(LogHasLine("The values 1 and 4 and 9 are set to field [C2] and [C5] and [C8]"));
   EXPECT_EQ(engine.Candidates(Cell("C5")), "149");
 }
@@ -150,7 +152,7 @@ class RectangleTest : public EngineTest, public ::testing::WithParamInterface<Re
 
 TEST_P(RectangleTest, FindsOnlyRectanglesWithinOneBandOrStack) {
   for (std::string_view corner : GetParam().corners) engine.SetCandidates(Cell(corner), "38");
-  const bool found = engine.ResolveDeadlyRectangles();
+  const bool found = engine.solver().ResolveDeadlyRectangles();
   if (GetParam().line.empty()) {
     EXPECT_FALSE(found);
     EXPECT_EQ(engine.SolveLog(), "");
@@ -180,7 +182,7 @@ TEST_F(EngineTest, NakedPairInARowClearsItsDigitsFromTheRow) {
   engine.SetCandidates(Cell("A5"), "27");
   engine.SetCandidates(Cell("A8"), "247");
   Remove("27", {"A2", "A3", "A4", "A6", "A7", "A9"});
-  EXPECT_TRUE(engine.FindNakedPairs());
+  EXPECT_TRUE(engine.solver().FindNakedPairs());
   const std::string& log = engine.SolveLog();
   const auto pair = log.find("found 27 in cell [A1] and [A5] in row A\r\n");
   const auto two = log.find("removing 2 from [A8] leaves 47\r\n");
@@ -197,7 +199,7 @@ TEST_F(EngineTest, NakedPairInABoxNamesTheBoxByItsTopLeftCell) {
   engine.SetCandidates(Cell("B4"), "27");
   engine.SetCandidates(Cell("C5"), "27");
   Remove("27", {"A4", "A5", "B5", "B6", "C4", "C6"});
-  EXPECT_TRUE(engine.FindNakedPairs());
+  EXPECT_TRUE(engine.solver().FindNakedPairs());
   EXPECT_TRUE(LogHasLine("found 27 in cell [B4] and [C5] in Block A4"));
   EXPECT_TRUE(LogHasLine("removing 2 from [A6] leaves 13456789"));
 }
@@ -207,8 +209,8 @@ TEST_F(EngineTest, NakedPairStopsForAHintBeforePlacing) {
   engine.SetCandidates(Cell("A5"), "27");
   engine.SetCandidates(Cell("A8"), "247");
   Remove("27", {"A2", "A3", "A4", "A6", "A7", "A9"});
-  engine.SetHintMode(true);
-  EXPECT_TRUE(engine.FindNakedPairs());
+  engine.solver().SetOptions({.hint = HintCapture::kStopAtFirst});
+  EXPECT_TRUE(engine.solver().FindNakedPairs());
   EXPECT_TRUE(engine.HintStop());
   EXPECT_EQ(engine.HintText(), "By ruling out possibilities, row 1 column 8 could only be 4");
   EXPECT_EQ(engine.SolveLog().find("Set cell [A8]"), std::string::npos);

@@ -76,7 +76,8 @@ TEST(ExpertCli, SolveWritesTheExpertLogAndTheRating) {
 TEST(ExpertCli, SolveRefusesWhatTheExpertSetCannotDo) {
   const CommandRun big = RunCommand({"--expert", "solve", std::string(256, '0')});
   EXPECT_EQ(big.status, 1);
-  EXPECT_NE(big.err.find("line 1: the expert techniques solve 9x9 grids only"), std::string::npos);
+  EXPECT_NE(big.err.find("grid 1: the expert techniques solve 9x9 grids only"), std::string::npos)
+      << big.err;
   const CommandRun hint = RunCommand({"--expert", "solve", "--hint", std::string(kPuzzle)});
   EXPECT_EQ(hint.status, 2);
   EXPECT_NE(hint.err.find("--guess and --hint are not available with --expert"), std::string::npos);

@@ -1,7 +1,7 @@
 // Korvani Sudoku. Licensed under the MIT licence.
-// Grid strings as the command line takes them: the line parser on its own,
-// then the solve command on the same text as standard input, with options
-// picked by the first byte.
+// Grid strings as the command line takes them: the one grid reader on its
+// own, then the solve command on the same text as standard input, with
+// options picked by the first byte.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "engine/grid_text.h"
+#include "creator/grid_check.h"
+#include "creator/typed_grid.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -26,12 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t flags = data[0];
   const std::string_view text = AsText(data + 1, size - 1);
 
-  std::string error;
-  const auto grid = korvani::ParseGridLine(text, &error);
-  KORVANI_FUZZ_CHECK(grid.has_value() != !error.empty());
-  if (grid) {
-    KORVANI_FUZZ_CHECK(grid->size() == 81 || grid->size() == 256);
-    KORVANI_FUZZ_CHECK(grid->find('.') == std::string::npos);
+  // The one grid reader: a grid or a reason, never both, never neither.
+  const korvani::ParsedGrid parsed = korvani::ParseTypedGrid(text);
+  KORVANI_FUZZ_CHECK(parsed.grid.empty() != parsed.error.empty());
+  if (!parsed.grid.empty()) {
+    KORVANI_FUZZ_CHECK(parsed.grid.size() == (parsed.box_size == 3 ? 81u : 256u));
+    KORVANI_FUZZ_CHECK(parsed.grid.find_first_not_of("0123456789ABCDEFG") == std::string::npos);
+    KORVANI_FUZZ_CHECK(korvani::DescribeClash(parsed.grid, parsed.box_size).empty());
   }
 
   std::vector<std::string> args;

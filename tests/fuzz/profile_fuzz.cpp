@@ -63,14 +63,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string before = store.ReadProfileValue(path, section, key);
   KORVANI_FUZZ_CHECK(before.size() <= 256);
 
-  // A write either lands where the reader finds it or leaves the file as
-  // it was.
+  // A write either lands where the readers find it, having only added to
+  // the file, or leaves the file as it was.
   const std::string value = "HIJKLMNOPx" + std::to_string(size);
-  if (store.WriteProfileValue(path, section, key, value) == 1) {
-    KORVANI_FUZZ_CHECK(store.ReadProfileValue(path, section, key) == value);
-  } else {
+  const int keys_before = store.CountSectionKeys(path, section);
+  const bool written = store.WriteProfileValue(path, section, key, value) == 1;
+  std::string after;
+  {
     std::ifstream in(path, std::ios::binary);
-    const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    after.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  if (written) {
+    KORVANI_FUZZ_CHECK(store.ReadProfileValue(path, section, key) == value);
+    KORVANI_FUZZ_CHECK(store.CountSectionKeys(path, section) == keys_before + 1);
+    // Every old byte is still there, in order: one run of new bytes went in.
+    std::size_t common = 0;
+    while (common < content.size() && common < after.size() && content[common] == after[common]) {
+      ++common;
+    }
+    const std::string_view rest = content.substr(common);
+    KORVANI_FUZZ_CHECK(after.size() >= content.size() &&
+                       std::string_view(after).substr(after.size() - rest.size()) == rest);
+  } else {
     KORVANI_FUZZ_CHECK(after == content);
   }
   std::filesystem::remove(path);

@@ -27,20 +27,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char ch = grid[static_cast<std::size_t>(cell - 1)];
     if (ch != '0') engine.SetGiven(cell, ch);
   }
-  engine.SetGuessingAllowed((flags & 2) != 0);
-  if (flags & 4) {
-    engine.SetHintMode(true);
-    engine.SetHintStop(false);
-  }
-  engine.SetLogTextEnabled((flags & 8) == 0);
-  const bool solved = engine.SolveGrid(1);
+  const bool solved = engine.SolveGrid(
+      {.guessing = (flags & 2) != 0 ? korvani::Guessing::kAllowed : korvani::Guessing::kOff,
+       .hint = (flags & 4) != 0 ? korvani::HintCapture::kStopAtFirst : korvani::HintCapture::kOff,
+       .text = (flags & 8) == 0 ? korvani::StepText::kWritten : korvani::StepText::kScoreOnly});
 
   if (korvani::fuzz::GivensClash(grid, box_size)) KORVANI_FUZZ_CHECK(!solved);
   if (solved) {
-    KORVANI_FUZZ_CHECK(engine.IsSolved());
+    KORVANI_FUZZ_CHECK(engine.solver().IsSolved());
     std::string solution;
     for (int cell = 1; cell <= engine.CellCount(); ++cell) {
-      solution += engine.DigitChar(std::countr_zero(engine.CandidateMask(cell)) + 1);
+      solution += engine.DigitChar(std::countr_zero(engine.board().Mask(cell)) + 1);
     }
     KORVANI_FUZZ_CHECK(korvani::fuzz::SolvesGrid(solution, grid, box_size));
   }

@@ -65,11 +65,13 @@ TEST_F(BookConcurrencyTest, TwoWritersOf500PuzzlesEachLoseNone) {
       RecordingToolkit toolkit;
       ProfileStore store(toolkit);
       for (int number = first; number < first + kPerWriter; ++number) {
-        // The book's own sequence: count, next key, write, under the lock.
+        // The book's own sequence: read, count, next key, write, under the
+        // lock.
         const ProfileLock lock(book);
-        const int key = store.CountSectionKeys(book, kSection) + 1;
+        const ProfileSnapshot current = store.ReadProfile(book);
+        const int key = current.CountSectionKeys(kSection) + 1;
         const std::string value = BookText(number);
-        if (store.WriteProfileValue(lock, book, kSection, std::to_string(key), value) != 1) {
+        if (store.WriteProfileValue(lock, current, kSection, std::to_string(key), value) != 1) {
           return false;
         }
       }
@@ -113,8 +115,7 @@ TEST_F(BookConcurrencyTest, TwoWindowsStoringInTheBookLoseNone) {
       ProfileStore store(toolkit);
       PuzzleBook puzzle_book(store, book, grader, generator, engine, random, toolkit, names);
       for (int number = first; number < first + kPerWindow; ++number) {
-        std::string text = Relabelled(number);
-        puzzle_book.StoreInBook(text, 0);
+        puzzle_book.StoreInBook(Relabelled(number));
         if (toolkit.messages.empty() || toolkit.messages.back().text.rfind("Puzzle saved as ", 0)) {
           return false;
         }
@@ -149,8 +150,7 @@ TEST_F(BookConcurrencyTest, TwoWindowsStoringInTheBookLoseNone) {
   EXPECT_EQ(keys, 2 * kPerWindow);
   int lost = 0;
   for (int number = 0; number < 2 * kPerWindow; ++number) {
-    std::string text = Relabelled(number);
-    EncodeBookForm(text, engine.DigitSet());
+    const std::string text = EncodeBookForm(Relabelled(number), engine.DigitSet());
     bool stored = false;
     for (int level = 0; level <= 6 && !stored; ++level) stored = puzzle_book.IsInBook(text, level);
     lost += !stored;

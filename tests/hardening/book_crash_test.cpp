@@ -26,7 +26,7 @@ namespace {
 
 constexpr char kSection[] = "3Easy";
 
-// Files puzzle after puzzle the way the book does (count, next key,
+// Files puzzle after puzzle the way the book does (read, count, next key,
 // write, all under the lock) and reports each finished save on `report`.
 [[noreturn]] void FileForEver(const std::string& book, int report) {
   RecordingToolkit toolkit;
@@ -35,8 +35,10 @@ constexpr char kSection[] = "3Easy";
     int key = 0;
     {
       const ProfileLock lock(book);
-      key = store.CountSectionKeys(book, kSection) + 1;
-      if (store.WriteProfileValue(lock, book, kSection, std::to_string(key), BookText(key)) != 1) {
+      const ProfileSnapshot current = store.ReadProfile(book);
+      key = current.CountSectionKeys(kSection) + 1;
+      if (store.WriteProfileValue(lock, current, kSection, std::to_string(key), BookText(key)) !=
+          1) {
         ::_exit(3);
       }
     }

@@ -85,8 +85,8 @@ TEST_F(BookFileTest, AValueOnA1MBLineComesBackCutAndTheRestStaysWhole) {
   RecordingToolkit toolkit;
   ProfileStore store(toolkit);
   EXPECT_EQ(store.ReadProfileValue(book, "3Easy", "1"), std::string(256, 'K'));
-  ASSERT_EQ(store.WriteProfileValue(book, "3Easy", "2", "LMN"), 1);
-  EXPECT_EQ(ReadFile(book), "[3Easy]\r\n1=" + huge + "\r\n2=LMN\r\n");
+  ASSERT_EQ(store.WriteProfileValue(book, "3Easy", "3", "LMN"), 1);
+  EXPECT_EQ(ReadFile(book), "[3Easy]\r\n1=" + huge + "\r\n2=HIJ\r\n3=LMN\r\n");
 }
 
 // Books the store must not rewrite: each read gives the empty result and a
@@ -136,26 +136,124 @@ TEST_F(BookFileTest, BooksThatCannotBeRewrittenAreReportedAndKept) {
   }
 }
 
-TEST_F(BookFileTest, StoringIntoAReadOnlyBookSaysSoInsteadOfClaimingSuccess) {
-  const std::string book = Path("book.ini");
-  WriteFile(book, "[3Easy]\r\n");
-  ASSERT_EQ(::chmod(book.c_str(), 0444), 0);
+// Whatever stands at the book's path when it is no file, or no file the
+// book could be: each reader and writer refuses it with the reason, once
+// per call, and nothing is made in its place.
+TEST_F(BookFileTest, BooksThatAreNoFilesAreRefusedWithTheReason) {
+  const std::string pipe = Path("pipe.ini");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const std::string folder = Path("folder.ini");
+  std::filesystem::create_directory(folder);
+  const std::string device = Path("device.ini");
+  std::filesystem::create_symlink("/dev/zero", device);
+  const std::string dangling = Path("dangling.ini");
+  std::filesystem::create_symlink(Path("gone/book.ini"), dangling);
+  // Sparse: 100 MB on paper, nothing on disk.
+  const std::string huge = Path("huge.ini");
+  {
+    const int fd = ::open(huge.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, off_t{100} << 20), 0);
+    ::close(fd);
+  }
+  struct Case {
+    std::string path;
+    std::string reason;
+    bool can_hold_a_book;
+  } cases[] = {
+      {pipe, "it is a named pipe, not a file", false},
+      {folder, "it is a folder, not a file", false},
+      {device, "it is a device, not a file", false},
+      {dangling, "it is a link to a file that does not exist: " + Path("gone/book.ini"), false},
+      {huge, "it is larger than 64 MB, too large for a puzzle book", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    RecordingToolkit toolkit;
+    ProfileStore store(toolkit);
+    EXPECT_EQ(store.CountSectionKeys(c.path, "3Easy"), 0);
+    ASSERT_EQ(toolkit.messages.size(), 1u);
+    EXPECT_EQ(toolkit.messages[0].text, c.path + " could not be read: " + c.reason + ".");
+    EXPECT_EQ(store.WriteProfileValue(c.path, "3Easy", "1", "HIJ"), 0);
+    ASSERT_EQ(toolkit.messages.size(), 2u);
+    EXPECT_NE(toolkit.messages[1].text.find(c.reason), std::string::npos);
+    EXPECT_EQ(EnsureProfileFile(c.path, toolkit), c.can_hold_a_book);
+    if (!c.can_hold_a_book) {
+      ASSERT_EQ(toolkit.messages.size(), 3u);
+      EXPECT_EQ(toolkit.messages[2].text,
+                c.path + " cannot hold the puzzle book: " + c.reason + ".");
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(Path("gone")));
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+  EXPECT_EQ(std::filesystem::file_size(huge), std::uintmax_t{100} << 20);
+}
+
+// The puzzle book wired as the window wires it, on a 9x9 board.
+struct WiredBook {
+  explicit WiredBook(const std::string& path)
+      : engine(toolkit),
+        random(7),
+        grader(engine, random, toolkit, names),
+        generator(grader, engine, random, toolkit),
+        store(toolkit),
+        book(store, path, grader, generator, engine, random, toolkit, names) {
+    engine.SetBoxSize(3);
+    engine.InitBoard();
+  }
   RecordingToolkit toolkit;
   LevelNames names;
-  Engine engine(toolkit);
-  engine.SetBoxSize(3);
-  engine.InitBoard();
-  RandomSource random(7);
-  Grader grader(engine, random, toolkit, names);
-  Generator generator(grader, engine, random, toolkit);
-  ProfileStore store(toolkit);
-  PuzzleBook puzzle_book(store, book, grader, generator, engine, random, toolkit, names);
-  std::string text =
-      "050703060007000800000816000000030000005000100730040086906000204840572093000409000";
-  puzzle_book.StoreInBook(text, 0);
-  EXPECT_TRUE(AnyMessageHas(toolkit, "read-only"));
-  EXPECT_FALSE(AnyMessageHas(toolkit, "Puzzle saved as"));
-  EXPECT_EQ(ReadFile(book), "[3Easy]\r\n");
+  Engine engine;
+  RandomSource random;
+  Grader grader;
+  Generator generator;
+  ProfileStore store;
+  PuzzleBook book;
+};
+
+// A book that cannot be read or written: one request of the window (New,
+// or Save to book) tells the user once, however many steps meet the
+// problem, says it went wrong, never claims success and leaves the file as
+// it was. New still deals a puzzle, as it does for an empty level.
+TEST_F(BookFileTest, ABookThatCannotBeUsedIsToldOncePerRequest) {
+  const std::string pipe = Path("pipe.ini");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const std::string binary = Path("binary.ini");
+  WriteFile(binary, std::string("[3Easy]\r\n1=HI\0J\r\n", 17));
+  const std::string read_only = Path("read_only.ini");
+  WriteFile(read_only, "[3Easy]\r\n");
+  ASSERT_EQ(::chmod(read_only.c_str(), 0444), 0);
+  struct Case {
+    std::string path;
+    std::string reason;
+  } cases[] = {
+      {pipe, "it is a named pipe, not a file"},
+      {binary, "it is not a text file"},
+      {read_only, "it is read-only"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const std::string before = std::filesystem::is_fifo(c.path) ? "" : ReadFile(c.path);
+    WiredBook wired(c.path);
+    EXPECT_EQ(
+        wired.book.StoreInBook(
+            "050703060007000800000816000000030000005000100730040086906000204840572093000409000"),
+        StoreOutcome::kNotWritten);
+    EXPECT_TRUE(wired.book.FileProblem());
+    ASSERT_EQ(wired.toolkit.messages.size(), 1u);
+    EXPECT_NE(wired.toolkit.messages[0].text.find(c.reason), std::string::npos)
+        << wired.toolkit.messages[0].text;
+
+    wired.toolkit.messages.clear();
+    EXPECT_EQ(wired.book.GetBookPuzzle(0).size(), 81u);
+    EXPECT_TRUE(wired.book.FileProblem());
+    ASSERT_EQ(wired.toolkit.messages.size(), 1u);
+    EXPECT_NE(wired.toolkit.messages[0].text.find(c.reason), std::string::npos);
+    EXPECT_FALSE(AnyMessageHas(wired.toolkit, "Puzzle saved as"));
+    if (!before.empty()) {
+      EXPECT_EQ(ReadFile(c.path), before);
+    }
+  }
 }
 
 TEST_F(BookFileTest, AWriterWaitsForTheLockAndAMissingFolderDoesNotBlock) {

@@ -97,16 +97,23 @@ TEST_F(GridFileTest, FilesThatAreNoGridFilesAreRefusedQuicklyNamingThePath) {
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
   const std::string folder = Path("folder.kvn");
   std::filesystem::create_directory(folder);
+  // A device reports a size of 0 and never ends.
+  const std::string device = Path("zero.kvn");
+  std::filesystem::create_symlink("/dev/zero", device);
+  const std::string dangling = Path("dangling.kvn");
+  std::filesystem::create_symlink(Path("gone.kvn"), dangling);
 
   struct Case {
     std::string path;
-    const char* says;
+    std::string says;
   } cases[] = {
       {huge, "too large"},
       {binary, "not a text file"},
-      {pipe, "not a regular file"},
-      {folder, "folder"},
-      {Path("missing.kvn"), "could not be opened"},
+      {pipe, "it is a named pipe, not a file"},
+      {folder, "it is a folder, not a file"},
+      {device, "it is a device, not a file"},
+      {dangling, "it is a link to a file that does not exist: " + Path("gone.kvn")},
+      {Path("missing.kvn"), "could not be read: it does not exist"},
       {"", "No file"},
   };
   for (const Case& c : cases) {
@@ -127,8 +134,7 @@ TEST_F(GridFileTest, AFileWithoutReadPermissionIsRefused) {
   ASSERT_EQ(::chmod(path.c_str(), 0), 0);
   const GridFileResult result = ReadGridFile(path, 9);
   EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.message.find(path + " could not be opened: Permission denied"),
-            std::string::npos);
+  EXPECT_NE(result.message.find(path + " could not be read: Permission denied"), std::string::npos);
 }
 
 }  // namespace

@@ -46,13 +46,10 @@ Outcome Solve(std::string_view grid, int box_size, bool guess, bool hint) {
     const char ch = grid[static_cast<std::size_t>(cell - 1)];
     if (ch != '0') engine.SetGiven(cell, ch);
   }
-  engine.SetGuessingAllowed(guess);
-  if (hint) {
-    engine.SetHintMode(true);
-    engine.SetHintStop(false);
-  }
   const auto start = std::chrono::steady_clock::now();
-  const bool solved = engine.SolveGrid(1);
+  const bool solved =
+      engine.SolveGrid({.guessing = guess ? Guessing::kAllowed : Guessing::kOff,
+                        .hint = hint ? HintCapture::kStopAtFirst : HintCapture::kOff});
   return {solved, engine.SolveLog(), std::chrono::steady_clock::now() - start};
 }
 

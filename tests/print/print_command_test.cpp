@@ -1,6 +1,7 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -23,8 +24,8 @@ struct CliRun {
   std::string err;
 };
 
-CliRun Print(const std::vector<std::string>& args) {
-  std::istringstream in;
+CliRun Print(const std::vector<std::string>& args, const std::string& input = "") {
+  std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
   const int status = RunCli(args, Streams{in, out, err});
@@ -61,9 +62,9 @@ TEST_F(PrintCommandTest, BadInputAndUsageAreNamed) {
   };
   const std::vector<Case> cases = {
       {{"print", "--pdf", missing, kGrid}, 1, "cannot write " + missing},
-      {{"print", "--pdf", pdf, "123"}, 1, "grid 1 has 3 characters"},
-      {{"print", "--pdf", pdf, kGrid, "x" + kGrid.substr(1)}, 1, "grid 2 character 'x'"},
-      {{"print", "--pdf", pdf, kGrid, sixteen}, 1, "grid 2 is 16x16 but grid 1 is 9x9"},
+      {{"print", "--pdf", pdf, "123"}, 1, "print: grid 1: has 3 characters"},
+      {{"print", "--pdf", pdf, kGrid, "x" + kGrid.substr(1)}, 1, "print: grid 2: character 'x'"},
+      {{"print", "--pdf", pdf, kGrid, sixteen}, 1, "print: grid 2: is 16x16 but the first grid"},
       {{"print", "--pdf", pdf, "--per-page", "3", kGrid}, 2, "--per-page takes 1, 2 or 4"},
       {{"print", kGrid}, 2, "--pdf FILE"},
       {{"print", "--pdf", pdf}, 2, "no grids to print"},
@@ -76,6 +77,96 @@ TEST_F(PrintCommandTest, BadInputAndUsageAreNamed) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(pdf));
   }
+}
+
+// The grids are read by the reader every command uses, from the arguments
+// or, without them, from standard input.
+TEST_F(PrintCommandTest, ReadsGridsAsEveryCommandDoes) {
+  const std::string pdf = (dir_ / "out.pdf").string();
+  std::string lower16(256, '0');
+  lower16.replace(0, 7, "abcdefg");
+  struct Case {
+    std::vector<std::string> grids;
+    std::string input;
+    std::string error;  // "" when printed
+  } cases[] = {
+      {{"\xEF\xBB\xBF" + kGrid + " 1.2"}, "", ""},
+      {{lower16}, "", ""},
+      {{}, "\xEF\xBB\xBF" + kGrid + " 1.2\r\n\n" + kGrid + "\n\n", ""},
+      {{kGrid.substr(0, 11) + "\xC3\xA9" + kGrid.substr(12)},
+       "",
+       "grid 1: character '\xC3\xA9' (U+00E9) at position 12 is not a digit of a 9x9 grid"},
+      {{},
+       kGrid + "\n\n" + kGrid.substr(0, 11) + "x" + kGrid.substr(12) + "\n",
+       "line 3: character 'x' at position 12 is not a digit of a 9x9 grid"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    std::vector<std::string> args = {"print", "--pdf", pdf};
+    args.insert(args.end(), c.grids.begin(), c.grids.end());
+    const CliRun run = Print(args, c.input);
+    if (c.error.empty()) {
+      EXPECT_EQ(run.status, 0);
+      EXPECT_EQ(run.err, "");
+      EXPECT_TRUE(fs::exists(pdf));
+    } else {
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.err, "korvani-cli: print: " + c.error + "\n");
+      EXPECT_FALSE(fs::exists(pdf));
+    }
+    fs::remove(pdf);
+  }
+  const CliRun option = Print({"print", "--pdf", pdf, "-x", kGrid});
+  EXPECT_EQ(option.status, 2);
+  EXPECT_EQ(option.err.rfind("korvani-cli: print: unknown option '-x'\n", 0), 0u);
+}
+
+// A print that cannot be written completely is no success: it says why,
+// exits 1, and leaves no partial file and any earlier file as it was.
+TEST_F(PrintCommandTest, APrintThatCannotBeWrittenSaysWhyAndLeavesNothingBehind) {
+  const std::string old_pdf = folder_.Write("old.pdf", "earlier print");
+  fs::permissions(old_pdf, fs::perms::owner_read);
+  fs::create_directory(dir_ / "folder.pdf");
+  struct Case {
+    std::string pdf;
+    std::string problem;
+  } cases[] = {
+      {"/dev/full", "No space left on device"},
+      {old_pdf, "it is read-only"},
+      {(dir_ / "folder.pdf").string(), "it is a folder, not a file"},
+      {(dir_ / "missing" / "out.pdf").string(), "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pdf);
+    const CliRun run = Print({"print", "--pdf", c.pdf, kGrid});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "korvani-cli: print: cannot write " + c.pdf + ": " + c.problem + "\n");
+  }
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+  EXPECT_EQ(korvani::testing::ReadFileBytes(old_pdf), "earlier print");
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(dir_)) left.push_back(entry.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"folder.pdf", "old.pdf"}));
+}
+
+TEST_F(PrintCommandTest, WritesToStandardOutputOrToANameThatIsNoUtf8) {
+  const CliRun piped = Print({"print", "--pdf", "-", kGrid});
+  EXPECT_EQ(piped.status, 0) << piped.err;
+  EXPECT_EQ(piped.out.rfind("%PDF-", 0), 0u);
+  EXPECT_NE(piped.out.find("%%EOF"), std::string::npos);
+  EXPECT_EQ(piped.err, "");
+  EXPECT_FALSE(fs::exists("-"));
+
+  // Latin-1 "café.pdf": written under exactly these bytes.
+  const std::string latin1 = (dir_ / "caf\xE9.pdf").string();
+  const CliRun named = Print({"print", "--pdf", latin1, kGrid});
+  EXPECT_EQ(named.status, 0) << named.err;
+  EXPECT_EQ(named.out, "Printed 1 puzzle on 1 page to " + latin1 + "\n");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"caf\xE9.pdf"});
 }
 
 }  // namespace

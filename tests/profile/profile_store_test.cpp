@@ -2,6 +2,8 @@
 #include "profile/profile_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -188,6 +190,22 @@ TEST_F(EnsureProfileFileTest, MakesFolderAndEmptyFileSoAFirstRunIsQuiet) {
   const std::string existing = Write("book.ini", kBook);
   ASSERT_TRUE(EnsureProfileFile(existing, toolkit_));
   EXPECT_EQ(Read(existing), kBook);
+}
+
+// A window killed in the middle of a save leaves its temporary file; the
+// next start clears it away, and only it.
+TEST_F(EnsureProfileFileTest, ClearsAwayTheTemporaryFilesOfKilledWriters) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  const std::string book = Write("puzzlebook.ini", kBook);
+  const std::string killed = Write("puzzlebook.ini.tmp" + std::to_string(child) + "-0", "[3Ea");
+  const std::string live = Write("puzzlebook.ini.tmp" + std::to_string(::getpid()) + "-0", "[3");
+  ASSERT_TRUE(EnsureProfileFile(book, toolkit_));
+  EXPECT_FALSE(std::filesystem::exists(killed));
+  EXPECT_TRUE(std::filesystem::exists(live));
+  EXPECT_EQ(Read(book), kBook);
+  EXPECT_TRUE(toolkit_.messages.empty());
 }
 
 TEST_F(EnsureProfileFileTest, ReportsAPathThatCannotHoldTheBook) {

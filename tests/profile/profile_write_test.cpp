@@ -50,18 +50,24 @@ INSTANTIATE_TEST_SUITE_P(
                                 "2", "; top\n[3Easy]\n1=a\r\n2=v\r\n"},
                       WriteCase{"NewKeyInEmptySection", "[3Easy]\r\n[3Mild]\r\n", "3Easy", "1",
                                 "[3Easy]\r\n1=v\r\n[3Mild]\r\n"},
-                      WriteCase{"ReplacesKeyInPlace",
-                                "x=1\n[3Easy]\n1=a\n 2 = b\n3=c\n[3Mild]\n2=m\n", "3Easy", "2",
-                                "x=1\n[3Easy]\n1=a\n2=v\r\n3=c\n[3Mild]\n2=m\n"},
-                      WriteCase{"ReplacesOnlyTheFirstMatch", "[3Easy]\r\n1=a\r\n1=b\r\n", "3Easy",
-                                "1", "[3Easy]\r\n1=v\r\n1=b\r\n"},
-                      WriteCase{"MatchesSectionRegardlessOfCase", "[3easy]\r\n1=a\r\n", "3Easy",
-                                "1", "[3easy]\r\n1=v\r\n"},
-                      WriteCase{"PrefersTheExactHeader", "[3easy]\r\n1=a\r\n[3Easy]\r\n1=b\r\n",
-                                "3Easy", "1", "[3easy]\r\n1=a\r\n[3Easy]\r\n1=v\r\n"},
+                      // A header the counters do not take for [3Easy] is
+                      // another section to the writer too.
+                      WriteCase{"HeaderInOtherCaseIsAnotherSection", "[3easy]\r\n1=a\r\n", "3Easy",
+                                "1", "[3easy]\r\n1=a\r\n[3Easy]\r\n1=v\r\n"},
+                      WriteCase{"HeaderWithSpacesIsAnotherSection", "[ 3Easy ]\n1=a\n", "3Easy",
+                                "1", "[ 3Easy ]\n1=a\n[3Easy]\r\n1=v\r\n"},
+                      WriteCase{"HeaderWithCommentIsAnotherSection", "[3Easy] ; mine\n1=a", "3Easy",
+                                "1", "[3Easy] ; mine\n1=a\r\n[3Easy]\r\n1=v\r\n"},
+                      WriteCase{"GoesToTheExactHeader", "[3easy]\r\n1=a\r\n[3Easy]\r\n1=b\r\n",
+                                "3Easy", "2", "[3easy]\r\n1=a\r\n[3Easy]\r\n1=b\r\n2=v\r\n"},
+                      // The lookup ends the section at " [3Mild]"; the new
+                      // line goes before it, where both find it.
+                      WriteCase{"BeforeALooseHeaderInsideTheSection",
+                                "[3Easy]\r\n1=a\r\n [3Mild]\r\n2=b\r\n", "3Easy", "3",
+                                "[3Easy]\r\n1=a\r\n3=v\r\n [3Mild]\r\n2=b\r\n"},
                       WriteCase{"KeepsByteOrderMark", "\xEF\xBB\xBF[3Easy]\r\n1=a\r\n", "3Easy",
-                                "1", "\xEF\xBB\xBF[3Easy]\r\n1=v\r\n"},
-                      WriteCase{"ReplacesFirstLineAfterByteOrderMark",
+                                "2", "\xEF\xBB\xBF[3Easy]\r\n1=a\r\n2=v\r\n"},
+                      WriteCase{"KeyLineBeforeTheHeaderIsNoKeyOfIt",
                                 "\xEF\xBB\xBF"
                                 "1=a\r\n",
                                 "3Easy", "1",
@@ -99,9 +105,9 @@ TEST_F(ProfileWriteTest, WritesThroughASymbolicLink) {
   const std::string real = Write("real.ini", "[3Easy]\r\n1=a\r\n");
   const std::string link = PathOf("link.ini");
   std::filesystem::create_symlink(real, link);
-  ASSERT_EQ(store_.WriteProfileValue(link, "3Easy", "1", "b"), 1);
+  ASSERT_EQ(store_.WriteProfileValue(link, "3Easy", "2", "b"), 1);
   EXPECT_TRUE(std::filesystem::is_symlink(link));
-  EXPECT_EQ(Read(real), "[3Easy]\r\n1=b\r\n");
+  EXPECT_EQ(Read(real), "[3Easy]\r\n1=a\r\n2=b\r\n");
 }
 
 // Every failure leaves the old bytes (or no file) in place, leaves no
@@ -129,6 +135,10 @@ TEST_F(ProfileWriteTest, FailedWritesReportAndKeepTheOldFile) {
       {book, "3Easy", " ", "v", "key name is empty"},
       {book, "", "1", "v", "section name is empty"},
       {book, "3Easy]x", "1", "v", "\"]\""},
+      // The book only grows: a key the section has, however it is spelt
+      // there, is never written over.
+      {book, "3Easy", "1", "v", "key 1 of section 3Easy is stored already"},
+      {book, "3Easy", " 1 ", "v", "stored already"},
   };
   const auto entries_before = Entries();
   for (const Case& c : cases) {

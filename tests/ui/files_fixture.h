@@ -23,6 +23,8 @@ class FilesTest : public WindowTest {
   }
 
   QString Path(const QString& name) const { return folder_.filePath(name); }
+  // Puts `grid` on screen as a paste would.
+  void Show(const std::string& grid) { ASSERT_TRUE(GameModel().EnterGridText(grid)); }
 
   static void WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -37,6 +39,7 @@ class FilesTest : public WindowTest {
   QStringList FilesBesideTheBook() const {
     QStringList names = QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden);
     names.removeAll(QStringLiteral("book.ini"));
+    names.removeAll(QStringLiteral("book.ini.lock"));
     // The game in progress is kept beside the book after every move.
     names.removeAll(QStringLiteral("game-in-progress.json"));
     return names;

@@ -1,14 +1,25 @@
 // Korvani Sudoku. Licensed under the MIT licence.
+// The window's layout: the designed places at the designed size, growing
+// with the window, the panel beside a grid that fills a wide window, and
+// the designed names of the controls.
+#include <QAction>
 #include <QLabel>
 #include <QMenu>
-#include <QPushButton>
+#include <QMenuBar>
+#include <QToolButton>
 
-#include "ui/palette.h"
-#include "ui/window_geometry.h"
+#include "ui/board_geometry.h"
+#include "ui/button_panel.h"
+#include "ui/game_area.h"
+#include "ui/tool_column.h"
 #include "window_fixture.h"
 
 namespace korvani::ui::testing {
 namespace {
+
+// The client area of a maximised window on a 1366x768 screen with a
+// desktop panel and a title bar.
+constexpr QSize kMaximised{1366, 708};
 
 struct CellPlace {
   int box_size;
@@ -23,7 +34,10 @@ TEST_P(CellPlaceTest, CellSitsAtItsDesignedPixel) {
   const CellPlace place = GetParam();
   Window().SetGridBoxSize(place.box_size);
   const int size = place.box_size == 3 ? 32 : 24;
-  EXPECT_EQ(Cell(place.index)->geometry(), QRect(place.x, place.y, size, size));
+  // Measured in the window's central area, below the menu bar.
+  const QRect cell = Board()->Geometry().CellRectOf(place.index);
+  EXPECT_EQ(cell.translated(Board()->mapTo(Window().Area(), QPoint(0, 0))),
+            QRect(place.x, place.y, size, size));
 }
 
 INSTANTIATE_TEST_SUITE_P(Grids, CellPlaceTest,
@@ -34,70 +48,142 @@ INSTANTIATE_TEST_SUITE_P(Grids, CellPlaceTest,
                                            CellPlace{4, 1, 104, 18}, CellPlace{4, 16, 494, 18},
                                            CellPlace{4, 17, 104, 42}, CellPlace{4, 256, 494, 408}));
 
-TEST_F(WindowTest, StartUpShowsEightyOneEmptyOrangeCellsAndAHiddenTemplate) {
+TEST_F(WindowTest, StartUpShowsEightyOneEmptyOrangeCells) {
   EXPECT_EQ(Window().objectName(), "frmSOLVER");
   EXPECT_EQ(Window().windowTitle(), "Korvani Sudoku");
-  const auto cells = Window().findChildren<CellEdit*>("txtCELL");
-  ASSERT_EQ(cells.size(), 82);  // the template and 81 cells
-  EXPECT_TRUE(Cell(0)->isHidden());
-  EXPECT_EQ(Window().CellCount(), 81);
-  for (int index = 1; index <= 81; ++index) {
-    SCOPED_TRACE(index);
-    EXPECT_FALSE(Cell(index)->isHidden());
-    EXPECT_TRUE(Cell(index)->text().isEmpty());
-    EXPECT_EQ(Cell(index)->ForeColor(), kGivenColor);
-    EXPECT_EQ(Cell(index)->property("Index").toInt(), index);
-    const int row = (index - 1) / 9;
-    const int column = (index - 1) % 9;
-    EXPECT_EQ(Cell(index)->geometry(), CellRect(3, row, column));
+  EXPECT_EQ(GameModel().Shape().CellCount(), 81);
+  for (int cell = 1; cell <= 81; ++cell) {
+    SCOPED_TRACE(cell);
+    EXPECT_EQ(DigitAt(cell), '0');
+    EXPECT_EQ(GameModel().Cell(cell).ink, Ink::kGiven);
   }
-  EXPECT_EQ(Cell(1)->font().pointSize(), 16);
-  EXPECT_FALSE(Cell(1)->font().bold());
-  EXPECT_EQ(Window().Core().engine.BoxSize(), 3);
-  EXPECT_EQ(GridRect(3), QRect(104, 18, 308, 308));  // right edge 412, bottom 326
-}
-
-TEST_F(WindowTest, SixteenBySixteenRebuildsTheGridAndRepaintingAgainChangesNothing) {
+  EXPECT_EQ(GameModel().FocusCell(), 1);
+  EXPECT_EQ(Board()->Geometry().GridRect(), QRect(104, 18, 308, 308));  // right 412, bottom 326
+  // 16 points at the designed size, not bold; 8 points bold for 16x16.
+  EXPECT_EQ(Board()->Geometry().DigitPixels(), 21);
+  EXPECT_FALSE(Board()->Geometry().DigitBold());
   Window().SetGridBoxSize(4);
-  Window().RepaintGrid();
-  EXPECT_EQ(Window().findChildren<CellEdit*>("txtCELL").size(), 257);
-  EXPECT_EQ(Window().findChildren<QLabel*>("txtVerPos").size(), 16);
-  EXPECT_EQ(Window().findChildren<QLabel*>("txtHorPos").size(), 16);
-  EXPECT_EQ(Window().CellCount(), 256);
-  EXPECT_EQ(Cell(1)->font().pointSize(), 8);
-  EXPECT_TRUE(Cell(1)->font().bold());
-  EXPECT_EQ(GridRect(4), QRect(104, 18, 414, 414));  // right edge 518, bottom 432
-  EXPECT_EQ(Window().width(), 649);
-  // Everything below the grid starts below its bottom edge.
-  EXPECT_GT(Window().findChild<QWidget*>("BtnCreate2")->y(), 432);
-
-  Window().SetGridBoxSize(3);
-  EXPECT_EQ(Window().findChildren<CellEdit*>("txtCELL").size(), 82);
-  EXPECT_EQ(Window().width(), 520);
+  EXPECT_EQ(Board()->Geometry().DigitPixels(), 11);
+  EXPECT_TRUE(Board()->Geometry().DigitBold());
 }
 
-TEST_F(WindowTest, TheDesignedSizeIsTheOuterSizeAndThePanelFillsTheBottom) {
-  EXPECT_EQ(WindowSize(3), QSize(520, 564));  // 7800 x 8460 twips
-  EXPECT_EQ(WindowSize(4), QSize(649, 697));  // 9735 x 10455 twips
+TEST(BoardGeometryTest, HeadingsStartTenPixelsRightOfEachRowAndBelowEachColumn) {
+  for (int box_size : {3, 4}) {
+    SCOPED_TRACE(box_size);
+    const BoardGeometry geometry = BoardGeometry::Designed(box_size);
+    const int last = box_size * box_size - 1;
+    for (int index : {0, last / 2, last}) {
+      const QRect row_end = geometry.CellRect(index, last);
+      const QRect letter = geometry.RowHeadingRect(index);
+      EXPECT_EQ(letter.left(), row_end.right() + 1 + 10);
+      EXPECT_EQ(letter.center().y(), row_end.center().y());
+      const QRect column_end = geometry.CellRect(last, index);
+      const QRect number = geometry.ColumnHeadingRect(index);
+      EXPECT_EQ(number.top(), column_end.bottom() + 1 + 10);
+      EXPECT_EQ(number.center().x(), column_end.center().x());
+    }
+    // A point in a gap between boxes, or outside, is no cell.
+    EXPECT_EQ(geometry.CellAt(geometry.CellRect(0, 0).center()), 1);
+    EXPECT_EQ(geometry.CellAt(QPoint(geometry.CellRect(0, box_size - 1).right() + 2, 20)), 0);
+    EXPECT_EQ(geometry.CellAt(QPoint(0, 0)), 0);
+    EXPECT_EQ(geometry.CellAt(geometry.CellRect(last, last).center()), (last + 1) * (last + 1));
+  }
+}
+
+TEST_F(WindowTest, TheDesignedSizeIsTheOuterSizeTheLeastSizeAndThePanelFillsTheBottom) {
+  EXPECT_EQ(DesignedWindowSize(3), QSize(520, 564));  // 7800 x 8460 twips
+  EXPECT_EQ(DesignedWindowSize(4), QSize(649, 697));  // 9735 x 10455 twips
   Window().show();
   for (int box_size : {3, 4, 3}) {
     SCOPED_TRACE(box_size);
     Window().SetGridBoxSize(box_size);
-    // The frame (two pixels each side offscreen) comes out of the designed
-    // size, not on top of it.
+    EXPECT_EQ(Window().frameGeometry().size(), DesignedWindowSize(box_size));
     const QSize frame = Window().frameGeometry().size() - Window().geometry().size();
-    EXPECT_EQ(Window().frameGeometry().size(), WindowSize(box_size));
-    EXPECT_EQ(Window().size(), WindowSize(box_size) - frame);
-    QWidget* panel = Window().findChild<QWidget*>("BtnCreate2");
-    EXPECT_EQ(panel->geometry(), QRect(0, ButtonPanelTop(box_size), Window().width(),
-                                       Window().height() - ButtonPanelTop(box_size)));
-    for (QPushButton* button : panel->findChildren<QPushButton*>()) {
+    EXPECT_EQ(Window().minimumSize(), DesignedWindowSize(box_size) - frame);
+    // Everything below the grid and its column numbers belongs to the panel.
+    auto* panel = Window().findChild<QWidget*>("BtnCreate2");
+    const QRect grid = Board()->Geometry().GridRect();
+    EXPECT_EQ(panel->geometry(), QRect(0, grid.bottom() + 1 + 26, Window().Area()->width(),
+                                       Window().Area()->height() - grid.bottom() - 1 - 26));
+    for (QToolButton* button : panel->findChildren<QToolButton*>()) {
       EXPECT_LE(button->geometry().bottom(), panel->height()) << button->objectName().toStdString();
     }
   }
 }
 
-TEST_F(WindowTest, LevelLabelIsCentredOnTheGrid) {
+TEST_F(WindowTest, AWindowThePlayerSizedKeepsItsSizeWhenTheGridSizeChanges) {
+  Window().show();
+  Window().resize(900, 800);
+  Window().SetGridBoxSize(4);
+  EXPECT_EQ(Window().size(), QSize(900, 800));
+  Window().SetGridBoxSize(3);
+  EXPECT_EQ(Window().size(), QSize(900, 800));
+}
+
+// The cells grow with the window: by the smaller growth, in whole pixels
+// per cell, with their digits, marks and headings.
+TEST_F(WindowTest, TheGridScalesWithTheWindowAndStaysCentredUnderItsPlace) {
+  Window().show();
+  const QSize designed = Window().Area()->size();
+  Window().resize(Window().size() + QSize(90, 200));
+  const BoardGeometry& grown = Board()->Geometry();
+  EXPECT_EQ(grown.CellSide(), 32 + 90 / 9);
+  EXPECT_GT(grown.DigitPixels(), 21);
+  EXPECT_GT(grown.MarkPixels(), 11);
+  EXPECT_GT(grown.HeadingPixels(), 11);
+  // The extra width the grid does not take is shared on both sides.
+  const QRect grid = grown.GridRect().translated(Board()->pos());
+  EXPECT_EQ(grid.left() - 104, Window().Area()->width() - grid.right() - 1 - 104);
+  EXPECT_EQ(Window().Area()->size(), designed + QSize(90, 200));
+  // The designed button rows move with the grid's centre.
+  auto* new_button = Window().findChild<QToolButton*>("BtnCreate");
+  EXPECT_EQ(new_button->x(), 101 + (grid.left() - 104) + (grid.width() - 308) / 2);
+}
+
+struct MaximisedCase {
+  int box_size;
+  int least_cell;
+  int least_mark;
+};
+
+class MaximisedTest : public WindowTest, public ::testing::WithParamInterface<MaximisedCase> {};
+
+TEST_P(MaximisedTest, AWideWindowPutsThePanelBesideABigGrid) {
+  Window().show();
+  Window().SetGridBoxSize(GetParam().box_size);
+  Window().resize(kMaximised);
+  const WindowLayout& layout = Window().Area()->Layout();
+  EXPECT_EQ(layout.panel_place, PanelPlace::kBeside);
+  const BoardGeometry& geometry = Board()->Geometry();
+  EXPECT_GE(geometry.CellSide(), GetParam().least_cell);
+  EXPECT_GE(geometry.MarkPixels(), GetParam().least_mark);
+  // The whole grid and its headings are on the board, clear of the panel
+  // and of the tool column.
+  const QRect grid = geometry.GridRect().translated(Board()->pos());
+  EXPECT_TRUE(Board()->geometry().contains(
+      geometry.ColumnHeadingRect(geometry.GridSize() - 1).translated(Board()->pos())));
+  EXPECT_LT(geometry.RowHeadingRect(0).translated(Board()->pos()).right(), layout.panel.left());
+  EXPECT_GT(grid.left(), Window().Tools()->geometry().right());
+  EXPECT_EQ(Window().Panel()->geometry(), layout.panel);
+  for (QToolButton* button : Window().Panel()->findChildren<QToolButton*>()) {
+    EXPECT_TRUE(Window().Panel()->rect().contains(button->geometry()))
+        << button->objectName().toStdString();
+  }
+  // Back at the designed size, the designed layout.
+  Window().resize(Window().minimumSize());
+  EXPECT_EQ(Window().Area()->Layout().panel_place, PanelPlace::kBelow);
+  EXPECT_EQ(Board()->Geometry().CellSide(), DesignedCellSize(GetParam().box_size));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MaximisedTest,
+                         ::testing::Values(MaximisedCase{3, 64, 20}, MaximisedCase{4, 40, 9}));
+
+TEST_F(WindowTest, PencilMarksOfTheDesignedNineByNineAreElevenPixels) {
+  EXPECT_EQ(Board()->Geometry().CellSide(), 32);
+  EXPECT_GE(Board()->Geometry().MarkPixels(), 11);
+}
+
+TEST_F(WindowTest, TheLevelLabelIsCentredOnTheGrid) {
   QLabel* label = Window().LevLabel();
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->objectName(), "LevLabel");
@@ -107,9 +193,12 @@ TEST_F(WindowTest, LevelLabelIsCentredOnTheGrid) {
   EXPECT_EQ(label->y(), 0);
   Window().SetGridBoxSize(4);
   EXPECT_EQ(label->x(), 316 - label->width() / 2);
+  GameModel().NewPuzzle(0);
+  EXPECT_EQ(label->text(), "Current Skill Level: Easy");
+  EXPECT_EQ(label->x(), 316 - label->width() / 2);
 }
 
-TEST_F(WindowTest, ButtonsMenusAndHiddenControlsCarryTheirNames) {
+TEST_F(WindowTest, ButtonsAndMenusCarryTheirDesignedNames) {
   struct Expected {
     const char* name;
     const char* caption;
@@ -125,7 +214,7 @@ TEST_F(WindowTest, ButtonsMenusAndHiddenControlsCarryTheirNames) {
   ASSERT_NE(panel, nullptr);
   for (const Expected& expected : buttons) {
     SCOPED_TRACE(expected.name);
-    auto* button = panel->findChild<QPushButton*>(expected.name);
+    auto* button = panel->findChild<QToolButton*>(expected.name);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), expected.caption);
     EXPECT_EQ(button->size(), QSize(81, 31));
@@ -133,27 +222,26 @@ TEST_F(WindowTest, ButtonsMenusAndHiddenControlsCarryTheirNames) {
     EXPECT_FALSE(button->isHidden());
   }
   // The two rows keep their designed distance of 34 pixels.
-  EXPECT_EQ(panel->findChild<QPushButton*>("cmdSOLVE")->y() -
-                panel->findChild<QPushButton*>("BtnCreate")->y(),
-            34);
-  for (const char* name : {"btnTest", "BtnShowStatus", "btnOptions"}) {
-    auto* button = Window().findChild<QPushButton*>(name);
-    ASSERT_NE(button, nullptr) << name;
-    EXPECT_TRUE(button->isHidden()) << name;
-  }
+  EXPECT_EQ(
+      panel->findChild<QWidget*>("cmdSOLVE")->y() - panel->findChild<QWidget*>("BtnCreate")->y(),
+      34);
   for (const char* name : {"mnuSave", "mnuLevel", "mnuPopup", "mnuPrint"}) {
     auto* menu = Window().findChild<QMenu*>(name);
     ASSERT_NE(menu, nullptr) << name;
     EXPECT_FALSE(menu->isVisible()) << name;
+  }
+  // The hidden command buttons of the design had nothing to do.
+  for (const char* name : {"btnTest", "BtnShowStatus", "btnOptions"}) {
+    EXPECT_EQ(Window().findChild<QWidget*>(name), nullptr) << name;
   }
   QStringList levels;
   for (QAction* item : Window().LevelMenu()->actions()) {
     if (item->objectName() == "mnuLev") levels << item->text();
   }
   EXPECT_EQ(levels, QStringList({"Easy", "Mild", "Moderate", "Difficult", "Hard"}));
-  auto* save_as = Window().findChild<QAction*>("mnuSaveFile");
-  ASSERT_NE(save_as, nullptr);
-  EXPECT_EQ(save_as->text(), "Save As");
+  QStringList bar;
+  for (QAction* menu : Window().menuBar()->actions()) bar << menu->text().remove('&');
+  EXPECT_EQ(bar, QStringList({"Game", "Edit", "View", "Help"}));
 }
 
 }  // namespace

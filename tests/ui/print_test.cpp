@@ -11,6 +11,7 @@
 #include "engine/exhaustive_solver.h"
 #include "files_fixture.h"
 #include "ui/print_book_dialog.h"
+#include "ui/print_commands.h"
 
 namespace korvani::ui::testing {
 namespace {
@@ -36,8 +37,9 @@ class PrintTest : public FilesTest {
  protected:
   void SetUp() override {
     FilesTest::SetUp();
-    // As New leaves it: the puzzle's givens on the board and in the cells.
-    Window().WriteGridToCells(puzzle_, true);
+    GameModel().NewPuzzle(0);
+    puzzle_ = Grid();
+    toolkit_.events.clear();
   }
   bool Printed() const {
     return std::find(toolkit_.events.begin(), toolkit_.events.end(), "show frmPrinting") !=
@@ -48,9 +50,9 @@ class PrintTest : public FilesTest {
 
 TEST_F(FilesTest, NothingToPrintIsSaidBeforeAnyDialog) {
   for (bool full : {false, true}) {
-    if (full) Window().WriteGridToCells(SolveExhaustive(puzzle_, 3).solution, false);
-    Window().PrintOnScreen();
-    Window().PrintScreenToPdf();
+    if (full) Show(SolveExhaustive(puzzle_, 3).solution);
+    Window().Printing().PrintOnScreen();
+    Window().Printing().PrintScreenToPdf();
   }
   EXPECT_EQ(MessageTexts(), std::vector<std::string>(4, "Oops! Nothing to print..."));
   EXPECT_EQ(prints_.printer_questions, 0);
@@ -59,34 +61,36 @@ TEST_F(FilesTest, NothingToPrintIsSaidBeforeAnyDialog) {
 
 TEST_F(PrintTest, PrintGoesToThePrinterChosenAndKeepsTheGivens) {
   const int empty_cell = static_cast<int>(puzzle_.find('0')) + 1;
-  Type(empty_cell, QString(QChar(SolveExhaustive(puzzle_, 3).solution[empty_cell - 1])));
+  Type(empty_cell,
+       QString(
+           QChar(SolveExhaustive(puzzle_, 3).solution[static_cast<std::size_t>(empty_cell - 1)])));
   prints_.printer_file = Path("printer.pdf");
-  Window().PrintOnScreen();
+  Window().Printing().PrintOnScreen();
 
   EXPECT_EQ(prints_.printer_questions, 1);
   EXPECT_EQ(PdfPages(ReadBytes(Path("printer.pdf"))), 1);
   EXPECT_TRUE(Printed());
   EXPECT_TRUE(toolkit_.messages.empty());
-  EXPECT_EQ(Window().Core().engine.GetGridString(), puzzle_);
-  EXPECT_EQ(Window().Core().print_settings.PrintGrids, std::vector<std::string>{Screen()});
+  EXPECT_EQ(GameModel().Givens(), puzzle_);
+  EXPECT_EQ(Window().Printing().Settings().PrintGrids, std::vector<std::string>{Grid()});
 }
 
 TEST_F(PrintTest, CancellingThePrintDialogPrintsNothing) {
-  Window().PrintOnScreen();
+  Window().Printing().PrintOnScreen();
   EXPECT_EQ(prints_.printer_questions, 1);
   EXPECT_TRUE(toolkit_.events.empty());
 }
 
 TEST_F(PrintTest, PrintToPdfWritesOnePageWithItsNumberAndCaption) {
   files_.save_answers = {Path("grid")};
-  Window().PrintScreenToPdf();
+  Window().Printing().PrintScreenToPdf();
 
   ASSERT_EQ(files_.saves.size(), 1u);
   EXPECT_TRUE(files_.saves[0].filters.front().contains("*.pdf"));
   EXPECT_EQ(FilesBesideTheBook(), QStringList{"grid.pdf"});
   EXPECT_EQ(PdfPages(ReadBytes(Path("grid.pdf"))), 1);
   EXPECT_TRUE(Printed());
-  EXPECT_EQ(Window().Core().engine.GetGridString(), puzzle_);
+  EXPECT_EQ(GameModel().Givens(), puzzle_);
   const std::optional<QString> text = PdfText(Path("grid.pdf"));
   if (text.has_value()) {
     EXPECT_TRUE(text->contains("Page 1")) << text->toStdString();
@@ -100,35 +104,35 @@ TEST_F(FilesTest, TheCaptionOfADealtPuzzleNamesTheLevelItWasDealtAt) {
   std::string book_form = puzzle_;
   for (char& ch : book_form) ch = ch == '0' ? 'x' : static_cast<char>(ch - '1' + 'H');
   WriteBytes(Path("book.ini"), QByteArray::fromStdString("[3Hard]\r\n1=" + book_form + "\r\n"));
-  Window().NewPuzzle(4);
+  GameModel().NewPuzzle(4);
   ASSERT_EQ(Window().LevLabel()->text(), "Current Skill Level: Hard");
   files_.save_answers = {Path("dealt")};
-  Window().PrintScreenToPdf();
-  EXPECT_EQ(Window().Core().print_settings.PrintLevels, "4");
+  Window().Printing().PrintScreenToPdf();
+  EXPECT_EQ(Window().Printing().Settings().PrintLevels, "4");
 
   // With a digit of the player's on it, the grid is not the dealt puzzle:
   // printing grades it afresh, as designed.
-  const std::string dealt = Screen();
+  const std::string dealt = Grid();
   const std::size_t empty = dealt.find('0');
   Type(static_cast<int>(empty) + 1, QString(QChar(SolveExhaustive(dealt, 3).solution[empty])));
   files_.save_answers = {Path("typed")};
-  Window().PrintScreenToPdf();
-  EXPECT_NE(Window().Core().print_settings.PrintLevels, "4");
+  Window().Printing().PrintScreenToPdf();
+  EXPECT_NE(Window().Printing().Settings().PrintLevels, "4");
 }
 
 TEST_F(PrintTest, PrintToPdfAsksBeforeReplacingAFileAndReportsAFailedWrite) {
   WriteBytes(Path("old.pdf"), "old");
   files_.save_answers = {Path("old")};  // No, then cancel
-  Window().PrintScreenToPdf();
+  Window().Printing().PrintScreenToPdf();
   EXPECT_EQ(toolkit_.questions, std::vector<std::string>{"File already exists\r\rOverwrite"});
   EXPECT_EQ(ReadBytes(Path("old.pdf")), "old");
 
   const QString missing = Path("no such folder/grid.pdf");
   files_.save_answers = {missing};
-  Window().PrintScreenToPdf();
+  Window().Printing().PrintScreenToPdf();
   ASSERT_EQ(toolkit_.messages.size(), 1u);
   EXPECT_NE(toolkit_.messages[0].text.find(missing.toStdString()), std::string::npos);
-  EXPECT_EQ(Window().Core().engine.GetGridString(), puzzle_);
+  EXPECT_EQ(GameModel().Givens(), puzzle_);
 }
 
 struct BookCase {
@@ -156,22 +160,22 @@ TEST_P(PrintBookTest, PrintsFreshPuzzlesSeveralToAPage) {
   } else {
     prints_.printer_file = target;
   }
-  Window().PrintFromBook();
+  Window().Printing().PrintFromBook();
 
   EXPECT_EQ(PdfPages(ReadBytes(target)), param.pages);
   EXPECT_TRUE(Printed());
-  const PrintSettings& settings = Window().Core().print_settings;
+  const PrintSettings& settings = Window().Printing().Settings();
   ASSERT_EQ(settings.PrintGrids.size(), static_cast<std::size_t>(param.count));
   for (const std::string& grid : settings.PrintGrids) {
     EXPECT_EQ(SolveExhaustive(grid, 3, 2).solutions, 1) << grid;
   }
   EXPECT_EQ(settings.PrintLevels, std::string(static_cast<std::size_t>(param.count), '0'));
   EXPECT_EQ(settings.PuzzlesPerPage, param.per_page);
-  EXPECT_EQ(Window().Core().engine.GetGridString(), puzzle_);
-  EXPECT_EQ(Screen(), puzzle_);
+  EXPECT_EQ(GameModel().Givens(), puzzle_);
+  EXPECT_EQ(Grid(), puzzle_);
 
   // The dialog starts from what was asked last time.
-  Window().PrintFromBook();
+  Window().Printing().PrintFromBook();
   ASSERT_EQ(prints_.book_starts.size(), 2u);
   EXPECT_EQ(prints_.book_starts[1].count, param.count);
   EXPECT_EQ(prints_.book_starts[1].per_page, param.per_page);
@@ -184,9 +188,9 @@ INSTANTIATE_TEST_SUITE_P(Jobs, PrintBookTest,
                          [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST_F(PrintTest, ACancelledBookDialogOrPrinterPrintsNothing) {
-  Window().PrintFromBook();  // dialog cancelled
+  Window().Printing().PrintFromBook();  // dialog cancelled
   prints_.book_request = BookPrintRequest{};
-  Window().PrintFromBook();  // printer dialog cancelled
+  Window().Printing().PrintFromBook();  // printer dialog cancelled
   EXPECT_EQ(prints_.printer_questions, 1);
   EXPECT_TRUE(toolkit_.events.empty());
   EXPECT_TRUE(FilesBesideTheBook().isEmpty());

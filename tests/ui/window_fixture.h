@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "game/game.h"
 #include "support/corpus.h"
 #include "support/grid_checks.h"
 #include "support/recording_toolkit.h"
+#include "ui/board_view.h"
 #include "ui/main_window.h"
 
 namespace korvani::ui::testing {
@@ -20,27 +22,44 @@ inline constexpr char kOopsEnd[] =
     " cannot be placed here.\r\nIt must have already been used within this 3x3 block, row "
     "or column...";
 
-// A main window on a recording toolkit, with its puzzle book in a fresh
-// folder and a fixed seed.
+// A main window on a recording toolkit, with its puzzle book and kept game
+// in a fresh folder, a fixed seed and a test clock.
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
+    window_ = MakeWindow();
+    // Laid out as the player sees it: a window's parts get their places
+    // when it shows.
+    window_->show();
+  }
+  std::unique_ptr<MainWindow> MakeWindow() {
     MainWindowOptions options;
     options.profile_path = folder_.filePath("book.ini").toStdString();
     options.seed = 20240611;
-    window_ = std::make_unique<MainWindow>(toolkit_, options);
+    options.now_ms = [this] { return now_ms_; };
+    options.ask = [this](const QString& question) {
+      asked_.push_back(question);
+      return answer_;
+    };
+    return std::make_unique<MainWindow>(toolkit_, options);
   }
+  // Shows the window and waits until it is active: keys and shortcuts
+  // need an active window.
+  void ShowActive();
 
   MainWindow& Window() { return *window_; }
-  CellEdit* Cell(int index) { return window_->Cell(index); }
-  QWidget* Focused() { return window_->focusWidget(); }
+  Game& GameModel() { return window_->GameModel(); }
+  BoardView* Board() { return window_->Board(); }
+  std::string Grid() { return GameModel().Grid(); }
+  char DigitAt(int cell) { return GameModel().Cell(cell).digit; }
 
-  // The texts of every cell as a GridString.
-  std::string Screen() { return window_->ReadGridFromCells(); }
-
-  // Types `text` into cell `index` as the keyboard would.
-  void Type(int index, const QString& text);
+  // Types `text` into `cell` on the keyboard, through the board view.
+  void Type(int cell, const QString& text);
+  // Presses `key` with `modifiers` on the board view.
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  // Presses the keys of a standard shortcut on the board view.
+  void Press(QKeySequence::StandardKey key);
 
   std::vector<std::string> MessageTexts() const {
     std::vector<std::string> texts;
@@ -50,6 +69,9 @@ class WindowTest : public ::testing::Test {
 
   korvani::testing::RecordingToolkit toolkit_;
   QTemporaryDir folder_;
+  std::int64_t now_ms_ = 1'000'000;
+  bool answer_ = true;
+  QStringList asked_;
   std::unique_ptr<MainWindow> window_;
 };
 

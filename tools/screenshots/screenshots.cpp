@@ -2,29 +2,37 @@
 // Writes the pictures of the window that the README and the release notes
 // use: korvani-screenshots FOLDER. Runs offscreen on a book and a kept
 // game of its own, with a fixed seed, so the pictures are the same on every
-// run.
+// run: both grid sizes at the designed size and as a maximised window on a
+// 1366x768 screen, with pencil marks, light and dark.
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "engine/exhaustive_solver.h"
 #include "platform/toolkit.h"
+#include "ui/board_view.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
-#include "ui/player_aids.h"
+#include "ui/print_commands.h"
 #include "ui/qt_toolkit.h"
 #include "ui/step_log_window.h"
 
 namespace korvani::ui {
 namespace {
+
+// The client area of a maximised window on a 1366x768 screen with a
+// desktop panel and a title bar.
+constexpr QSize kMaximised{1366, 708};
 
 QPalette DarkPalette() {
   QPalette dark;
@@ -36,6 +44,22 @@ QPalette DarkPalette() {
   dark.setColor(QPalette::ButtonText, QColor(225, 230, 236));
   return dark;
 }
+
+// Shows nothing and answers No, but lets the tool take a picture while a
+// question is asked (the hint cell is marked only then).
+class PictureToolkit final : public Toolkit {
+ public:
+  void ShowWaitWindow(WaitWindow) override {}
+  void UnloadWaitWindow(WaitWindow) override {}
+  void RunPendingEvents() override {}
+  bool CancelRequested() override { return false; }
+  void ShowMessage(std::string_view, std::string_view, MessageIcon) override {}
+  bool AskYesNo(std::string_view) override {
+    if (on_question) on_question();
+    return false;
+  }
+  std::function<void()> on_question;
+};
 
 // Answers every save dialog with one fixed path.
 class FixedFileDialogs final : public FileDialogs {
@@ -54,20 +78,28 @@ class Screenshots {
 
   bool Run() {
     MainWindowPictures();
-    QApplication::setPalette(DarkPalette());
-    MarksAndHighlights("dark");
-    QApplication::setPalette(light_);
-    MarksAndHighlights("light");
+    for (const bool dark : {true, false}) {
+      QApplication::setPalette(dark ? DarkPalette() : light_);
+      const QString theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
+      for (const int box_size : {3, 4}) {
+        const QString size = box_size == 3 ? QStringLiteral("9x9") : QStringLiteral("16x16");
+        MarksAndHighlights(box_size, QSize(), QStringLiteral("aids_%1_%2.png").arg(size, theme));
+        MarksAndHighlights(box_size, kMaximised,
+                           QStringLiteral("aids_%1_max_%2.png").arg(size, theme));
+      }
+      Paused(QStringLiteral("paused_%1.png").arg(theme));
+    }
     return ok_;
   }
 
  private:
   std::unique_ptr<MainWindow> NewWindow() {
+    QFile::remove(scratch_.filePath("game-in-progress.json"));
     MainWindowOptions options;
     options.profile_path = scratch_.filePath("book.ini").toStdString();
     options.seed = 20240611;
-    options.aids.game_file = scratch_.filePath("game-in-progress.json");
-    options.aids.ask = [](const QString&) { return false; };
+    options.game_file = scratch_.filePath("game-in-progress.json");
+    options.ask = [](const QString&) { return false; };
     auto window = std::make_unique<MainWindow>(toolkit_, options);
     window->show();
     return window;
@@ -84,11 +116,10 @@ class Screenshots {
     }
   }
 
-  // The window with `menu` open under button `button_name`; a menu is a
-  // window of its own, so it is painted onto the window's picture.
-  void SaveWithMenu(MainWindow& window, QMenu* menu, const char* button_name, const QString& name) {
-    auto* button = window.findChild<QWidget*>(button_name);
-    menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+  // The window with `menu` open at `at`; a menu is a window of its own, so
+  // it is painted onto the window's picture.
+  void SaveWithMenu(MainWindow& window, QMenu* menu, QPoint at, const QString& name) {
+    menu->popup(at);
     QPixmap picture = window.grab();
     QPainter painter(&picture);
     painter.drawPixmap(window.mapFromGlobal(menu->pos()), menu->grab());
@@ -96,35 +127,52 @@ class Screenshots {
     menu->hide();
     Save(picture, name);
   }
+  void SaveWithButtonMenu(MainWindow& window, QMenu* menu, const char* button_name,
+                          const QString& name) {
+    auto* button = window.findChild<QWidget*>(button_name);
+    SaveWithMenu(window, menu, button->mapToGlobal(QPoint(0, button->height())), name);
+  }
 
-  static void Type(MainWindow& window, int index, char digit) {
-    CellEdit* cell = window.Cell(index);
-    cell->setFocus();
-    QTest::keyClicks(cell, QString(QChar(digit)));
+  static void Type(MainWindow& window, int cell, char digit) {
+    window.GameModel().SetFocusCell(cell);
+    QTest::keyClicks(window.Board(), QString(QChar(digit)));
+  }
+
+  // Up to `count` right digits typed in every `step`-th empty cell from
+  // `first`.
+  static void TypeSome(MainWindow& window, int first, int step, int count) {
+    const std::string puzzle = window.GameModel().Grid();
+    const std::string solution =
+        SolveExhaustive(puzzle, window.GameModel().Shape().BoxSize()).solution;
+    if (solution.empty()) return;
+    int typed = 0;
+    for (int cell = first; cell <= static_cast<int>(puzzle.size()) && typed < count; cell += step) {
+      if (puzzle[static_cast<std::size_t>(cell - 1)] != '0') continue;
+      Type(window, cell, solution[static_cast<std::size_t>(cell - 1)]);
+      ++typed;
+    }
   }
 
   void MainWindowPictures() {
     auto window = NewWindow();
-    window->NewPuzzle(2);
-    const std::string puzzle = window->ReadGridFromCells();
-    // A few digits of the player's, one hint highlighted, focus in a cell.
-    const std::string solution = SolveExhaustive(puzzle, 3).solution;
-    int typed = 0;
-    for (int index = 1; index <= 81 && typed < 6; index += 7) {
-      if (puzzle[static_cast<std::size_t>(index - 1)] != '0') continue;
-      Type(*window, index, solution[static_cast<std::size_t>(index - 1)]);
-      ++typed;
-    }
-    window->Cell(41)->SetHighlighted(true);
-    window->Cell(30)->setFocus();
+    window->GameModel().NewPuzzle(2);
+    TypeSome(*window, 1, 7, 6);
+    window->GameModel().SetFocusCell(30);
+    window->Board()->setFocus();
     Save(window.get(), "main_9x9.png");
-    window->Cell(41)->SetHighlighted(false);
+    // The hint cell is marked while the question is asked.
+    toolkit_.on_question = [this, &window] { Save(window.get(), "hint_9x9.png"); };
+    window->GameModel().Hint();
+    toolkit_.on_question = nullptr;
 
-    SaveWithMenu(*window, window->SaveMenu(), "BtnSave", "save_menu_9x9.png");
-    SaveWithMenu(*window, window->PrintMenu(), "btnPrint", "print_menu_9x9.png");
+    SaveWithButtonMenu(*window, window->SaveMenu(), "BtnSave", "save_menu_9x9.png");
+    SaveWithButtonMenu(*window, window->PrintMenu(), "btnPrint", "print_menu_9x9.png");
+    auto* game_menu = window->findChild<QMenu*>("mnuBarGame");
+    SaveWithMenu(*window, game_menu, window->mapToGlobal(QPoint(0, window->menuBar()->height())),
+                 "game_menu_9x9.png");
     // The printed page of the grid on screen, as "Print to PDF..." makes it.
     window->SetFileDialogs(printed_);
-    window->PrintScreenToPdf();
+    window->Printing().PrintScreenToPdf();
 
     window->Solve();
     Save(window.get(), "solved_9x9.png");
@@ -141,42 +189,47 @@ class Screenshots {
 
     window->SetGridBoxSize(4);
     Save(window.get(), "empty_16x16.png");
-    window->NewPuzzle(0);
+    window->GameModel().NewPuzzle(0);
     Save(window.get(), "main_16x16.png");
   }
 
-  // A Moderate puzzle with some digits, every candidate, one wrong digit in
-  // red and a focused digit; then the same paused.
-  void MarksAndHighlights(const char* suffix) {
+  // A puzzle with some digits, every candidate marked, one wrong digit in
+  // red and the focus on a digit, in a window of `size` (empty: the
+  // designed size).
+  void MarksAndHighlights(int box_size, QSize size, const QString& name) {
     auto window = NewWindow();
-    window->NewPuzzle(2);
-    const std::string puzzle = window->ReadGridFromCells();
-    const std::string solution = SolveExhaustive(puzzle, 3).solution;
-    int typed = 0;
-    for (int index = 3; index <= 81 && typed < 7; index += 11) {
-      if (puzzle[static_cast<std::size_t>(index - 1)] != '0') continue;
-      Type(*window, index, solution[static_cast<std::size_t>(index - 1)]);
-      ++typed;
-    }
-    window->Aids().FillCandidates();
-    for (int index = 1; index <= 81; ++index) {
-      const std::string allowed = window->AllowedDigits(index);
-      if (!window->Cell(index)->text().isEmpty() || allowed.size() < 2) continue;
-      const char right = solution[static_cast<std::size_t>(index - 1)];
-      Type(*window, index, allowed[0] == right ? allowed[1] : allowed[0]);
+    Game& game = window->GameModel();
+    window->SetGridBoxSize(box_size);
+    if (size.isValid()) window->resize(size);
+    game.NewPuzzle(box_size == 3 ? 2 : 0);
+    TypeSome(*window, 3, 11, box_size == 3 ? 7 : 20);
+    game.FillCandidates();
+    const std::string solution = SolveExhaustive(game.Givens(), box_size).solution;
+    for (int cell = 1; cell <= game.Shape().CellCount() && !solution.empty(); ++cell) {
+      const std::string allowed = game.AllowedDigits(cell);
+      if (!game.Cell(cell).Empty() || allowed.size() < 2) continue;
+      const char right = solution[static_cast<std::size_t>(cell - 1)];
+      Type(*window, cell, allowed[0] == right ? allowed[1] : allowed[0]);
       break;
     }
-    window->Aids().Check();
-    const int focus = static_cast<int>(puzzle.find_first_not_of('0', 36)) + 1;
-    window->Cell(focus)->setFocus();
-    Save(window.get(), QStringLiteral("aids_9x9_%1.png").arg(suffix));
-    window->Aids().SetPaused(true);
-    Save(window.get(), QStringLiteral("paused_%1.png").arg(suffix));
+    game.Check();
+    const std::string grid = game.Grid();
+    game.SetFocusCell(static_cast<int>(grid.find_first_not_of('0', grid.size() / 2)) + 1);
+    window->Board()->setFocus();
+    Save(window.get(), name);
+  }
+
+  void Paused(const QString& name) {
+    auto window = NewWindow();
+    window->GameModel().NewPuzzle(2);
+    window->GameModel().FillCandidates();
+    window->GameModel().SetPaused(true);
+    Save(window.get(), name);
   }
 
   QString folder_;
   QTemporaryDir scratch_;
-  SilentToolkit toolkit_;
+  PictureToolkit toolkit_;
   FixedFileDialogs printed_{QDir(folder_).filePath("printed_9x9.pdf")};
   QPalette light_ = QApplication::palette();
   bool ok_ = true;

@@ -1,0 +1,291 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+// The state of the game, cell entry, pencil marks, undo and the kept game.
+#include "game/game.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "creator/grid_check.h"
+
+namespace korvani {
+namespace {
+
+const CellState kNoCell{};
+
+}  // namespace
+
+Game::Game(CoreServices& services, Toolkit& toolkit, MillisecondClock now_ms)
+    : services_(services),
+      toolkit_(toolkit),
+      analyst_(toolkit),
+      shape_(services.BoxSize()),
+      clock_(std::move(now_ms)) {
+  Resize(shape_.BoxSize());
+}
+
+void Game::AddListener(GameListener* listener) {
+  if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) {
+    listeners_.push_back(listener);
+  }
+}
+
+void Game::RemoveListener(GameListener* listener) {
+  listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
+}
+
+void Game::Notify(GameChanges changes) {
+  // A copy: a listener may add or remove listeners while it is told.
+  const std::vector<GameListener*> listeners = listeners_;
+  for (GameListener* listener : listeners) listener->GameChanged(changes);
+}
+
+void Game::Resize(int box_size) {
+  shape_ = GridShape(box_size);
+  const std::size_t slots = static_cast<std::size_t>(shape_.CellCount()) + 1;
+  givens_.assign(slots - 1, '0');
+  cells_.assign(slots, CellState{});
+  wrong_.assign(slots, false);
+  focus_cell_ = 1;
+  hint_cell_ = 0;
+  caption_ = LevelCaption{};
+  dealt_level_.reset();
+  score_.reset();
+  history_.Clear();
+}
+
+const CellState& Game::Cell(int cell) const {
+  return shape_.Contains(cell) ? cells_[static_cast<std::size_t>(cell)] : kNoCell;
+}
+
+std::string Game::Grid() const {
+  std::string grid;
+  grid.reserve(static_cast<std::size_t>(shape_.CellCount()));
+  for (int cell = 1; cell <= shape_.CellCount(); ++cell) grid += Cell(cell).digit;
+  return grid;
+}
+
+bool Game::IsWrong(int cell) const {
+  return shape_.Contains(cell) && wrong_[static_cast<std::size_t>(cell)];
+}
+
+std::optional<int> Game::DealtLevel() const {
+  if (!dealt_level_ || givens_.find_first_not_of('0') == std::string::npos) return std::nullopt;
+  return Grid() == givens_ ? dealt_level_ : std::nullopt;
+}
+
+std::string Game::CaptionText() const { return korvani::CaptionText(caption_, Names()); }
+
+std::string Game::AllowedDigits(int cell) const {
+  if (!shape_.Contains(cell)) return "";
+  // The check reads what the cells show, so givens and the player's own
+  // digits count alike; the cell itself is skipped.
+  std::string allowed(shape_.Digits());
+  for (int peer : shape_.Peers(cell)) {
+    const std::size_t at = allowed.find(Cell(peer).digit);
+    if (at != std::string::npos) allowed.erase(at, 1);
+  }
+  return allowed;
+}
+
+void Game::HandleChange(int cell, char ch) {
+  CellState& state = At(cell);
+  if (ch == '\0') {
+    state.digit = '0';
+    MoveFocusOn(cell);
+    return;
+  }
+  if (shape_.DigitNumber(ch) == 0) {
+    state.digit = '0';
+    state.ink = Ink::kPlain;
+    MoveFocusOn(cell);
+    return;
+  }
+  state.digit = ch;
+  if (AllowedDigits(cell).find(ch) == std::string::npos) {
+    // The refused digit shows while the message is up, as it was typed.
+    Notify(GameChange::kCells);
+    toolkit_.ShowMessage(std::string("Oops! The number ") + ch +
+                         " cannot be placed here.\r\n"
+                         "It must have already been used within this 3x3 block, row or "
+                         "column...");
+    state.digit = '0';
+  }
+  MoveFocusOn(cell);
+}
+
+void Game::EnterCharacter(int cell, char ch) {
+  if (!shape_.Contains(cell)) return;
+  const CellState before = Cell(cell);
+  // A cell holds one character: '\0' would read as "empty" here, and a
+  // typed NUL is no digit.
+  HandleChange(cell, ch == '\0' ? ' ' : ch);
+  RecordCellMove(cell, before);
+}
+
+void Game::EmptyCell(int cell) {
+  if (!shape_.Contains(cell)) return;
+  const CellState before = Cell(cell);
+  HandleChange(cell, '\0');
+  RecordCellMove(cell, before);
+}
+
+void Game::RecordCellMove(int cell, const CellState& before) {
+  CellState& now = At(cell);
+  if (now.digit == before.digit) {
+    // A refused digit or a dropped character: only the ink may have
+    // changed, which is no move of the player's.
+    Notify(GameChange::kCells | GameChange::kFocus);
+    return;
+  }
+  GameStep step;
+  step.focus_cell = cell;
+  const int digit = shape_.DigitNumber(now.digit);
+  // A mark is a note about an empty cell; a cell with a digit has none.
+  if (digit != 0) now.marks = 0;
+  step.changes.push_back({cell, before, now});
+  if (digit != 0 && remove_marks_on_placing_) {
+    for (int peer : shape_.Peers(cell)) {
+      CellState& other = At(peer);
+      if ((other.marks & MarkBit(digit)) == 0) continue;
+      const CellState peer_before = other;
+      other.marks &= ~MarkBit(digit);
+      step.changes.push_back({peer, peer_before, other});
+    }
+  }
+  history_.Record(std::move(step));
+  ClearWrong();
+  Notify(GameChange::kCells | GameChange::kFocus | GameChange::kHistory);
+}
+
+void Game::RecordGridStep(const std::vector<CellState>& before) {
+  GameStep step;
+  step.focus_cell = focus_cell_;
+  for (int cell = 1; cell <= shape_.CellCount(); ++cell) {
+    const CellState& was = before[static_cast<std::size_t>(cell)];
+    if (!(Cell(cell) == was)) step.changes.push_back({cell, was, Cell(cell)});
+  }
+  history_.Record(std::move(step));
+  ClearWrong();
+}
+
+void Game::SetFocusCell(int cell) {
+  if (!shape_.Contains(cell) || cell == focus_cell_) return;
+  focus_cell_ = cell;
+  Notify(GameChange::kFocus);
+}
+
+void Game::MoveFocus(int row_step, int column_step) {
+  const int size = shape_.GridSize();
+  const int row = ((shape_.RowOf(focus_cell_) + row_step) % size + size) % size;
+  const int column = ((shape_.ColumnOf(focus_cell_) + column_step) % size + size) % size;
+  SetFocusCell(shape_.CellAt(row, column));
+}
+
+void Game::ToggleMark(int cell, int digit) {
+  if (!shape_.Contains(cell) || Paused() || digit < 1 || digit > shape_.GridSize()) return;
+  if (!Cell(cell).Empty()) return;
+  const CellState before = Cell(cell);
+  At(cell).marks ^= MarkBit(digit);
+  history_.Record(GameStep{{CellChange{cell, before, Cell(cell)}}, cell});
+  ClearWrong();
+  Notify(GameChange::kCells | GameChange::kHistory);
+}
+
+void Game::FillCandidates() {
+  if (Paused()) return;
+  GameStep step;
+  step.focus_cell = focus_cell_;
+  for (int cell = 1; cell <= shape_.CellCount(); ++cell) {
+    if (!Cell(cell).Empty()) continue;
+    MarkMask allowed = 0;
+    for (char ch : AllowedDigits(cell)) allowed |= MarkBit(shape_.DigitNumber(ch));
+    if (allowed == Cell(cell).marks) continue;
+    const CellState before = Cell(cell);
+    At(cell).marks = allowed;
+    step.changes.push_back({cell, before, Cell(cell)});
+  }
+  history_.Record(std::move(step));
+  ClearWrong();
+  Notify(GameChange::kCells | GameChange::kHistory);
+}
+
+void Game::ApplyStep(const GameStep& step, bool forward) {
+  for (const CellChange& change : step.changes) {
+    if (shape_.Contains(change.cell)) At(change.cell) = forward ? change.after : change.before;
+  }
+  if (shape_.Contains(step.focus_cell)) focus_cell_ = step.focus_cell;
+  ClearWrong();
+  Notify(GameChange::kCells | GameChange::kFocus | GameChange::kHistory);
+}
+
+void Game::Undo() {
+  if (Paused()) return;
+  if (const GameStep* step = history_.Undo()) ApplyStep(*step, false);
+}
+
+void Game::Redo() {
+  if (Paused()) return;
+  if (const GameStep* step = history_.Redo()) ApplyStep(*step, true);
+}
+
+void Game::SetPaused(bool paused) {
+  if (paused == Paused()) return;
+  if (paused) {
+    clock_.Pause();
+  } else {
+    clock_.Resume();
+  }
+  Notify(GameChange::kClock);
+}
+
+void Game::ClearWrong() { std::fill(wrong_.begin(), wrong_.end(), false); }
+
+SavedGame Game::Snapshot() const {
+  SavedGame saved;
+  saved.box_size = shape_.BoxSize();
+  saved.givens = givens_;
+  saved.cells.assign(cells_.begin() + 1, cells_.end());
+  saved.caption = caption_;
+  saved.elapsed_ms = clock_.ElapsedMs();
+  saved.steps = history_.Steps();
+  saved.history_position = history_.Position();
+  return saved;
+}
+
+bool Game::Restore(const SavedGame& saved) {
+  if (saved.box_size != 3 && saved.box_size != 4) return false;
+  const GridShape shape(saved.box_size);
+  const auto count = static_cast<std::size_t>(shape.CellCount());
+  if (saved.givens.size() != count || saved.cells.size() != count) return false;
+  if (saved.history_position > saved.steps.size()) return false;
+  std::string grid;
+  for (const CellState& cell : saved.cells) {
+    if (!cell.Empty() && shape.DigitNumber(cell.digit) == 0) return false;
+    if ((cell.marks >> shape.GridSize()) != 0) return false;
+    grid += cell.digit;
+  }
+  for (char given : saved.givens) {
+    if (given != '0' && shape.DigitNumber(given) == 0) return false;
+  }
+  // What the change handling would have refused cannot come back either.
+  if (!HasNoConflicts(grid, saved.box_size)) return false;
+  for (const GameStep& step : saved.steps) {
+    for (const CellChange& change : step.changes) {
+      if (!shape.Contains(change.cell)) return false;
+    }
+  }
+
+  if (saved.box_size != shape_.BoxSize()) services_.SetBoxSize(saved.box_size);
+  Resize(saved.box_size);
+  givens_ = saved.givens;
+  std::copy(saved.cells.begin(), saved.cells.end(), cells_.begin() + 1);
+  caption_ = saved.caption;
+  if (caption_.source == LevelSource::kDealt) dealt_level_ = caption_.level;
+  history_.Restore(saved.steps, saved.history_position);
+  clock_.Restart(saved.elapsed_ms);
+  ScoreGrid(givens_);
+  Notify(GameChanges::All());
+  return true;
+}
+
+}  // namespace korvani

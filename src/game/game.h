@@ -1,0 +1,211 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/cell_state.h"
+#include "game/core_services.h"
+#include "game/game_clock.h"
+#include "game/game_listener.h"
+#include "game/grid_shape.h"
+#include "game/level_caption.h"
+#include "game/puzzle_analyst.h"
+#include "game/saved_game.h"
+#include "game/undo_history.h"
+#include "platform/toolkit.h"
+
+namespace korvani {
+
+// The game on screen and the commands on it. It owns the puzzle's givens,
+// what every cell shows (digit, ink, pencil marks), the cell the player
+// works on, the undo history, the clock, the level caption and the score.
+// Views draw from it and hand it the player's input; listeners hear of
+// every change. Messages, questions and wait windows go through the
+// toolkit. Solving and hinting use an engine of the game's own; grading,
+// generating and the book use the services' engine: neither holds the
+// game's state, so nothing has to be put back afterwards.
+//
+// Cells are numbered 1..CellCount() as in GridShape. Functions taking a
+// cell ignore one out of range.
+class Game {
+ public:
+  // `services` and `toolkit` must outlive the game. `now_ms` is the clock
+  // of the game clock (empty: a steady clock). The game starts empty, 9x9,
+  // with the focus on cell 1.
+  Game(CoreServices& services, Toolkit& toolkit, MillisecondClock now_ms = {});
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // Adds `listener` (not owned; remove it before it goes). Adding one
+  // twice has no effect.
+  void AddListener(GameListener* listener);
+  void RemoveListener(GameListener* listener);
+
+  // --- What the game holds ----------------------------------------------
+  const GridShape& Shape() const { return shape_; }
+  // The state of `cell`; an empty cell for one out of range.
+  const CellState& Cell(int cell) const;
+  // What the cells show as a GridString ("0" where empty).
+  std::string Grid() const;
+  // The givens of the puzzle dealt by the last New (or put back by
+  // Reset) as a GridString; all "0" when there is no puzzle.
+  const std::string& Givens() const { return givens_; }
+  // The cell typing goes to, 1..CellCount().
+  int FocusCell() const { return focus_cell_; }
+  // The cell a hint is offered for while it is offered; 0 otherwise.
+  int HintCell() const { return hint_cell_; }
+  // True for a digit of the player's that the last Check found wrong,
+  // until the next move.
+  bool IsWrong(int cell) const;
+  const LevelCaption& Caption() const { return caption_; }
+  // The caption as the level label shows it.
+  std::string CaptionText() const;
+  // The level the puzzle on screen was dealt at by New, while the grid is
+  // that very puzzle (its givens and nothing more); nullopt otherwise.
+  std::optional<int> DealtLevel() const;
+  // The difficulty score shown beside the level: of the givens after New,
+  // of the grid after Test level; nullopt when there is nothing to score.
+  std::optional<std::int64_t> Score() const { return score_; }
+  const UndoHistory& History() const { return history_; }
+  const GameClock& Clock() const { return clock_; }
+  bool Paused() const { return clock_.Paused(); }
+  const LevelNames& Names() const { return services_.level_names; }
+
+  // When on (the default), placing a digit takes its pencil mark off every
+  // cell of the same row, column and box, in the same undo step.
+  void SetRemoveMarksOnPlacing(bool on) { remove_marks_on_placing_ = on; }
+  bool RemoveMarksOnPlacing() const { return remove_marks_on_placing_; }
+
+  // --- Cell entry -----------------------------------------------------------
+  // The change handling of `cell` for a typed or written character `ch`:
+  // a character that is no digit of the grid ("0" included) empties the
+  // cell and turns its ink black; a digit that another cell of its row,
+  // column or box shows is refused with the "Oops! The number ..." message
+  // and leaves the cell empty; otherwise the digit stays. In every case the
+  // focus then moves to the next cell (after the last, to cell 1). A move
+  // that changes the cell's digit is one undo step.
+  void EnterCharacter(int cell, char ch);
+  // Empties `cell` (Delete, Backspace, the checked item of the digit
+  // menu); the ink stays and the focus moves on.
+  void EmptyCell(int cell);
+  // The digits, in DigitSet order, that no other cell of the row, column
+  // or box of `cell` shows; "" for a cell out of range.
+  std::string AllowedDigits(int cell) const;
+  void SetFocusCell(int cell);
+  // Moves the focus by rows and columns, wrapping round the edges.
+  void MoveFocus(int row_step, int column_step);
+
+  // --- Player's aids --------------------------------------------------------
+  // Toggles the mark of digit number `digit` (1..GridSize) in an empty
+  // cell; one undo step. Nothing while paused or on a filled cell.
+  void ToggleMark(int cell, int digit);
+  // Marks in every empty cell exactly the digits AllowedDigits allows; one
+  // undo step. Nothing while paused.
+  void FillCandidates();
+  // Takes back or does again one step; the focus goes where the step was
+  // made. Nothing while paused.
+  void Undo();
+  void Redo();
+  // Stops or restarts the clock; views hide the grid while paused.
+  void SetPaused(bool paused);
+
+  // --- Commands on the whole grid (game_commands.cpp) ----------------------
+  // Another grid size (3 or 4): an empty grid, caption "Level : ", a fresh
+  // history. The same size again changes nothing.
+  void SetBoxSize(int box_size);
+  // A puzzle of `level` (0..4) from the book, shuffled, as givens in
+  // orange, the other cells empty and black, the focus on cell 1 and the
+  // caption "Current Skill Level: " and the level's name. When the book has
+  // nothing, the grid stays empty with caption "Level : ". A fresh history
+  // and clock either way.
+  void NewPuzzle(int level);
+  // Back to the givens: everything typed and every mark goes, the caption
+  // stays, the focus goes to cell 1. One undo step. Without givens every
+  // cell ends empty and black.
+  void Reset();
+  // Every cell empty and orange, no givens, caption "Level : "; a fresh
+  // history and clock.
+  void Clear();
+  // Clears the grid, then reads the grid file `path` (a ".kvn" line, rows
+  // per line, or the pasted forms when the name has no ".kvn") into the
+  // cells as the player's digits, not givens. A file that cannot be read
+  // gets a message naming it and leaves the grid empty. Empty path: nothing.
+  void LoadGridFile(const std::string& path);
+  // Takes a grid in any common text form (a paste): the grid of the other
+  // size switches the game over; then it is entered as Load enters a file.
+  // False, after the not-a-grid message and with the game unchanged, when
+  // the text is no grid.
+  bool EnterGridText(std::string_view text);
+  // Grades the grid on screen (with its wait window and message) and
+  // shows its level and score.
+  void TestLevel();
+  // Fills every empty cell with the solution in blue, as one undo step,
+  // or says why it cannot. The outcome carries the step log to show.
+  SolveOutcome Solve();
+  // Offers the next logical step: names it (with its reasoning), asks
+  // "Put number in place ?" while the cell is marked as the hint cell, and
+  // enters the digit on Yes.
+  void Hint();
+  // Compares the player's digits with the solution of the puzzle (the
+  // givens, or the grid itself when there are none), marks the wrong ones
+  // and says how many there are.
+  void Check();
+  // Grades the grid on screen and files it in the puzzle book.
+  void SaveToBook();
+
+  // --- Keeping the game between runs -------------------------------------
+  SavedGame Snapshot() const;
+  // Puts a kept game back, the clock included. False, with the game
+  // unchanged, when `saved` does not fit together (sizes, digits, clashes,
+  // a history reaching outside the grid).
+  bool Restore(const SavedGame& saved);
+
+ private:
+  CellState& At(int cell) { return cells_[static_cast<std::size_t>(cell)]; }
+  void Notify(GameChanges changes);
+  // The designed change handling, without undo: see EnterCharacter. `ch`
+  // '\0' empties the cell.
+  void HandleChange(int cell, char ch);
+  void MoveFocusOn(int cell) { focus_cell_ = cell >= shape_.CellCount() ? 1 : cell + 1; }
+  // Records the move of one cell from `before`, with the marks a placed
+  // digit takes away; nothing when the digit did not change.
+  void RecordCellMove(int cell, const CellState& before);
+  // Records every difference from `before` (all cells) as one step.
+  void RecordGridStep(const std::vector<CellState>& before);
+  void ApplyStep(const GameStep& step, bool forward);
+  void ClearWrong();
+  // Every cell empty and orange, no givens; the caption too when asked.
+  void ClearGrid(bool reset_caption);
+  enum class WriteAs { kGivens, kPlayerDigits };
+  // Writes `grid` into the cells through the change handling, as typing
+  // would; as givens, every non-"0" character also becomes a given.
+  void WriteGrid(std::string_view grid, WriteAs as);
+  // No marks, no history, the clock from zero and running, the score of the
+  // givens: a new game begins.
+  void StartFresh();
+  void ScoreGrid(const std::string& grid);
+  void Resize(int box_size);
+
+  CoreServices& services_;
+  Toolkit& toolkit_;
+  PuzzleAnalyst analyst_;
+  GridShape shape_;
+  std::string givens_;
+  std::vector<CellState> cells_;  // element 0 unused
+  std::vector<bool> wrong_;       // element 0 unused
+  int focus_cell_ = 1;
+  int hint_cell_ = 0;
+  LevelCaption caption_;
+  std::optional<int> dealt_level_;
+  std::optional<std::int64_t> score_;
+  UndoHistory history_;
+  GameClock clock_;
+  bool remove_marks_on_placing_ = true;
+  std::vector<GameListener*> listeners_;
+};
+
+}  // namespace korvani

@@ -1,0 +1,33 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "creator/levels.h"
+
+namespace korvani {
+
+// Where the level shown beside the grid came from: nothing yet (after
+// Clear, Load or a paste), the level a puzzle was dealt at (New), or the
+// grade of the grid on screen (Test level).
+enum class LevelSource { kNone, kDealt, kTested };
+
+struct LevelCaption {
+  LevelSource source = LevelSource::kNone;
+  int level = 0;  // a level index 0..6; unused for kNone
+
+  friend bool operator==(const LevelCaption&, const LevelCaption&) = default;
+};
+
+// The designed caption of the level label: "Level : " for none,
+// "Current Skill Level: " and the level's name after New, "Level : " and
+// the name after Test level.
+std::string CaptionText(const LevelCaption& caption, const LevelNames& names);
+
+// The caption that CaptionText turns into `text`; nullopt for any other
+// text. Reads the games kept by versions that stored the caption's text.
+std::optional<LevelCaption> CaptionFromText(std::string_view text, const LevelNames& names);
+
+}  // namespace korvani

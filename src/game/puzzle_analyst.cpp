@@ -1,0 +1,105 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#include "game/puzzle_analyst.h"
+
+#include <algorithm>
+
+#include "engine/exhaustive_solver.h"
+#include "engine/hint_reasoning.h"
+
+namespace korvani {
+namespace {
+
+// A full search of a 16x16 grid with few clues can run for a long time;
+// past this many guesses the player is told instead of kept waiting.
+constexpr std::int64_t kSearchNodeLimit = 5'000'000;
+
+}  // namespace
+
+PuzzleAnalyst::PuzzleAnalyst(Toolkit& toolkit) : toolkit_(toolkit), engine_(toolkit) {}
+
+void PuzzleAnalyst::LoadGrid(std::string_view grid, int box_size) {
+  if (engine_.BoxSize() != box_size) {
+    engine_.SetBoxSize(box_size);
+    engine_.InitBoard();
+  }
+  engine_.ClearBoard();
+  const std::size_t count = std::min(grid.size(), static_cast<std::size_t>(engine_.CellCount()));
+  for (std::size_t at = 0; at < count; ++at) {
+    if (grid[at] != '0') engine_.SetGiven(static_cast<int>(at) + 1, grid[at]);
+  }
+}
+
+SolveOutcome PuzzleAnalyst::Solve(std::string_view grid, int box_size) {
+  LoadGrid(grid, box_size);
+  SolveOutcome outcome;
+  const bool solved =
+      engine_.SolveGrid({.display = SolveDisplay::kWaitWindow, .guessing = Guessing::kAllowed});
+  outcome.score = engine_.DifficultyScore();
+  outcome.log = engine_.SolveLog();
+  if (solved) {
+    outcome.result = SolveResult::kSolved;
+    outcome.guess_used = engine_.GuessUsed();
+    for (int cell = 1; cell <= engine_.CellCount(); ++cell) {
+      outcome.solution += engine_.Candidates(cell);
+    }
+    return outcome;
+  }
+  // The human solver guesses one level deep only; a full search tells a
+  // grid that needs more from one that cannot be solved at all.
+  toolkit_.ShowWaitWindow(WaitWindow::kSolving);
+  toolkit_.RunPendingEvents();
+  const ExhaustiveResult full = SolveExhaustive(grid, box_size, 2, kSearchNodeLimit);
+  toolkit_.UnloadWaitWindow(WaitWindow::kSolving);
+  if (full.status == ExhaustiveStatus::kComplete && full.solutions >= 1) {
+    outcome.result = SolveResult::kCompletedBySearch;
+    outcome.several_solutions = full.solutions > 1;
+    outcome.solution = full.solution;
+  } else {
+    outcome.result = full.status == ExhaustiveStatus::kNodeLimit ? SolveResult::kTooLong
+                                                                 : SolveResult::kNoSolution;
+  }
+  return outcome;
+}
+
+std::optional<HintOutcome> PuzzleAnalyst::Hint(std::string_view grid, int box_size) {
+  LoadGrid(grid, box_size);
+  // A step after a guess could rest on a wrong guess: hints come from the
+  // techniques alone.
+  engine_.SolveGrid({.guessing = Guessing::kOff, .hint = HintCapture::kStopAtFirst});
+  const bool found = engine_.HintStop();
+  if (!found) return std::nullopt;
+  HintOutcome hint;
+  hint.cell = engine_.CellAt(engine_.HintRow() - 1, engine_.HintColumn() - 1);
+  hint.digit = engine_.HintDigit().empty() ? '0' : engine_.HintDigit()[0];
+  hint.text = engine_.HintText();
+  hint.reasoning = HintReasoning(engine_.Steps(), engine_.board());
+  if (hint.cell < 1 || hint.cell > engine_.CellCount() || hint.digit == '0') return std::nullopt;
+  return hint;
+}
+
+CheckOutcome PuzzleAnalyst::Check(std::string_view puzzle, int box_size) {
+  toolkit_.ShowWaitWindow(WaitWindow::kChecking);
+  toolkit_.RunPendingEvents();
+  const ExhaustiveResult result = SolveExhaustive(puzzle, box_size, 2, kSearchNodeLimit);
+  toolkit_.UnloadWaitWindow(WaitWindow::kChecking);
+  CheckOutcome outcome;
+  if (result.status == ExhaustiveStatus::kNodeLimit) {
+    outcome.result = CheckResult::kTooLong;
+  } else if (result.status != ExhaustiveStatus::kComplete || result.solutions == 0) {
+    outcome.result = CheckResult::kNoSolution;
+  } else if (result.solutions > 1) {
+    outcome.result = CheckResult::kSeveral;
+  } else {
+    outcome.result = CheckResult::kUnique;
+    outcome.solution = result.solution;
+  }
+  return outcome;
+}
+
+std::int64_t PuzzleAnalyst::Score(std::string_view grid, int box_size) {
+  LoadGrid(grid, box_size);
+  engine_.SolveGrid({.text = StepText::kScoreOnly});
+  return engine_.DifficultyScore();
+}
+
+}  // namespace korvani

@@ -1,0 +1,57 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "game/cell_state.h"
+
+namespace korvani {
+
+// One cell going from `before` to `after`.
+struct CellChange {
+  int cell = 0;  // 1..CellCount
+  CellState before;
+  CellState after;
+
+  friend bool operator==(const CellChange&, const CellChange&) = default;
+};
+
+// One undoable step: every cell the move changed, e.g. a placed digit and
+// the marks it removed from its row, column and box. `focus_cell` is where
+// the player was working, so that undo can take them back there.
+struct GameStep {
+  std::vector<CellChange> changes;
+  int focus_cell = 0;
+
+  friend bool operator==(const GameStep&, const GameStep&) = default;
+};
+
+// A linear undo history: recording a step after some undos drops the
+// steps that were undone, as every editor does.
+class UndoHistory {
+ public:
+  // Adds `step` after the current position; a step without changes is
+  // ignored, so a refused move leaves nothing to undo.
+  void Record(GameStep step);
+  bool CanUndo() const { return position_ > 0; }
+  bool CanRedo() const { return position_ < steps_.size(); }
+  // The step to take back (apply its `before` states) and moves the
+  // position back; null when there is nothing to undo.
+  const GameStep* Undo();
+  // The step to do again (apply its `after` states); null when none.
+  const GameStep* Redo();
+  // Forgets everything: a new game starts a fresh history.
+  void Clear();
+
+  const std::vector<GameStep>& Steps() const { return steps_; }
+  std::size_t Position() const { return position_; }
+  // Puts back a saved history; a position past the end is clamped.
+  void Restore(std::vector<GameStep> steps, std::size_t position);
+
+ private:
+  std::vector<GameStep> steps_;
+  std::size_t position_ = 0;  // steps_[0..position_) are done
+};
+
+}  // namespace korvani

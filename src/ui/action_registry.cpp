@@ -1,0 +1,170 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#include "ui/action_registry.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QKeySequence>
+#include <QWidget>
+#include <iterator>
+
+#include "creator/levels.h"
+
+namespace korvani::ui {
+namespace {
+
+enum class Toggle { kNo, kOff, kOn };
+
+struct CommandDesign {
+  Command command;
+  const char* name;     // the object name
+  const char* text;     // in menus and Help
+  const char* caption;  // on a button; empty: the text
+  const char* tip;
+  Toggle toggle;
+};
+
+// In the order the Help window lists them.
+constexpr CommandDesign kDesigns[] = {
+    {Command::kNew, "actNew", "New", "", "A new puzzle of the level you pick", Toggle::kNo},
+    {Command::kTestLevel, "mnuTestLevel", "Test level", "", "Grade the grid on screen",
+     Toggle::kNo},
+    {Command::kHint, "actHint", "Hint", "", "Show the next logical step", Toggle::kNo},
+    {Command::kCheck, "actCheck", "Check", "", "Compare your digits with the solution",
+     Toggle::kNo},
+    {Command::kSolve, "actSolve", "Solve", "", "Fill in the solution and show how it was found",
+     Toggle::kNo},
+    {Command::kPause, "actPause", "Pause", "", "Stop the clock and hide the grid", Toggle::kOff},
+    {Command::kLoad, "mnuLoad", "Load", "", "Open a grid file", Toggle::kNo},
+    {Command::kSaveMenu, "actSave", "Save", "", "Save the grid to a file or the puzzle book",
+     Toggle::kNo},
+    {Command::kSaveAs, "mnuSaveFile", "Save As", "", "Save the grid to a file", Toggle::kNo},
+    {Command::kSaveToBook, "mnuSaveBook", "Save to book", "", "File the grid in the puzzle book",
+     Toggle::kNo},
+    {Command::kPrintMenu, "actPrint", "Print", "", "Print the grid or puzzles from the book",
+     Toggle::kNo},
+    {Command::kPrintGrid, "mnuPrintGrid", "Print...", "", "Print the grid on screen", Toggle::kNo},
+    {Command::kPrintPdf, "mnuPrintPdf", "Print to PDF...", "", "Print the grid into a PDF file",
+     Toggle::kNo},
+    {Command::kPrintBook, "mnuPrintBook", "Print puzzles from the book...", "",
+     "Print fresh puzzles, several to a page", Toggle::kNo},
+    {Command::kQuit, "actQuit", "Quit", "", "Close the program", Toggle::kNo},
+    {Command::kUndo, "actUndo", "Undo", "", "Take back the last move", Toggle::kNo},
+    {Command::kRedo, "actRedo", "Redo", "", "Make the undone move again", Toggle::kNo},
+    {Command::kCopy, "actCopy", "Copy grid", "", "Copy the grid as one line", Toggle::kNo},
+    {Command::kPaste, "actPaste", "Paste grid", "", "Take a grid from the clipboard, as Load does",
+     Toggle::kNo},
+    {Command::kNotes, "actNotes", "Notes", "", "Notes mode: typed digits toggle pencil marks",
+     Toggle::kOff},
+    {Command::kFillCandidates, "actFillCandidates", "Fill in candidates", "Candidates",
+     "Mark every digit each empty cell still allows", Toggle::kNo},
+    {Command::kAutoRemoveMarks, "actAutoRemoveMarks", "Remove marks when a digit is placed", "",
+     "Remove marks when a digit is placed", Toggle::kOn},
+    {Command::kClear, "actClear", "Clear", "", "Empty the grid", Toggle::kNo},
+    {Command::kReset, "actReset", "Reset", "", "Back to the puzzle's givens", Toggle::kNo},
+    {Command::kSize9, "mnuSize9", "9x9", "", "Play on a 9x9 grid", Toggle::kOn},
+    {Command::kSize16, "mnuSize16", "16x16", "", "Play on a 16x16 grid", Toggle::kOff},
+    {Command::kTintFocus, "actTintFocus", "Highlight the cell with the focus", "",
+     "Highlight the cell with the focus", Toggle::kOn},
+    {Command::kTintPeers, "actTintPeers", "Highlight its row, column and box", "",
+     "Highlight its row, column and box", Toggle::kOn},
+    {Command::kTintSameDigit, "actTintSameDigit", "Highlight the same digit", "",
+     "Highlight the same digit", Toggle::kOn},
+    {Command::kShowClock, "actShowClock", "Show the clock", "", "Show the clock", Toggle::kOn},
+    {Command::kHelp, "actHelp", "Keyboard and commands", "", "Every command with its keys",
+     Toggle::kNo},
+    {Command::kAbout, "actAbout", "About Korvani Sudoku", "", "The program's version and licence",
+     Toggle::kNo},
+};
+static_assert(static_cast<int>(std::size(kDesigns)) == kCommandCount);
+
+QList<QKeySequence> KeysOf(Command command) {
+  switch (command) {
+    case Command::kNew:
+      return {QKeySequence::New};
+    case Command::kTestLevel:
+      return {QKeySequence(Qt::CTRL | Qt::Key_T)};
+    case Command::kHint:
+      return {QKeySequence(Qt::CTRL | Qt::Key_H)};
+    case Command::kCheck:
+      return {QKeySequence(Qt::CTRL | Qt::Key_K)};
+    case Command::kPause:
+      return {QKeySequence(Qt::Key_Pause), QKeySequence(Qt::Key_F8)};
+    case Command::kLoad:
+      return {QKeySequence::Open};
+    case Command::kSaveAs:
+      return {QKeySequence::Save};
+    case Command::kPrintGrid:
+      return {QKeySequence::Print};
+    case Command::kQuit:
+      return {QKeySequence(Qt::CTRL | Qt::Key_Q)};
+    case Command::kUndo:
+      return QKeySequence::keyBindings(QKeySequence::Undo);
+    case Command::kRedo: {
+      // Both common redo keys whatever the desktop's own choice is.
+      QList<QKeySequence> keys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                               QKeySequence(Qt::CTRL | Qt::Key_Y)};
+      for (const QKeySequence& usual : QKeySequence::keyBindings(QKeySequence::Redo)) {
+        if (!keys.contains(usual)) keys << usual;
+      }
+      return keys;
+    }
+    case Command::kCopy:
+      return QKeySequence::keyBindings(QKeySequence::Copy);
+    case Command::kPaste:
+      return QKeySequence::keyBindings(QKeySequence::Paste);
+    case Command::kNotes:
+      return {QKeySequence(Qt::Key_Insert)};
+    case Command::kFillCandidates:
+      return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)};
+    case Command::kHelp:
+      return QKeySequence::keyBindings(QKeySequence::HelpContents);
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+ActionRegistry::ActionRegistry(QWidget& window) {
+  for (const CommandDesign& design : kDesigns) {
+    auto* action = new QAction(QObject::tr(design.text), &window);
+    action->setObjectName(QString::fromLatin1(design.name));
+    action->setIconText(QObject::tr(*design.caption != '\0' ? design.caption : design.text));
+    action->setToolTip(QObject::tr(design.tip));
+    action->setShortcuts(KeysOf(design.command));
+    action->setShortcutContext(Qt::WindowShortcut);
+    if (design.toggle != Toggle::kNo) {
+      action->setCheckable(true);
+      action->setChecked(design.toggle == Toggle::kOn);
+    }
+    window.addAction(action);
+    actions_[static_cast<std::size_t>(design.command)] = action;
+  }
+  auto* sizes = new QActionGroup(&window);
+  sizes->addAction(Get(Command::kSize9));
+  sizes->addAction(Get(Command::kSize16));
+
+  const LevelNames names;
+  for (int level = 0; level <= kHardestMenuLevel; ++level) {
+    auto* item = new QAction(QString::fromStdString(names[level]), &window);
+    item->setObjectName("mnuLev");
+    item->setProperty("Index", level);
+    levels_[static_cast<std::size_t>(level)] = item;
+  }
+}
+
+QAction* ActionRegistry::Level(int level) const {
+  if (level < 0 || level > kHardestMenuLevel) return nullptr;
+  return levels_[static_cast<std::size_t>(level)];
+}
+
+QList<QAction*> ActionRegistry::HelpListed() const {
+  QList<QAction*> listed;
+  for (const CommandDesign& design : kDesigns) {
+    if (design.command == Command::kPrintMenu || design.command == Command::kSaveMenu) continue;
+    listed << Get(design.command);
+  }
+  return listed;
+}
+
+}  // namespace korvani::ui

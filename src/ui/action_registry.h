@@ -1,0 +1,76 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#pragma once
+
+#include <QList>
+#include <array>
+
+class QAction;
+class QWidget;
+
+namespace korvani::ui {
+
+// Every command of the window. The buttons, the menu bar, the designed
+// pop-up menus, the tool column and the Help window all show the one
+// QAction of a command, so a key, a text or an enabled state is set once.
+enum class Command {
+  // The designed buttons.
+  kNew,
+  kClear,
+  kReset,
+  kPrintMenu,
+  kSolve,
+  kHint,
+  kLoad,
+  kSaveMenu,
+  // Game.
+  kTestLevel,
+  kCheck,
+  kPause,
+  kSaveAs,
+  kSaveToBook,
+  kPrintGrid,
+  kPrintPdf,
+  kPrintBook,
+  kQuit,
+  // Edit.
+  kUndo,
+  kRedo,
+  kCopy,
+  kPaste,
+  kNotes,
+  kFillCandidates,
+  kAutoRemoveMarks,
+  // View.
+  kSize9,
+  kSize16,
+  kTintFocus,
+  kTintPeers,
+  kTintSameDigit,
+  kShowClock,
+  // Help.
+  kHelp,
+  kAbout,
+};
+inline constexpr int kCommandCount = static_cast<int>(Command::kAbout) + 1;
+
+// Makes the actions of every command and of the five levels of New, with
+// their object names, texts, keys and tips, as children of `window`, and
+// adds them to it so their keys work wherever the focus is in the window.
+// Connecting them to what they do is the window's part.
+class ActionRegistry {
+ public:
+  explicit ActionRegistry(QWidget& window);
+
+  QAction* Get(Command command) const { return actions_[static_cast<std::size_t>(command)]; }
+  // The item "mnuLev" of level `level` (0..4) in the New menu.
+  QAction* Level(int level) const;
+  // The actions the Help window lists, in menu order: every command
+  // except the two buttons that only open a menu.
+  QList<QAction*> HelpListed() const;
+
+ private:
+  std::array<QAction*, kCommandCount> actions_{};
+  std::array<QAction*, 5> levels_{};
+};
+
+}  // namespace korvani::ui

@@ -1,0 +1,82 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "game/game_listener.h"
+#include "ui/board_geometry.h"
+#include "ui/cell_shading.h"
+#include "ui/theme.h"
+
+namespace korvani {
+class Game;
+}
+
+namespace korvani::ui {
+
+class DigitMenu;
+
+// The whole grid in one widget: it draws the cells, the bars between the
+// boxes, the row letters and column numbers, digits in their inks, pencil
+// marks, tints, the digits Check found wrong, the hint cell and the pause
+// cover, all from the game; and it hands the game the player's keys and
+// clicks. Right-click or the Menu key opens the digit menu. With
+// InstallBoardAccessibility, screen readers see each cell as a child.
+class BoardView : public QWidget, public GameListener {
+  Q_OBJECT
+
+ public:
+  // `game` must outlive the view.
+  BoardView(Game& game, QWidget* parent);
+  ~BoardView() override;
+
+  // Where the grid lies in the view; the window's layout decides.
+  void SetBoardGeometry(const BoardGeometry& geometry);
+  const BoardGeometry& Geometry() const { return geometry_; }
+  // The cell at 0-based `row` and `column`, in the view's coordinates.
+  QRect CellRect(int row, int column) const { return geometry_.CellRect(row, column); }
+
+  void SetTheme(const Theme& theme);
+  const Theme& CurrentTheme() const { return theme_; }
+  void SetHighlights(const Highlights& highlights);
+  const Highlights& CurrentHighlights() const { return highlights_; }
+  // In notes mode a typed digit toggles its pencil mark instead of being
+  // entered; small letters count as the capital digits A to G.
+  void SetNotesMode(bool on) { notes_mode_ = on; }
+  bool NotesMode() const { return notes_mode_; }
+
+  // The tint `cell` shows now.
+  CellShade ShadeOf(int cell) const { return ui::ShadeOf(game_, cell, highlights_); }
+  // The rectangle the pause cover hides.
+  QRect CoverRect() const;
+
+  DigitMenu* Menu() const { return menu_; }
+  // Opens the digit menu for `cell` at `global_position`.
+  void OpenDigitMenu(int cell, QPoint global_position);
+
+  Game& GameModel() const { return game_; }
+
+  void GameChanged(GameChanges changes) override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  // Tells a screen reader where the focus cell is now.
+  void AnnounceFocus();
+
+  Game& game_;
+  BoardGeometry geometry_;
+  Theme theme_;
+  Highlights highlights_;
+  bool notes_mode_ = false;
+  DigitMenu* menu_;
+};
+
+}  // namespace korvani::ui

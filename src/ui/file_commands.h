@@ -1,0 +1,51 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "platform/toolkit.h"
+#include "ui/file_dialogs.h"
+
+class QWidget;
+
+namespace korvani {
+class Game;
+}
+
+namespace korvani::ui {
+
+// Save As and Load: the file dialogs and the files of the grid on screen.
+class FileCommands {
+ public:
+  // `parent` carries the dialogs; all three must outlive the commands.
+  FileCommands(QWidget& parent, Game& game, Toolkit& toolkit);
+
+  // The dialogs to ask through (must outlive the commands); until set, the
+  // desktop's own.
+  void SetDialogs(FileDialogs& dialogs) { dialogs_ = &dialogs; }
+  FileDialogs& Dialogs() const { return *dialogs_; }
+
+  // Writes the grid as it is now to a ".kvn" file the user names. A name
+  // without ".kvn" anywhere (case-sensitive) gets the extension.
+  void SaveAs();
+  // Asks for a grid file and loads it.
+  void Load();
+  // Loads the grid file `path` (from the dialog or the command line).
+  void LoadGridFile(const QString& path);
+  // Asks for a file name to write until the user gives a new name, agrees
+  // to replace a file, or cancels (""). `with_extension` completes the
+  // name before it is looked at; a folder is refused with a message.
+  QString AskSavePath(const QString& title, const QStringList& filters,
+                      const std::function<QString(const QString&)>& with_extension);
+
+ private:
+  QWidget& parent_;
+  Game& game_;
+  Toolkit& toolkit_;
+  QtFileDialogs own_dialogs_;
+  FileDialogs* dialogs_ = &own_dialogs_;
+};
+
+}  // namespace korvani::ui

@@ -1,0 +1,193 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+// The menus of the window and what each action runs.
+#include <QAction>
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+
+#include "ui/board_view.h"
+#include "ui/button_panel.h"
+#include "ui/file_commands.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
+#include "ui/print_commands.h"
+
+namespace korvani::ui {
+
+void MainWindow::CreateMenus() {
+  // The designed pop-up menus, shown by the New, Save and Print buttons.
+  level_menu_ = new QMenu(tr("Level"), this);
+  level_menu_->setObjectName("mnuLevel");
+  for (int level = 0; level <= kHardestMenuLevel; ++level) {
+    level_menu_->addAction(actions_.Level(level));
+  }
+  level_menu_->addSeparator();
+  level_menu_->addAction(Action(Command::kTestLevel));
+  level_menu_->addSeparator();
+  level_menu_->addAction(Action(Command::kSize9));
+  level_menu_->addAction(Action(Command::kSize16));
+
+  save_menu_ = new QMenu(tr("Save"), this);
+  save_menu_->setObjectName("mnuSave");
+  save_menu_->addAction(Action(Command::kSaveAs));
+  save_menu_->addAction(Action(Command::kSaveToBook));
+
+  print_menu_ = new QMenu(tr("Print"), this);
+  print_menu_->setObjectName("mnuPrint");
+  print_menu_->addAction(Action(Command::kPrintGrid));
+  print_menu_->addAction(Action(Command::kPrintPdf));
+  print_menu_->addSeparator();
+  print_menu_->addAction(Action(Command::kPrintBook));
+
+  // The menu bar of a desktop game, beside the designed buttons.
+  QMenu* game_menu = menuBar()->addMenu(tr("&Game"));
+  game_menu->setObjectName("mnuBarGame");
+  QMenu* new_menu = game_menu->addMenu(tr("&New"));
+  new_menu->setObjectName("mnuBarNew");
+  for (int level = 0; level <= kHardestMenuLevel; ++level) {
+    new_menu->addAction(actions_.Level(level));
+  }
+  for (Command command :
+       {Command::kTestLevel, Command::kHint, Command::kCheck, Command::kSolve, Command::kPause}) {
+    game_menu->addAction(Action(command));
+  }
+  game_menu->addSeparator();
+  for (Command command : {Command::kLoad, Command::kSaveAs, Command::kSaveToBook}) {
+    game_menu->addAction(Action(command));
+  }
+  game_menu->addSeparator();
+  for (Command command : {Command::kPrintGrid, Command::kPrintPdf, Command::kPrintBook}) {
+    game_menu->addAction(Action(command));
+  }
+  game_menu->addSeparator();
+  game_menu->addAction(Action(Command::kQuit));
+
+  QMenu* edit_menu = menuBar()->addMenu(tr("&Edit"));
+  edit_menu->setObjectName("mnuBarEdit");
+  for (Command command :
+       {Command::kUndo, Command::kRedo, Command::kCopy, Command::kPaste, Command::kNotes,
+        Command::kFillCandidates, Command::kAutoRemoveMarks, Command::kClear, Command::kReset}) {
+    edit_menu->addAction(Action(command));
+    if (command == Command::kRedo || command == Command::kPaste ||
+        command == Command::kAutoRemoveMarks) {
+      edit_menu->addSeparator();
+    }
+  }
+
+  QMenu* view_menu = menuBar()->addMenu(tr("&View"));
+  view_menu->setObjectName("mnuBarView");
+  view_menu->addAction(Action(Command::kSize9));
+  view_menu->addAction(Action(Command::kSize16));
+  view_menu->addSeparator();
+  for (Command command :
+       {Command::kTintFocus, Command::kTintPeers, Command::kTintSameDigit, Command::kShowClock}) {
+    view_menu->addAction(Action(command));
+  }
+
+  QMenu* help_menu = menuBar()->addMenu(tr("&Help"));
+  help_menu->setObjectName("mnuBarHelp");
+  help_menu->addAction(Action(Command::kHelp));
+  help_menu->addAction(Action(Command::kAbout));
+}
+
+void MainWindow::ConnectActions() {
+  const auto on = [this](Command command, auto handler) {
+    connect(Action(command), &QAction::triggered, this, handler);
+  };
+  for (int level = 0; level <= kHardestMenuLevel; ++level) {
+    connect(actions_.Level(level), &QAction::triggered, this, [this, level] {
+      game_.NewPuzzle(level);
+      board_->setFocus();
+    });
+  }
+  on(Command::kNew, [this] { ShowLevelMenu(); });
+  on(Command::kClear, [this] { game_.Clear(); });
+  on(Command::kReset, [this] { game_.Reset(); });
+  on(Command::kPrintMenu, [this] { ShowPrintMenu(); });
+  on(Command::kSolve, [this] { Solve(); });
+  on(Command::kHint, [this] { game_.Hint(); });
+  on(Command::kLoad, [this] { files_->Load(); });
+  on(Command::kSaveMenu, [this] { ShowSaveMenu(); });
+  on(Command::kTestLevel, [this] { game_.TestLevel(); });
+  on(Command::kCheck, [this] { game_.Check(); });
+  on(Command::kSaveAs, [this] { files_->SaveAs(); });
+  on(Command::kSaveToBook, [this] { game_.SaveToBook(); });
+  on(Command::kPrintGrid, [this] { printing_->PrintOnScreen(); });
+  on(Command::kPrintPdf, [this] { printing_->PrintScreenToPdf(); });
+  on(Command::kPrintBook, [this] { printing_->PrintFromBook(); });
+  on(Command::kQuit, [this] { close(); });
+  on(Command::kUndo, [this] { game_.Undo(); });
+  on(Command::kRedo, [this] { game_.Redo(); });
+  on(Command::kCopy, [this] { CopyGrid(); });
+  on(Command::kPaste, [this] { PasteGrid(); });
+  on(Command::kFillCandidates, [this] { game_.FillCandidates(); });
+  on(Command::kSize9, [this] { SetGridBoxSize(3); });
+  on(Command::kSize16, [this] { SetGridBoxSize(4); });
+  on(Command::kHelp, [this] { ShowHelp(); });
+  on(Command::kAbout, [this] { ShowAbout(); });
+
+  connect(Action(Command::kNotes), &QAction::toggled, board_, &BoardView::SetNotesMode);
+  connect(Action(Command::kAutoRemoveMarks), &QAction::toggled, this,
+          [this](bool on_now) { game_.SetRemoveMarksOnPlacing(on_now); });
+  connect(Action(Command::kPause), &QAction::toggled, this, [this](bool paused) {
+    game_.SetPaused(paused);
+    // Back to the grid where the player left it.
+    if (!paused) board_->setFocus();
+  });
+  for (Command tint : {Command::kTintFocus, Command::kTintPeers, Command::kTintSameDigit}) {
+    connect(Action(tint), &QAction::toggled, this, [this] {
+      board_->SetHighlights({Action(Command::kTintFocus)->isChecked(),
+                             Action(Command::kTintPeers)->isChecked(),
+                             Action(Command::kTintSameDigit)->isChecked()});
+    });
+  }
+  connect(Action(Command::kShowClock), &QAction::toggled, this, &MainWindow::UpdateClock);
+}
+
+void MainWindow::PopupUnder(QMenu* menu, const char* button_name) {
+  // At the mouse when the button was clicked, as designed; from the
+  // keyboard the mouse may be anywhere, so the menu then drops from the
+  // button.
+  auto* button = panel_->findChild<QToolButton*>(button_name);
+  QPoint at = QCursor::pos();
+  if (button != nullptr && !button->rect().contains(button->mapFromGlobal(at))) {
+    at = button->mapToGlobal(QPoint(0, button->height()));
+  }
+  menu->popup(at);
+}
+
+void MainWindow::ShowLevelMenu() { PopupUnder(level_menu_, "BtnCreate"); }
+
+void MainWindow::ShowSaveMenu() { PopupUnder(save_menu_, "BtnSave"); }
+
+void MainWindow::ShowPrintMenu() { PopupUnder(print_menu_, "btnPrint"); }
+
+void MainWindow::CopyGrid() {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(game_.Grid()));
+}
+
+void MainWindow::PasteGrid() {
+  if (game_.Paused()) return;
+  game_.EnterGridText(QGuiApplication::clipboard()->text().toStdString());
+}
+
+void MainWindow::ShowHelp() {
+  if (help_.isNull()) {
+    help_ = new HelpWindow(HelpEntries(actions_.HelpListed()), this);
+    help_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  help_->show();
+  help_->raise();
+}
+
+void MainWindow::ShowAbout() {
+  toolkit_.ShowMessage(
+      "Korvani Sudoku " KORVANI_VERSION
+      "\r\n\r\nDeals Sudoku puzzles at five levels on 9x9 and 16x16 grids, explains every "
+      "step of its solving, and prints puzzles.\r\n\r\nLicensed under the MIT licence.");
+}
+
+}  // namespace korvani::ui

@@ -1,0 +1,246 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+// Load from a grid file and paste of a grid's text.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/exhaustive_solver.h"
+#include "engine/grid_file.h"
+#include "game_fixture.h"
+
+namespace korvani::testing {
+namespace {
+
+// Rows of a small valid puzzle, in the three row shapes.
+const std::string kRows[9] = {"530070000", "600195000", "098000060", "800060003", "400803001",
+                              "700020006", "060000280", "000419005", "000080079"};
+
+std::string RowsJoined(const std::string& separator, char empty, const std::string& line_end) {
+  std::string text;
+  for (const std::string& row : kRows) {
+    for (std::size_t at = 0; at < row.size(); ++at) {
+      if (at > 0) text += separator;
+      text += row[at] == '0' ? empty : row[at];
+    }
+    text += line_end;
+  }
+  return text;
+}
+
+std::string RowsGrid() {
+  std::string grid;
+  for (const std::string& row : kRows) grid += row;
+  return grid;
+}
+
+std::string DottedLine(char empty) {
+  std::string line = RowsGrid();
+  std::replace(line.begin(), line.end(), '0', empty);
+  return line + "\n";
+}
+
+// The grid as forum posts draw it.
+std::string Framed() {
+  const std::string rule = "+-------+-------+-------+\n";
+  std::string text = rule;
+  for (int row = 0; row < 9; ++row) {
+    text += "|";
+    for (int column = 0; column < 9; ++column) {
+      const char cell = kRows[row][static_cast<std::size_t>(column)];
+      text += ' ';
+      text += cell == '0' ? '.' : cell;
+      if (column % 3 == 2) text += " |";
+    }
+    text += "\n";
+    if (row % 3 == 2) text += rule;
+  }
+  return text;
+}
+
+class LoadTest : public GameTest {
+ protected:
+  void SetUp() override {
+    puzzle_ = CorpusGrids("se_bank_rated_9x9.txt", 1).front();
+    // A game under way, which every load ends.
+    ASSERT_TRUE(game_.EnterGridText(puzzle_));
+    Type(EmptyCellAfter(), "1");
+    toolkit_.messages.clear();
+  }
+  std::string puzzle_;
+};
+
+TEST_F(LoadTest, ALoadedGridBecomesThePlayersDigitsThroughTheChangeHandling) {
+  std::string grid = RowsGrid();
+  grid[1] = '5';  // clashes with the 5 before it
+  grid[2] = 'x';
+  const std::string path = folder_.Write("grid.kvn", grid + "\r\n");
+  game_.LoadGridFile(path);
+
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string(kOopsStart) + "5" + kOopsEnd});
+  EXPECT_EQ(game_.Grid().substr(0, 4), "5000");
+  EXPECT_EQ(InkAt(1), Ink::kGiven);  // orange, as after a clear
+  EXPECT_EQ(InkAt(2), Ink::kGiven);  // a refused digit keeps the ink
+  EXPECT_EQ(InkAt(3), Ink::kPlain);  // a character that is no digit
+  EXPECT_EQ(InkAt(4), Ink::kPlain);  // a "0"
+  EXPECT_EQ(game_.CaptionText(), "Level : ");
+  EXPECT_EQ(game_.FocusCell(), 1);
+  // Loaded digits are not givens: Reset finds nothing to put back, and the
+  // game before the load cannot be undone back to.
+  EXPECT_EQ(game_.Givens(), std::string(81, '0'));
+  EXPECT_FALSE(game_.History().CanUndo());
+  game_.Reset();
+  EXPECT_EQ(game_.Grid(), std::string(81, '0'));
+}
+
+struct LoadCase {
+  const char* name;
+  const char* file_name;
+  std::string content;
+  std::string expected;  // empty: the not-a-grid message and an empty grid
+};
+
+class LoadShapeTest : public LoadTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadShapeTest, ReadsTheShapesItKnowsAndRefusesTheRest) {
+  const LoadCase& param = GetParam();
+  game_.LoadGridFile(folder_.Write(param.file_name, param.content));
+  EXPECT_EQ(game_.CaptionText(), "Level : ");
+  if (param.expected.empty()) {
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{kNotAGridFileMessage});
+    EXPECT_EQ(game_.Grid(), std::string(81, '0'));
+  } else {
+    EXPECT_TRUE(toolkit_.messages.empty()) << toolkit_.messages.front().text;
+    EXPECT_EQ(game_.Grid(), param.expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadShapeTest,
+    ::testing::Values(
+        LoadCase{"Length80", "short.kvn", std::string(80, '0') + "\r\n", ""},
+        LoadCase{"Length82", "long.kvn", std::string(82, '0') + "\r\n", ""},
+        LoadCase{"SixteenBySixteenInANineByNineGame", "big.kvn", std::string(256, '0'), ""},
+        LoadCase{"FirstFieldBeforeAComma", "field.kvn", RowsGrid() + ",extra\r\n", RowsGrid()},
+        LoadCase{"RowsInARow", "rows.txt", RowsJoined("", '0', "\r\n"), RowsGrid()},
+        LoadCase{"RowsWithSpacesAndDots", "spaced.txt", RowsJoined(" ", '.', "\n"), RowsGrid()},
+        LoadCase{"RowsWithCommas", "commas", RowsJoined(",", '0', "\n"), RowsGrid()},
+        LoadCase{"EightRows", "eight.txt", RowsJoined("", '0', "\n").substr(10), ""},
+        LoadCase{"RowOfTen", "ten.txt", "0" + RowsJoined("", '0', "\n"), ""},
+        LoadCase{"DoubleSpaces", "double.txt", RowsJoined("  ", '0', "\n"), ""},
+        // Without ".kvn" in the name, the forms a paste takes are read too.
+        LoadCase{"OneLineWithoutTheExtension", "line.txt", RowsGrid() + "\r\n", RowsGrid()},
+        LoadCase{"OneLineDottedWithoutTheExtension", "dotted.txt", DottedLine('.'), RowsGrid()},
+        LoadCase{"OneLineWithAnotherFiller", "stars", DottedLine('_'), RowsGrid()},
+        LoadCase{"Framed", "framed.txt", Framed(), RowsGrid()},
+        // A ".kvn" name keeps its one-line rule: the framed form is refused.
+        LoadCase{"FramedUnderTheGridExtension", "framed.kvn", Framed(), ""},
+        LoadCase{"LetterInAOneLineGrid", "letter.txt", "x" + DottedLine('.').substr(1), ""},
+        LoadCase{"TwoFillersInOneLine", "mixed.txt", "_" + DottedLine('?').substr(1), ""}),
+    [](const auto& case_info) { return std::string(case_info.param.name); });
+
+struct RefusedCase {
+  const char* name;
+  const char* file_name;
+  const char* says;
+};
+
+class LoadRefusedTest : public LoadTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(LoadRefusedTest, NamesThePathAndLeavesAnEmptyGrid) {
+  const RefusedCase& param = GetParam();
+  const std::string path = folder_.PathOf(param.file_name);
+  const std::string_view name = param.name;
+  if (name == "Folder") std::filesystem::create_directory(path);
+  if (name == "Binary") {
+    std::string bytes = puzzle_;
+    bytes[10] = '\0';
+    folder_.Write(param.file_name, bytes);
+  }
+  if (name == "Huge") folder_.Write(param.file_name, std::string(kMaxGridFileBytes + 1, '0'));
+  game_.LoadGridFile(path);
+
+  ASSERT_EQ(toolkit_.messages.size(), 1u);
+  const std::string& text = toolkit_.messages[0].text;
+  EXPECT_NE(text.find(path), std::string::npos) << text;
+  EXPECT_NE(text.find(param.says), std::string::npos) << text;
+  EXPECT_EQ(game_.Grid(), std::string(81, '0'));
+  EXPECT_EQ(game_.CaptionText(), "Level : ");
+  EXPECT_FALSE(game_.History().CanUndo());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LoadRefusedTest,
+                         ::testing::Values(RefusedCase{"Missing", "gone.kvn", "does not exist"},
+                                           RefusedCase{"Folder", "folder.kvn", "is a folder"},
+                                           RefusedCase{"Binary", "binary.kvn", "not a text file"},
+                                           RefusedCase{"Huge", "huge.kvn", "too large"}),
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
+
+TEST_F(LoadTest, AFileThatCannotBeReadSaysSo) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
+  const std::string path = folder_.Write("secret.kvn", puzzle_);
+  ASSERT_EQ(chmod(path.c_str(), 0200), 0);
+  game_.LoadGridFile(path);
+  ASSERT_EQ(toolkit_.messages.size(), 1u);
+  EXPECT_NE(toolkit_.messages[0].text.find("could not be opened"), std::string::npos);
+  EXPECT_EQ(game_.Grid(), std::string(81, '0'));
+}
+
+TEST_F(LoadTest, AnEmptyPathDoesNothing) {
+  const std::string before = game_.Grid();
+  game_.LoadGridFile("");
+  EXPECT_EQ(game_.Grid(), before);
+  EXPECT_TRUE(game_.History().CanUndo());
+}
+
+// --- Paste ------------------------------------------------------------------
+
+struct PasteCase {
+  const char* name;
+  std::string text;
+  int box_size;
+};
+
+class PasteTest : public GameTest, public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(PasteTest, EntersTheGridAsLoadDoes) {
+  Type(1, "9");
+  ASSERT_TRUE(game_.EnterGridText(GetParam().text));
+  EXPECT_TRUE(toolkit_.messages.empty()) << toolkit_.messages.front().text;
+  EXPECT_EQ(game_.Shape().BoxSize(), GetParam().box_size);
+  EXPECT_EQ(services_.BoxSize(), GetParam().box_size);
+  if (GetParam().box_size == 3) {
+    EXPECT_EQ(game_.Grid(), RowsGrid());
+  }
+  EXPECT_EQ(game_.CaptionText(), "Level : ");
+  // Like Load: no givens, a fresh history.
+  EXPECT_EQ(game_.Givens().find_first_not_of('0'), std::string::npos);
+  EXPECT_FALSE(game_.History().CanUndo());
+}
+
+std::string Big() { return std::string(256, '0').replace(0, 3, "1AG"); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, PasteTest,
+    ::testing::Values(PasteCase{"OneLine", RowsGrid(), 3},
+                      PasteCase{"OneLineDotted", DottedLine('.'), 3},
+                      PasteCase{"RowPerLine", RowsJoined("", '0', "\r\n"), 3},
+                      PasteCase{"RowsWithSpaces", RowsJoined(" ", '0', "\r\n"), 3},
+                      PasteCase{"Framed", Framed(), 3}, PasteCase{"SixteenBySixteen", Big(), 4}),
+    [](const ::testing::TestParamInfo<PasteCase>& param) { return std::string(param.param.name); });
+
+TEST_F(GameTest, PastingSomethingElseSaysSoAndKeepsTheGame) {
+  for (const char* text : {"", "hello", "12345", "53007000060019500009800006080006000340080300"}) {
+    SCOPED_TRACE(text);
+    Type(1, "9");
+    toolkit_.messages.clear();
+    EXPECT_FALSE(game_.EnterGridText(text));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{kNotAGridFileMessage});
+    EXPECT_EQ(DigitAt(1), '9');
+    EXPECT_TRUE(game_.History().CanUndo());
+  }
+}
+
+}  // namespace
+}  // namespace korvani::testing

@@ -1,0 +1,179 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+// The game kept between runs: its file, and the window offering it back.
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include "engine/exhaustive_solver.h"
+#include "ui/game_file.h"
+#include "ui/game_keeper.h"
+#include "window_fixture.h"
+
+namespace korvani::ui::testing {
+namespace {
+
+class GameFileTest : public ::testing::Test {
+ protected:
+  static SavedGame SampleGame() {
+    SavedGame game;
+    game.box_size = 3;
+    game.givens = std::string(81, '0');
+    game.givens[0] = '5';
+    game.cells.assign(81, CellState{'0', Ink::kPlain, 0});
+    game.cells[0] = CellState{'5', Ink::kGiven, 0};
+    game.cells[1] = CellState{'0', Ink::kPlain, MarkBit(1) | MarkBit(9)};
+    game.cells[2] = CellState{'7', Ink::kSolved, 0};
+    game.caption = LevelCaption{LevelSource::kDealt, 1};
+    game.elapsed_ms = 754000;
+    game.steps = {GameStep{{CellChange{2, CellState{'0', Ink::kPlain, 0}, game.cells[1]}}, 2}};
+    game.history_position = 1;
+    return game;
+  }
+  QString Path() const { return folder_.filePath("nested/game.json"); }
+  void WriteRaw(const QByteArray& bytes) {
+    QFile file(Path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  QTemporaryDir folder_;
+};
+
+TEST_F(GameFileTest, RoundTripsEverythingIntoAMissingFolder) {
+  const SavedGame game = SampleGame();
+  QString error;
+  ASSERT_TRUE(WriteGameFile(Path(), game, &error)) << error.toStdString();
+  const auto read = ReadGameFile(Path());
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(*read, game);
+}
+
+TEST_F(GameFileTest, KeepsTheFormatOfEarlierVersions) {
+  ASSERT_TRUE(WriteGameFile(Path(), SampleGame()));
+  QFile file(Path());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray text = file.readAll();
+  for (const char* part : {"\"version\":1", "\"level\":\"Current Skill Level: Mild\"",
+                           "\"color\":16744448", "\"text\":\"5\""}) {
+    EXPECT_TRUE(text.contains(part)) << part;
+  }
+}
+
+TEST_F(GameFileTest, DamagedFilesAreRefusedWhole) {
+  EXPECT_FALSE(ReadGameFile(Path()).has_value());  // missing
+
+  ASSERT_TRUE(WriteGameFile(Path(), SampleGame()));
+  QFile file(Path());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray text = file.readAll();
+  file.close();
+
+  struct Damage {
+    const char* what;
+    QByteArray from, to;
+  };
+  const Damage damages[] = {
+      {"cut short", text, text.left(text.size() / 2)},
+      {"not JSON", text, "garbage"},
+      {"other version", "\"version\":1", "\"version\":7"},
+      {"box size", "\"box_size\":3", "\"box_size\":5"},
+      {"16x16 digit in 9x9", "\"text\":\"5\"", "\"text\":\"G\""},
+      {"two characters", "\"text\":\"5\"", "\"text\":\"55\""},
+      {"mark beyond the grid", "\"marks\":257", "\"marks\":512"},
+      {"a colour of no ink", "\"color\":16744448", "\"color\":255"},
+      {"a caption of no level", "Current Skill Level: Mild", "Skill: Mild"},
+      {"history past its end", "\"history_position\":1", "\"history_position\":2"},
+      {"given letter", "\"givens\":\"5", "\"givens\":\"x"},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.what);
+    QByteArray changed = text;
+    changed.replace(damage.from, damage.to);
+    ASSERT_NE(changed, text);
+    WriteRaw(changed);
+    EXPECT_FALSE(ReadGameFile(Path()).has_value());
+  }
+}
+
+// A restart: the first window plays, the second one offers the game back.
+TEST_F(WindowTest, TheGameComesBackWithMarksTimeLevelAndHistory) {
+  GameModel().NewPuzzle(1);
+  const std::string puzzle = Grid();
+  const int first = static_cast<int>(puzzle.find('0')) + 1;
+  const int second = static_cast<int>(puzzle.find('0', static_cast<std::size_t>(first))) + 1;
+  const std::string solution = SolveExhaustive(puzzle, 3).solution;
+  now_ms_ += 75'000;
+  Type(first, QString(QChar(solution[static_cast<std::size_t>(first - 1)])));
+  GameModel().ToggleMark(second, 2);
+  GameModel().ToggleMark(second, 8);
+  const std::string played = Grid();
+  // Written a moment after the move, not while the grid is painted.
+  EXPECT_TRUE(Window().Keeper().Pending());
+  Window().Keeper().SaveNow();
+  ASSERT_TRUE(QFile::exists(Window().Keeper().Path()));
+
+  window_.reset();  // the program ends: nothing is asked now
+  now_ms_ += 3'600'000;
+  window_ = MakeWindow();
+  EXPECT_TRUE(asked_.isEmpty());
+  Window().OfferToResume();
+  EXPECT_EQ(asked_, QStringList{"Resume the game you were playing?"});
+  EXPECT_EQ(Grid(), played);
+  EXPECT_EQ(GameModel().Cell(second).marks, MarkBit(2) | MarkBit(8));
+  EXPECT_EQ(Window().LevLabel()->text(), "Current Skill Level: Mild");
+  EXPECT_EQ(GameModel().Clock().ElapsedMs(), 75'000);
+  EXPECT_EQ(GameModel().Cell(first).ink, Ink::kPlain);
+
+  // The history came back too, and Reset still knows the givens.
+  GameModel().Undo();
+  EXPECT_EQ(GameModel().Cell(second).marks, MarkBit(2));
+  GameModel().Reset();
+  EXPECT_EQ(Grid(), puzzle);
+}
+
+TEST_F(WindowTest, NoDropsTheKeptGameAndAnEmptyGridKeepsNone) {
+  GameModel().ToggleMark(5, 5);
+  window_.reset();  // writes what was waiting
+  const QString path = folder_.filePath("game-in-progress.json");
+  ASSERT_TRUE(QFile::exists(path));
+  answer_ = false;
+  window_ = MakeWindow();
+  Window().OfferToResume();
+  EXPECT_EQ(asked_.size(), 1);
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_EQ(GameModel().Cell(5).marks, 0u);
+
+  GameModel().ToggleMark(5, 5);
+  GameModel().ToggleMark(5, 5);
+  Window().Keeper().SaveNow();
+  EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(WindowTest, ADamagedGameFileIsNotOffered) {
+  QFile file(Window().Keeper().Path());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("{\"version\":1,\"box_size\":3");
+  file.close();
+  window_ = MakeWindow();
+  Window().OfferToResume();
+  EXPECT_TRUE(asked_.isEmpty());
+}
+
+TEST_F(WindowTest, AKeptGameThatCannotBeWrittenIsToldOnce) {
+  const QString blocker = folder_.filePath("blocker");
+  QFile file(blocker);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  MainWindowOptions options;
+  options.profile_path = folder_.filePath("book.ini").toStdString();
+  options.game_file = blocker + "/game.json";  // under a file, not a folder
+  window_ = std::make_unique<MainWindow>(toolkit_, options);
+  for (int digit : {1, 2}) {
+    GameModel().ToggleMark(5, digit);
+    Window().Keeper().SaveNow();
+  }
+  ASSERT_EQ(toolkit_.messages.size(), 1u);
+  EXPECT_EQ(toolkit_.messages[0].text.rfind("The game in progress cannot be kept in ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace korvani::ui::testing

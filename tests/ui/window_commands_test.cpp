@@ -1,0 +1,149 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+// The window's actions reach the game, and its labels and windows follow
+// the game.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "engine/exhaustive_solver.h"
+#include "ui/button_panel.h"
+#include "ui/help_window.h"
+#include "ui/step_log_window.h"
+#include "ui/tool_column.h"
+#include "window_fixture.h"
+
+namespace korvani::ui::testing {
+namespace {
+
+TEST_F(WindowTest, ALevelOfTheNewMenuDealsAPuzzleAndTheLabelsFollow) {
+  Window().Actions().Level(0)->trigger();
+  EXPECT_EQ(Window().LevLabel()->text(), "Current Skill Level: Easy");
+  ASSERT_TRUE(GameModel().Score().has_value());
+  const QString score = QString::number(*GameModel().Score());
+  EXPECT_EQ(Window().LevLabel()->toolTip(), "Difficulty score " + score);
+  EXPECT_EQ(Window().Tools()->ScoreLabel()->text(), "Score " + score);
+  EXPECT_FALSE(Window().Action(Command::kUndo)->isEnabled());
+  EXPECT_NE(Grid(), std::string(81, '0'));
+
+  QTest::mouseClick(Window().findChild<QToolButton*>("cmdCLEAR"), Qt::LeftButton);
+  EXPECT_EQ(Window().LevLabel()->text(), "Level : ");
+  EXPECT_EQ(Window().Tools()->ScoreLabel()->text(), "");
+  EXPECT_EQ(Grid(), std::string(81, '0'));
+}
+
+TEST_F(WindowTest, TestLevelRunsFromItsKeyAndLabelsTheLevel) {
+  ShowActive();
+  Press(Qt::Key_T, Qt::ControlModifier);
+  ASSERT_EQ(toolkit_.messages.size(), 1u);
+  const std::string& text = toolkit_.messages[0].text;
+  const std::size_t name_start = std::string("Puzzle scaled as level ").size();
+  const std::string name = text.substr(name_start, text.find("\r\n") - name_start);
+  EXPECT_EQ(Window().LevLabel()->text().toStdString(), "Level : " + name);
+}
+
+TEST_F(WindowTest, SolveFillsTheGridAndShowsAStepLogThatSavesAsShown) {
+  const std::string puzzle = CorpusGrids("se_bank_rated_9x9.txt", 1).front();
+  ASSERT_TRUE(GameModel().EnterGridText(puzzle));
+  QTest::mouseClick(Window().findChild<QToolButton*>("cmdSOLVE"), Qt::LeftButton);
+  EXPECT_TRUE(IsSolutionOf(Grid(), puzzle, 3));
+  ASSERT_NE(Window().StepLog(), nullptr);
+  EXPECT_NE(Window().StepLog()->Log().find("Solving using method 1"), std::string::npos);
+  EXPECT_TRUE(Window().Action(Command::kUndo)->isEnabled());
+
+  const QString path = folder_.filePath("log.txt");
+  ASSERT_TRUE(Window().StepLog()->SaveTo(path));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll().toStdString(), Window().StepLog()->Log());
+  EXPECT_FALSE(Window().StepLog()->SaveTo(folder_.filePath("missing/dir/log.txt")));
+}
+
+TEST_F(WindowTest, UndoAndRedoRunFromTheirKeysAndFollowTheHistory) {
+  ShowActive();
+  Type(41, "7");
+  EXPECT_TRUE(Window().Action(Command::kUndo)->isEnabled());
+  Press(QKeySequence::Undo);
+  EXPECT_EQ(DigitAt(41), '0');
+  EXPECT_FALSE(Window().Action(Command::kUndo)->isEnabled());
+  EXPECT_TRUE(Window().Action(Command::kRedo)->isEnabled());
+  // Both redo keys.
+  Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(DigitAt(41), '7');
+  Press(QKeySequence::Undo);
+  Press(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(DigitAt(41), '7');
+}
+
+TEST_F(WindowTest, CopyAndPasteCarryTheGridAsOneLine) {
+  ShowActive();
+  const std::string puzzle = CorpusGrids("se_bank_rated_9x9.txt", 1).front();
+  QGuiApplication::clipboard()->setText(QString::fromStdString(puzzle));
+  Press(QKeySequence::Paste);
+  EXPECT_EQ(Grid(), puzzle);
+  QGuiApplication::clipboard()->clear();
+  Press(QKeySequence::Copy);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), puzzle);
+}
+
+TEST_F(WindowTest, HelpListsTheCommandsWithTheirKeys) {
+  ShowActive();
+  Press(Qt::Key_F1);
+  auto* help = Window().findChild<HelpWindow*>();
+  ASSERT_NE(help, nullptr);
+  QStringList rows;
+  for (int row = 0; row < help->Table()->rowCount(); ++row) {
+    rows << help->Table()->item(row, 0)->text() + " = " + help->Table()->item(row, 1)->text();
+  }
+  for (const char* expected :
+       {"New = Ctrl+N", "Undo = Ctrl+Z", "Notes = Ins", "Check = Ctrl+K", "Redo = Ctrl+Shift+Z",
+        "Paste grid = Ctrl+V", "Load = Ctrl+O", "Print = Ctrl+P", "Keyboard and commands = F1",
+        "Clear = ", "Solve = "}) {
+    // The first keys are the usual ones; the desktop may add its own after.
+    EXPECT_FALSE(rows.filter(QRegularExpression(
+                                 "^" + QRegularExpression::escape(QString::fromLatin1(expected)) +
+                                 "(,|$|.)"))
+                     .isEmpty())
+        << expected << "\n"
+        << rows.join("\n").toStdString();
+  }
+  help->close();
+}
+
+TEST_F(WindowTest, TheClockShowsTheGameTimeAndCanBeHidden) {
+  now_ms_ += 75'000;
+  Window().Action(Command::kShowClock)->trigger();  // off
+  EXPECT_TRUE(Window().Tools()->ClockLabel()->isHidden());
+  Window().Action(Command::kShowClock)->trigger();  // on again
+  EXPECT_EQ(Window().Tools()->ClockLabel()->text(), "01:15");
+  EXPECT_FALSE(Window().Tools()->ClockLabel()->isHidden());
+}
+
+TEST_F(WindowTest, TheWindowFollowsADarkDesktop) {
+  const QPalette light = QApplication::palette();
+  QPalette dark = light;
+  dark.setColor(QPalette::Window, QColor(30, 30, 30));
+  dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+  QApplication::setPalette(dark);
+  QApplication::processEvents();
+  EXPECT_TRUE(Board()->CurrentTheme().dark);
+  EXPECT_GT(Window().LevLabel()->palette().color(QPalette::WindowText).lightness(), 150);
+  EXPECT_GT(Window().Tools()->ClockLabel()->palette().color(QPalette::WindowText).lightness(), 150);
+  // A window that starts on a dark desktop is dark from the start.
+  window_ = MakeWindow();
+  window_->show();
+  EXPECT_TRUE(Board()->CurrentTheme().dark);
+  EXPECT_GT(Window().LevLabel()->palette().color(QPalette::WindowText).lightness(), 150);
+  EXPECT_GT(Window().Tools()->ClockLabel()->palette().color(QPalette::WindowText).lightness(), 150);
+  QApplication::setPalette(light);
+  QApplication::processEvents();
+  EXPECT_FALSE(Board()->CurrentTheme().dark);
+}
+
+}  // namespace
+}  // namespace korvani::ui::testing
