@@ -90,8 +90,9 @@ struct ChainNode {
 
 // One step of an expert solve: what was found, where, and what it changed.
 // The fields follow the engine's own step record (method, unit kind, cell,
-// digits, cells, removed candidates) so that hints and the replay can read
-// either; the chain branches are the expert set's own.
+// digits, cells, removed candidates); EngineSteps (engine_steps.h) turns a
+// step into those records for the hints and the replay. The chain
+// branches and strong links are the expert set's own.
 struct ExpertStep {
   Technique technique = Technique::kFullHouse;
   int value = 0;  // in tenths: 42 for 4.2
