@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "creator/expert_bands.h"
 #include "game/cell_state.h"
 #include "game/core_services.h"
 #include "game/game_clock.h"
@@ -19,6 +20,9 @@
 #include "platform/toolkit.h"
 
 namespace korvani {
+
+// Whether Test level, Hint and New go beyond the six designed techniques.
+enum class ExpertTechniques { kOff, kOn };
 
 // The game on screen and the commands on it. It owns the puzzle's givens,
 // what every cell shows (digit, ink, pencil marks), the cell the player
@@ -80,6 +84,12 @@ class Game {
   void SetRemoveMarksOnPlacing(bool on) { remove_marks_on_placing_ = on; }
   bool RemoveMarksOnPlacing() const { return remove_marks_on_placing_; }
 
+  // When on (off by default), Test level adds the expert rating of a 9x9
+  // grid to its message, and Hint turns to the expert techniques when the
+  // designed ones find nothing. Everything else stays as designed.
+  void SetExpertTechniques(ExpertTechniques use) { expert_ = use; }
+  ExpertTechniques Expert() const { return expert_; }
+
   // --- Cell entry -----------------------------------------------------------
   // The change handling of `cell` for a typed or written character `ch`:
   // a character that is no digit of the grid ("0" included) empties the
@@ -123,6 +133,12 @@ class Game {
   // nothing, the grid stays empty with caption "Level : ". A fresh history
   // and clock either way.
   void NewPuzzle(int level);
+  // A 9x9 puzzle of an expert band from the book's band section, or a new
+  // one made while the rating wait window shows (Cancel leaves the grid
+  // empty, with caption "Level : "); shuffled, as givens, with the caption
+  // "Current Skill Level: " and the band's name. On a 16x16 grid it only
+  // says that these levels are 9x9 only.
+  void NewExpertPuzzle(ExpertBand band);
   // Back to the givens: everything typed and every mark goes, the caption
   // stays, the focus goes to cell 1. One undo step. Without givens every
   // cell ends empty and black.
@@ -205,6 +221,7 @@ class Game {
   UndoHistory history_;
   GameClock clock_;
   bool remove_marks_on_placing_ = true;
+  ExpertTechniques expert_ = ExpertTechniques::kOff;
   std::vector<GameListener*> listeners_;
 };
 

@@ -8,6 +8,7 @@
 #include "creator/shuffle.h"
 #include "engine/grid_file.h"
 #include "engine/grid_text.h"
+#include "game/expert_hint.h"
 #include "game/game.h"
 
 namespace korvani {
@@ -91,6 +92,23 @@ void Game::NewPuzzle(int level) {
   Notify(GameChanges::All());
 }
 
+void Game::NewExpertPuzzle(ExpertBand band) {
+  if (shape_.BoxSize() != 3) {
+    toolkit_.ShowMessage("The levels beyond Hard are made for 9x9 grids only.");
+    return;
+  }
+  ClearGrid(true);
+  std::string puzzle = services_.expert_book.GetPuzzle(band);
+  if (!puzzle.empty()) {
+    puzzle = ShufflePuzzle(puzzle, shape_.BoxSize(), services_.random);
+    WriteGrid(puzzle, WriteAs::kGivens);
+    focus_cell_ = 1;
+    caption_ = LevelCaption{LevelSource::kDealtBand, static_cast<int>(band)};
+  }
+  StartFresh();
+  Notify(GameChanges::All());
+}
+
 void Game::Reset() {
   const std::vector<CellState> before = cells_;
   // Read before anything is cleared: the givens are the puzzle.
@@ -160,7 +178,18 @@ bool Game::EnterGridText(std::string_view text) {
 
 void Game::TestLevel() {
   const std::string grid = Grid();
-  const int level = services_.grader.TestLevel(grid, kGradeInteractive);
+  std::string rating_line;
+  if (expert_ == ExpertTechniques::kOn) {
+    if (shape_.BoxSize() != 3) {
+      rating_line = "Expert rating: for 9x9 grids only.";
+    } else {
+      bool cancelled = false;
+      toolkit_.RunWhileWaiting(WaitWindow::kRating, [&](std::stop_token stop) {
+        rating_line = ExpertRatingLine(grid, stop, cancelled);
+      });
+    }
+  }
+  const int level = services_.grader.TestLevel(grid, kGradeInteractive, rating_line);
   caption_ = LevelCaption{LevelSource::kTested, level};
   ScoreGrid(grid);
   Notify(GameChange::kCaption);
@@ -208,7 +237,15 @@ SolveOutcome Game::Solve() {
 }
 
 void Game::Hint() {
-  const std::optional<HintOutcome> hint = analyst_.Hint(Grid(), shape_.BoxSize());
+  const std::string grid = Grid();
+  std::optional<HintOutcome> hint = analyst_.Hint(grid, shape_.BoxSize());
+  if (!hint && expert_ == ExpertTechniques::kOn && shape_.BoxSize() == 3) {
+    // A cancelled search offers nothing and says nothing: the player
+    // chose to stop it.
+    const bool finished = toolkit_.RunWhileWaiting(
+        WaitWindow::kRating, [&](std::stop_token stop) { hint = ExpertHint(grid, stop); });
+    if (!finished) return;
+  }
   if (!hint) {
     toolkit_.ShowMessage("Oh dear, doesn't look like I can offer any hints, sorry about that...");
     return;

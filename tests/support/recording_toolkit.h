@@ -48,6 +48,20 @@ class RecordingToolkit final : public Toolkit {
     return answer;
   }
 
+  // Records the run between the window's show and unload; with
+  // `cancel_waiting` the work gets a token that is set already, as after
+  // an immediate Cancel.
+  bool RunWhileWaiting(WaitWindow window,
+                       const std::function<void(std::stop_token)>& work) override {
+    ShowWaitWindow(window);
+    events.push_back("run");
+    std::stop_source source;
+    if (cancel_waiting) source.request_stop();
+    work(source.get_token());
+    UnloadWaitWindow(window);
+    return !cancel_waiting;
+  }
+
   std::vector<std::string> events;
   std::vector<Message> messages;
   std::vector<std::string> details_shown;
@@ -55,6 +69,7 @@ class RecordingToolkit final : public Toolkit {
   std::deque<bool> answers;
   int cancel_after = -1;  // -1: never cancel
   int cancel_questions = 0;
+  bool cancel_waiting = false;
 };
 
 }  // namespace korvani::testing

@@ -52,15 +52,10 @@ bool IsSingle(Technique technique) {
          technique == Technique::kHiddenSingleLine || technique == Technique::kNakedSingle;
 }
 
-}  // namespace
-
-std::string ExpertStepLog(std::string_view grid_text, const ExpertRating& rating) {
-  std::string log;
-  auto replay = CandidateGrid::FromGridString(grid_text);
-  if (!replay) return log;
-  CandidateGrid& grid = *replay;
+// The steps' lines, replayed on `grid` as they go.
+void AppendSteps(CandidateGrid& grid, const std::vector<ExpertStep>& steps, std::string& log) {
   std::string_view current;
-  for (const ExpertStep& step : rating.steps) {
+  for (const ExpertStep& step : steps) {
     // A run of singles of any kind stands under one header; each line says
     // which single it is.
     const std::string_view name =
@@ -90,6 +85,23 @@ std::string ExpertStepLog(std::string_view grid_text, const ExpertRating& rating
       log += kLineEnd;
     }
   }
+}
+
+}  // namespace
+
+std::string ExpertStepLines(std::string_view grid_text, const std::vector<ExpertStep>& steps) {
+  std::string log;
+  auto grid = CandidateGrid::FromGridString(grid_text);
+  if (grid) AppendSteps(*grid, steps, log);
+  return log;
+}
+
+std::string ExpertStepLog(std::string_view grid_text, const ExpertRating& rating) {
+  std::string log;
+  auto replay = CandidateGrid::FromGridString(grid_text);
+  if (!replay) return log;
+  CandidateGrid& grid = *replay;
+  AppendSteps(grid, rating.steps, log);
   log += kLineEnd;
   std::string hardest;
   for (const ExpertStep& step : rating.steps) {

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/expert/expert_solver.h"
 
@@ -21,5 +22,10 @@ std::string StepFinding(const ExpertStep& step);
 // per decided cell; at the end the rating and the candidates as the solve
 // left them. Lines end in CR LF.
 std::string ExpertStepLog(std::string_view grid, const ExpertRating& rating);
+
+// The part of the step log that `steps`, taken in order from `grid`,
+// write: headers, findings, removals and decided cells, without the
+// closing rating and picture. "" when `grid` is no 9x9 GridString.
+std::string ExpertStepLines(std::string_view grid, const std::vector<ExpertStep>& steps);
 
 }  // namespace korvani::expert
