@@ -42,7 +42,7 @@ class Toolkit {
   // Lets the window system process the events that are pending, once.
   virtual void RunPendingEvents() = 0;
   // True when the user pressed Cancel on a shown wait window since it was
-  // last shown. Only the generator's window offers Cancel.
+  // last shown. The generator's and the expert techniques' windows offer it.
   virtual bool CancelRequested() = 0;
 
   // A modal message with an OK button. An empty `title` means the

@@ -112,4 +112,9 @@ std::optional<std::string> ProfileSnapshot::WithAddedValue(std::string_view sect
   return WithAddedProfileValue(*content_, lines_, section, key, value);
 }
 
+std::string ProfileSnapshot::WithSetValue(std::string_view section, std::string_view key,
+                                          std::string_view value) const {
+  return WithSetProfileValue(*content_, lines_, section, key, value);
+}
+
 }  // namespace korvani

@@ -58,6 +58,10 @@ class ProfileSnapshot {
   // WithAddedProfileValue); nullopt when the key is taken.
   std::optional<std::string> WithAddedValue(std::string_view section, std::string_view key,
                                             std::string_view value) const;
+  // The file's content with the key's line set to key=value (see
+  // WithSetProfileValue).
+  std::string WithSetValue(std::string_view section, std::string_view key,
+                           std::string_view value) const;
 
  private:
   std::string file_;

@@ -70,6 +70,8 @@ constexpr CommandDesign kDesigns[] = {
     {Command::kTintSameDigit, "actTintSameDigit", "Highlight the same digit", "",
      "Highlight the same digit", Toggle::kOn},
     {Command::kShowClock, "actShowClock", "Show the clock", "", "Show the clock", Toggle::kOn},
+    {Command::kExpertTechniques, "actExpertTechniques", "Expert techniques", "",
+     "Rate, hint and deal beyond the six designed techniques", Toggle::kOff},
     {Command::kHelp, "actHelp", "Keyboard and commands", "", "Every command with its keys",
      Toggle::kNo},
     {Command::kAbout, "actAbout", "About Korvani Sudoku", "", "The program's version and licence",
@@ -150,6 +152,12 @@ ActionRegistry::ActionRegistry(QWidget& window) {
     item->setObjectName("mnuLev");
     item->setProperty("Index", level);
     levels_[static_cast<std::size_t>(level)] = item;
+  }
+  for (ExpertBand band : kExpertBands) {
+    auto* item = new QAction(QString::fromStdString(ExpertBandMenuText(band)), &window);
+    item->setObjectName("mnuBand");
+    item->setProperty("Index", static_cast<int>(band));
+    bands_[static_cast<std::size_t>(band)] = item;
   }
 }
 
