@@ -1,19 +1,18 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include "cli/expert_report.h"
 
-#include <ostream>
+#include <sstream>
+#include <utility>
 
-#include "cli/json_writer.h"
 #include "cli/words.h"
 #include "engine/expert/expert_log.h"
 
 namespace korvani::cli {
 namespace {
 
-std::string CandidateList(const expert::CandidateGrid& grid) {
-  std::string list = "[";
+Json CandidateList(const expert::CandidateGrid& grid) {
+  Json list = Json::array();
   for (int cell = 0; cell < expert::kCellCount; ++cell) {
-    if (cell > 0) list += ", ";
     std::string text;
     if (!grid.IsOpen(cell)) {
       text = std::to_string(grid.Value(cell));
@@ -22,9 +21,9 @@ std::string CandidateList(const expert::CandidateGrid& grid) {
         if (grid.Has(cell, digit)) text += static_cast<char>('0' + digit);
       }
     }
-    list += JsonString(text);
+    list.push_back(text);
   }
-  return list + "]";
+  return list;
 }
 
 }  // namespace
@@ -45,9 +44,10 @@ std::string RatingText(const expert::ExpertRating& rating) {
   }
 }
 
-std::string RatingJson(const expert::ExpertRating& rating) {
-  return rating.outcome == expert::ExpertOutcome::kSolved ? expert::FormatRating(rating.rating)
-                                                          : "null";
+Json RatingJson(const expert::ExpertRating& rating) {
+  if (rating.outcome != expert::ExpertOutcome::kSolved) return nullptr;
+  // Tenths as a decimal number: 66 is written 6.6, not 6.6000000000000005.
+  return Json::parse(expert::FormatRating(rating.rating));
 }
 
 std::string HardestTechnique(const expert::ExpertRating& rating) {
@@ -58,10 +58,13 @@ std::string HardestTechnique(const expert::ExpertRating& rating) {
   return {};
 }
 
-bool SolveOneExpert(const ParsedGrid& parsed, std::string_view where, bool json, Streams io) {
+ItemOutput SolveOneExpert(const ParsedGrid& parsed, std::size_t number, bool json) {
+  ItemOutput output;
   if (parsed.box_size != 3) {
-    io.err << "korvani-cli: solve: " << where << ": the expert techniques solve 9x9 grids only\n";
-    return false;
+    output.err = "korvani-cli: solve: grid " + std::to_string(number) +
+                 ": the expert techniques solve 9x9 grids only\n";
+    output.good = false;
+    return output;
   }
   // The grid is echoed as it was written, dots and letter case kept.
   const std::string_view given = parsed.typed;
@@ -69,23 +72,24 @@ bool SolveOneExpert(const ParsedGrid& parsed, std::string_view where, bool json,
   const std::string log = expert::ExpertStepLog(parsed.grid, rating);
   const bool solved = rating.outcome == expert::ExpertOutcome::kSolved;
   if (json) {
-    JsonObject object;
-    object.Field("grid", given)
-        .Field("solved", solved)
-        .RawField("rating", RatingJson(rating))
-        .Field("hardest", HardestTechnique(rating))
-        .Field("steps", static_cast<long long>(rating.steps.size()))
-        .RawField("candidates", CandidateList(rating.final_grid))
-        .Field("log", log);
-    io.out << object.Done() << '\n';
-    return true;
+    const Json object = {{"grid", given},
+                         {"solved", solved},
+                         {"rating", RatingJson(rating)},
+                         {"hardest", HardestTechnique(rating)},
+                         {"steps", rating.steps.size()},
+                         {"candidates", CandidateList(rating.final_grid)},
+                         {"log", log}};
+    output.out = SpacedJson(object) + '\n';
+    return output;
   }
-  io.out << "Grid: " << given << '\n' << WithUnixLineEnds(log) << '\n';
-  io.out << (solved ? "Solved" : "Not solved") << "; " << RatingText(rating);
+  std::ostringstream out;
+  out << "Grid: " << given << '\n' << WithUnixLineEnds(log) << '\n';
+  out << (solved ? "Solved" : "Not solved") << "; " << RatingText(rating);
   const std::string hardest = HardestTechnique(rating);
-  if (!hardest.empty()) io.out << " (" << hardest << ")";
-  io.out << "; " << rating.steps.size() << " steps\n\n";
-  return true;
+  if (!hardest.empty()) out << " (" << hardest << ")";
+  out << "; " << rating.steps.size() << " steps\n\n";
+  output.out = std::move(out).str();
+  return output;
 }
 
 }  // namespace korvani::cli

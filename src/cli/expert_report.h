@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/commands.h"
+#include "cli/item_run.h"
+#include "cli/json_writer.h"
 #include "creator/typed_grid.h"
 #include "engine/expert/expert_solver.h"
 
@@ -14,13 +15,13 @@ namespace korvani::cli {
 // rating" and why.
 std::string RatingText(const expert::ExpertRating& rating);
 // The JSON value of the rating: the number, or null when there is none.
-std::string RatingJson(const expert::ExpertRating& rating);
+Json RatingJson(const expert::ExpertRating& rating);
 // The name of the hardest step's technique; empty when there is no rating.
 std::string HardestTechnique(const expert::ExpertRating& rating);
 
-// Solves one grid that has been read with the expert techniques and writes
-// the expert step log (or, with `json`, one JSON object). Returns false,
-// after a message naming the grid by `where`, for a grid that is not 9x9.
-bool SolveOneExpert(const ParsedGrid& parsed, std::string_view where, bool json, Streams io);
+// Solves one grid that has been read with the expert techniques: the
+// expert step log (or, with `json`, one JSON object). A grid that is not
+// 9x9 is bad input, with a message naming it as grid `number`.
+ItemOutput SolveOneExpert(const ParsedGrid& parsed, std::size_t number, bool json);
 
 }  // namespace korvani::cli

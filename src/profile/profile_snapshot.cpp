@@ -112,6 +112,11 @@ std::optional<std::string> ProfileSnapshot::WithAddedValue(std::string_view sect
   return WithAddedProfileValue(*content_, lines_, section, key, value);
 }
 
+std::optional<std::string> ProfileSnapshot::WithAddedValues(
+    std::string_view section, const std::vector<KeyValue>& entries) const {
+  return WithAddedProfileValues(*content_, lines_, section, entries);
+}
+
 std::string ProfileSnapshot::WithSetValue(std::string_view section, std::string_view key,
                                           std::string_view value) const {
   return WithSetProfileValue(*content_, lines_, section, key, value);
