@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "engine/expert/expert_solver.h"
+#include "support/temp_folder.h"
 
 namespace korvani::testing {
 namespace {
@@ -83,6 +85,37 @@ TEST(ExpertCli, SolveRefusesWhatTheExpertSetCannotDo) {
   EXPECT_NE(hint.err.find("--guess and --hint are not available with --expert"), std::string::npos);
   // Counting solutions is no matter of technique: it works as before.
   EXPECT_EQ(RunCommand({"--expert", "solve", "--count", std::string(kPuzzle)}).out, "1\n");
+}
+
+TEST(ExpertCli, BookGetDealsTheLevelsBeyondHardByName) {
+  TempFolder folder("korvani_expert_cli");
+  const std::string book = folder.PathOf("book.ini");
+  const CommandRun got =
+      RunCommand({"--seed", "5", "--profile", book, "--expert", "book", "get", "fiendish"});
+  ASSERT_EQ(got.status, 0) << got.err;
+  ASSERT_EQ(got.out.size(), 82u) << got.out;
+  const expert::ExpertRating rating = expert::ExpertSolver().Rate(got.out.substr(0, 81));
+  EXPECT_EQ(rating.outcome, expert::ExpertOutcome::kSolved);
+  EXPECT_GE(rating.rating, 50);
+  EXPECT_LE(rating.rating, 69);
+  const CommandRun count = RunCommand({"--profile", book, "book", "count", "--size", "9"});
+  EXPECT_NE(count.out.find("\n9x9 Fiendish 1\n"), std::string::npos) << count.out;
+  EXPECT_EQ(count.out.find("Tough"), std::string::npos) << count.out;
+
+  struct Refused {
+    std::vector<std::string> args;
+    std::string_view said;
+  };
+  for (const Refused& r :
+       {Refused{{"--profile", book, "book", "get", "Fiendish"}, "korvani-cli --expert"},
+        Refused{{"--profile", book, "--expert", "book", "get", "Tough", "--size", "16"},
+                "9x9 grids only"},
+        Refused{{"--profile", book, "--expert", "book", "get", "Fiendishly"},
+                "not 'Fiendishly'"}}) {
+    const CommandRun run = RunCommand(r.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(r.said), std::string::npos) << run.err;
+  }
 }
 
 }  // namespace
