@@ -77,18 +77,22 @@ std::string ExpertBook::GetPuzzle(ExpertBand band, int attempts) {
   return made->grid;
 }
 
-bool ExpertBook::File(std::string_view grid, ExpertBand band) {
+StoreOutcome ExpertBook::File(std::string_view grid, ExpertBand band) {
   ReportedProblems told;
   const std::string section = Section(band);
   const ProfileLock lock(profile_path_);
   const ProfileSnapshot book = profile_.ReadProfile(profile_path_, &told);
-  if (!book.Writable()) return false;
+  if (!book.Writable()) return StoreOutcome::kNotWritten;
   const std::string text = EncodeBookForm(grid, kNineDigits);
   const std::vector<std::string_view> stored = book.SectionValues(section);
-  if (std::ranges::find(stored, std::string_view(text)) != stored.end()) return true;
+  if (std::ranges::find(stored, std::string_view(text)) != stored.end()) {
+    return StoreOutcome::kAlreadyInBook;
+  }
   const int count = book.CountSectionKeys(section);
   const std::string key = std::to_string(book.FirstFreeKey(section, count + 1));
-  return profile_.WriteProfileValue(lock, book, section, key, text, &told) != 0;
+  return profile_.WriteProfileValue(lock, book, section, key, text, &told) != 0
+             ? StoreOutcome::kSaved
+             : StoreOutcome::kNotWritten;
 }
 
 }  // namespace korvani

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "creator/expert_bands.h"
+#include "creator/puzzle_book.h"
 #include "creator/random_source.h"
 #include "platform/toolkit.h"
 #include "profile/profile_store.h"
@@ -32,9 +33,10 @@ class ExpertBook {
   // latter is told plainly.
   std::string GetPuzzle(ExpertBand band, int attempts = kExpertAttempts);
   // Files `grid` (with exactly one solution, rated in `band`) under the
-  // band unless it is there already; false when the book could not be
-  // written (the user has been told why).
-  bool File(std::string_view grid, ExpertBand band);
+  // band unless it is there already: kSaved, kAlreadyInBook, or
+  // kNotWritten when the book could not be written (the user has been told
+  // why). Says nothing itself.
+  StoreOutcome File(std::string_view grid, ExpertBand band);
 
   // The book section of `band`: "3" and its name.
   static std::string Section(ExpertBand band);

@@ -170,7 +170,10 @@ class Game {
   // givens, or the grid itself when there are none), marks the wrong ones
   // and says how many there are.
   void Check();
-  // Grades the grid on screen and files it in the puzzle book.
+  // Grades the grid on screen and files it in the puzzle book. With the
+  // expert set on, a 9x9 puzzle with one solution is rated first, and one
+  // rated 3.5 or more is filed under its band instead ("Puzzle saved as
+  // Diabolical"); a cancelled rating saves nothing.
   void SaveToBook();
 
   // --- Keeping the game between runs -------------------------------------

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "creator/grid_check.h"
 #include "creator/shuffle.h"
+#include "engine/expert/expert_solver.h"
 #include "engine/grid_file.h"
 #include "engine/grid_text.h"
 #include "game/expert_hint.h"
@@ -315,6 +317,32 @@ void Game::SaveToBook() {
   if (!GridHasPuzzle(grid)) {
     toolkit_.ShowMessage("There is nothing to be saved");
     return;
+  }
+  if (expert_ == ExpertTechniques::kOn && shape_.BoxSize() == 3 &&
+      CheckUniqueness(grid, 3) == Uniqueness::kUnique) {
+    std::optional<ExpertBand> band;
+    const bool finished = toolkit_.RunWhileWaiting(WaitWindow::kRating, [&](std::stop_token stop) {
+      const expert::ExpertRating rating = expert::ExpertSolver{}.Rate(grid, stop);
+      if (rating.outcome == expert::ExpertOutcome::kSolved) band = BandOfRating(rating.rating);
+    });
+    if (!finished) {
+      toolkit_.ShowMessage("The rating was cancelled, so the puzzle was not saved.");
+      return;
+    }
+    if (band) {
+      switch (services_.expert_book.File(grid, *band)) {
+        case StoreOutcome::kSaved:
+          toolkit_.ShowMessage("Puzzle saved as " + std::string(ExpertBandName(*band)));
+          break;
+        case StoreOutcome::kAlreadyInBook:
+          toolkit_.ShowMessage("This puzzle is already in the book");
+          break;
+        case StoreOutcome::kRefused:
+        case StoreOutcome::kNotWritten:
+          break;  // the profile store has told the user why
+      }
+      return;
+    }
   }
   services_.book.StoreInBook(grid);
 }

@@ -76,7 +76,7 @@ TEST(ExpertBandsTest, TheBookDealsStoredPuzzlesAndPassesOverBrokenOnes) {
 
   // Filing it again adds nothing; after it the same pick is not repeated,
   // and with no attempts allowed the user hears why there is nothing.
-  EXPECT_TRUE(book.File(puzzle, ExpertBand::kTough));
+  EXPECT_EQ(book.File(puzzle, ExpertBand::kTough), StoreOutcome::kAlreadyInBook);
   EXPECT_EQ(book.GetPuzzle(ExpertBand::kTough, 0), "");
   ASSERT_EQ(toolkit.messages.size(), 1u);
   EXPECT_EQ(toolkit.messages[0].text,

@@ -182,5 +182,35 @@ TEST_F(ExpertGameTest, NewBeyondHardOnABigGridOrCancelledLeavesNoPuzzle) {
   EXPECT_EQ(game_.Shape().BoxSize(), 4);
 }
 
+TEST_F(ExpertGameTest, SaveToBookFilesAPuzzleUnderItsBandWhenTheExpertSetIsOn) {
+  const std::string book_path = services_.book.ProfilePath();
+  ASSERT_TRUE(game_.EnterGridText(kSevenZero));
+  // Off: the designed level, level 6's section "3".
+  game_.SaveToBook();
+  EXPECT_EQ(MessageTexts().back().rfind("Puzzle saved as \r\n", 0), 0u) << MessageTexts().back();
+  EXPECT_NE(ReadFile(book_path).find("[3]\r\n"), std::string::npos);
+
+  game_.SetExpertTechniques(ExpertTechniques::kOn);
+  toolkit_.cancel_waiting = true;
+  game_.SaveToBook();
+  EXPECT_EQ(MessageTexts().back(), "The rating was cancelled, so the puzzle was not saved.");
+  EXPECT_EQ(ReadFile(book_path).find("[3Diabolical]"), std::string::npos);
+
+  toolkit_.cancel_waiting = false;
+  game_.SaveToBook();
+  EXPECT_EQ(MessageTexts().back(), "Puzzle saved as Diabolical");
+  game_.SaveToBook();
+  EXPECT_EQ(MessageTexts().back(), "This puzzle is already in the book");
+  EXPECT_NE(ReadFile(book_path).find("[3Diabolical]\r\n1="), std::string::npos);
+
+  // A grid with several solutions is refused as before, without a rating.
+  ASSERT_TRUE(game_.EnterGridText("1" + std::string(80, '0')));
+  toolkit_.events.clear();
+  game_.SaveToBook();
+  EXPECT_EQ(MessageTexts().back(),
+            "This puzzle has more than one solution, so it was not saved to the book.");
+  EXPECT_EQ(std::ranges::find(toolkit_.events, "show frmRating"), toolkit_.events.end());
+}
+
 }  // namespace
 }  // namespace korvani::testing
