@@ -118,5 +118,38 @@ TEST(ExpertCli, BookGetDealsTheLevelsBeyondHardByName) {
   }
 }
 
+TEST(ExpertCli, GenerateMakesPuzzlesOfABandTheSameForAnyJobs) {
+  const CommandRun one = RunCommand({"--seed", "3", "--expert", "generate", "Diabolical", "--count",
+                                     "3", "--json", "--jobs", "1"});
+  ASSERT_EQ(one.status, 0) << one.err;
+  const CommandRun two = RunCommand({"--seed", "3", "--expert", "generate", "Diabolical", "--count",
+                                     "3", "--json", "--jobs", "2"});
+  EXPECT_EQ(one.out, two.out);
+  std::istringstream lines(one.out);
+  std::string line;
+  int count = 0;
+  while (std::getline(lines, line)) {
+    ++count;
+    const std::string puzzle = line.substr(line.find("\"puzzle\":\"") + 10, 81);
+    const expert::ExpertRating rating = expert::ExpertSolver().Rate(puzzle);
+    EXPECT_TRUE(rating.unique_solution);
+    EXPECT_GE(rating.rating, 70) << line;
+    EXPECT_NE(
+        line.find("\"level\":\"Diabolical\",\"rating\":" + expert::FormatRating(rating.rating)),
+        std::string::npos)
+        << line;
+  }
+  EXPECT_EQ(count, 3);
+
+  for (const std::vector<std::string>& refused :
+       {std::vector<std::string>{"generate", "Tough"},
+        std::vector<std::string>{"--expert", "generate", "Tough", "--size", "16"},
+        std::vector<std::string>{"--expert", "generate", "Tough", "--quick"}}) {
+    const CommandRun run = RunCommand(refused);
+    EXPECT_EQ(run.status, 2) << refused.back();
+    EXPECT_TRUE(run.out.empty());
+  }
+}
+
 }  // namespace
 }  // namespace korvani::testing
