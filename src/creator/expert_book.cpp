@@ -39,8 +39,9 @@ std::string ExpertBook::Section(ExpertBand band) { return "3" + std::string(Expe
 
 std::string ExpertBook::GetPuzzle(ExpertBand band, int attempts) {
   const std::string section = Section(band);
+  ReportedProblems told;
   {
-    const ProfileSnapshot book = profile_.ReadProfile(profile_path_);
+    const ProfileSnapshot book = profile_.ReadProfile(profile_path_, &told);
     std::vector<std::string> stored;
     for (std::string_view value : book.SectionValues(section)) {
       // A value edited by hand into no proper puzzle is passed over, as the
@@ -72,13 +73,17 @@ std::string ExpertBook::GetPuzzle(ExpertBand band, int attempts) {
                          " tries. Puzzles of this level are rare; please try again.");
     return "";
   }
-  File(made->grid, band);
+  File(made->grid, band, told);
   last_pick_ = made->grid;
   return made->grid;
 }
 
 StoreOutcome ExpertBook::File(std::string_view grid, ExpertBand band) {
   ReportedProblems told;
+  return File(grid, band, told);
+}
+
+StoreOutcome ExpertBook::File(std::string_view grid, ExpertBand band, ReportedProblems& told) {
   const std::string section = Section(band);
   const ProfileLock lock(profile_path_);
   const ProfileSnapshot book = profile_.ReadProfile(profile_path_, &told);

@@ -30,7 +30,8 @@ class ExpertBook {
   // random, or a new one made while the rating wait window shows (Cancel
   // ends it) and then filed in the band's section. "" when the user
   // cancelled or no puzzle of the band turned up in `attempts` tries; the
-  // latter is told plainly.
+  // latter is told plainly. A book that cannot be read is told once, and
+  // its band counts as empty.
   std::string GetPuzzle(ExpertBand band, int attempts = kExpertAttempts);
   // Files `grid` (with exactly one solution, rated in `band`) under the
   // band unless it is there already: kSaved, kAlreadyInBook, or
@@ -42,6 +43,10 @@ class ExpertBook {
   static std::string Section(ExpertBand band);
 
  private:
+  // File within an operation that may have told the user about the book's
+  // file already.
+  StoreOutcome File(std::string_view grid, ExpertBand band, ReportedProblems& told);
+
   ProfileStore& profile_;
   const std::string& profile_path_;
   RandomSource& random_;

@@ -44,9 +44,8 @@ std::optional<HintOutcome> ExpertHint(std::string_view grid, std::stop_token sto
   return std::nullopt;
 }
 
-std::string ExpertRatingLine(std::string_view grid, std::stop_token stop, bool& cancelled) {
+std::string ExpertRatingLine(std::string_view grid, std::stop_token stop) {
   const expert::ExpertRating rating = expert::ExpertSolver{}.Rate(grid, stop);
-  cancelled = rating.outcome == expert::ExpertOutcome::kCancelled;
   switch (rating.outcome) {
     case expert::ExpertOutcome::kSolved: {
       std::string line = "Expert rating: " + expert::FormatRating(rating.rating);

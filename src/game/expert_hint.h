@@ -21,8 +21,8 @@ std::optional<HintOutcome> ExpertHint(std::string_view grid, std::stop_token sto
 
 // The line Test level adds for the expert rating of `grid` (9x9): "Expert
 // rating: 7.2 (Diabolical)", why there is none, or "" when the grid has no
-// solution (the level's message says so already). `cancelled` gives the
-// line of a rating the user cancelled.
-std::string ExpertRatingLine(std::string_view grid, std::stop_token stop, bool& cancelled);
+// solution (the level's message says so already). A rating that `stop`
+// ended says it was cancelled.
+std::string ExpertRatingLine(std::string_view grid, std::stop_token stop = {});
 
 }  // namespace korvani

@@ -157,14 +157,18 @@ class Game {
   // the text is no grid.
   bool EnterGridText(std::string_view text);
   // Grades the grid on screen (with its wait window and message) and
-  // shows its level and score.
+  // shows its level and score. With the expert set on, the message ends
+  // with the expert rating of a 9x9 grid (rated under the rating wait
+  // window, whose Cancel leaves "Expert rating: cancelled.").
   void TestLevel();
   // Fills every empty cell with the solution in blue, as one undo step,
   // or says why it cannot. The outcome carries the step log to show.
   SolveOutcome Solve();
   // Offers the next logical step: names it (with its reasoning), asks
   // "Put number in place ?" while the cell is marked as the hint cell, and
-  // enters the digit on Yes.
+  // enters the digit on Yes. With the expert set on and a 9x9 grid, where
+  // the designed techniques find nothing the expert steps are searched
+  // under the rating wait window; a cancelled search says nothing.
   void Hint();
   // Compares the player's digits with the solution of the puzzle (the
   // givens, or the grid itself when there are none), marks the wrong ones

@@ -185,9 +185,8 @@ void Game::TestLevel() {
     if (shape_.BoxSize() != 3) {
       rating_line = "Expert rating: for 9x9 grids only.";
     } else {
-      bool cancelled = false;
       toolkit_.RunWhileWaiting(WaitWindow::kRating, [&](std::stop_token stop) {
-        rating_line = ExpertRatingLine(grid, stop, cancelled);
+        rating_line = ExpertRatingLine(grid, stop);
       });
     }
   }

@@ -86,6 +86,20 @@ TEST(ExpertBandsTest, TheBookDealsStoredPuzzlesAndPassesOverBrokenOnes) {
   EXPECT_EQ(profile.CountSectionKeys(path, "3Easy"), 1);
 }
 
+TEST(ExpertBandsTest, ABookThatIsNoTextIsToldOnceAndLeftAlone) {
+  TempFolder folder("korvani_expert_book");
+  RecordingToolkit toolkit;
+  ProfileStore profile(toolkit);
+  RandomSource random(3);
+  const std::string content("[3Tough]\r\n1=\0\r\n", 14);
+  const std::string path = folder.Write("book.ini", content);
+  ExpertBook book(profile, path, random, toolkit);
+  // Its band counts as empty: a puzzle is made and dealt, but not filed.
+  EXPECT_EQ(book.GetPuzzle(ExpertBand::kTough).size(), 81u);
+  EXPECT_EQ(toolkit.messages.size(), 1u);
+  EXPECT_EQ(ReadFileBytes(path), content);
+}
+
 TEST(ExpertBandsTest, BookFormDecodesOnlyWholeNineByNineValues) {
   const std::string grid =
       "004070900700020008000000000003902500450000029090107080040000030006304200900080001";
