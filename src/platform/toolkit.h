@@ -55,7 +55,8 @@ class Toolkit {
     static_cast<void>(details);
     ShowMessage(text);
   }
-  // A modal Yes/No question with the critical icon; true for Yes.
+  // A modal Yes/No question with the critical icon; true for Yes. The
+  // designed questions ("Put number in place ?", "Overwrite") ask this way.
   virtual bool AskYesNo(std::string_view text) = 0;
 
   // Runs `work` while `window` shows, and returns when it has returned.
@@ -71,6 +72,10 @@ class Toolkit {
     UnloadWaitWindow(window);
     return true;
   }
+
+  // A Yes/No question of the program's own, which is no warning: the
+  // question icon where the toolkit has one. True for Yes.
+  virtual bool AskQuestion(std::string_view text) { return AskYesNo(text); }
 };
 
 // A toolkit that shows nothing and answers No; for code that runs with no

@@ -36,6 +36,7 @@ class QtToolkit final : public Toolkit {
   // waits for `work` to return, so nothing it uses goes away under it.
   bool RunWhileWaiting(WaitWindow window,
                        const std::function<void(std::stop_token)>& work) override;
+  bool AskQuestion(std::string_view text) override;
 
   // The wait window currently shown for `window`, or null.
   QWidget* ShownWaitWindow(WaitWindow window) const;
