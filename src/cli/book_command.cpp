@@ -14,6 +14,7 @@
 #include "cli/console_toolkit.h"
 #include "cli/grid_input.h"
 #include "cli/words.h"
+#include "creator/expert_book.h"
 #include "creator/generator.h"
 #include "creator/grader.h"
 #include "creator/levels.h"
@@ -37,7 +38,10 @@ constexpr std::string_view kBookUsage =
     "         given; Harder and level 6 (beyond the techniques this program\n"
     "         uses) only when the book holds some\n"
     "  get    a puzzle of LEVEL (0 to 4 or the name), relabelled and shuffled;\n"
-    "         one is made and filed when the level has none to offer\n"
+    "         one is made and filed when the level has none to offer. With\n"
+    "         korvani-cli --expert, LEVEL may also be a 9x9 level beyond Hard by\n"
+    "         its expert rating: Tough (3.5 to 4.9), Fiendish (5.0 to 6.9) or\n"
+    "         Diabolical (7.0 and up)\n"
     "  store  grade GRID and file it under its level; a grid without exactly\n"
     "         one solution is refused\n"
     "  fill   make COUNT new puzzles of LEVEL on N threads (the number of cores)\n"
@@ -93,6 +97,12 @@ void WriteCounts(const ProfileSnapshot& book, int box_size, const LevelNames& na
     const int count = book.CountSectionKeys(std::to_string(box_size) + names[level]);
     if (level > kHardestMenuLevel && count == 0) continue;
     out << SizeName(box_size) << " " << names.Describe(level) << " " << count << "\n";
+  }
+  if (box_size != 3) return;
+  // The expert bands' sections, like Harder, only when they hold some.
+  for (ExpertBand band : kExpertBands) {
+    const int count = book.CountSectionKeys(ExpertBook::Section(band));
+    if (count > 0) out << SizeName(box_size) << " " << ExpertBandName(band) << " " << count << "\n";
   }
 }
 
@@ -212,10 +222,19 @@ int RunBook(const std::string& action, const std::vector<std::string>& words,
   const LevelNames names;
   int box_size = size_asked.value_or(3);
   std::optional<int> level;
+  std::optional<ExpertBand> band;
   ParsedGrid parsed;
   if (action == "get") {
     level = ParseMenuLevel(words[0], names);
-    if (!level)
+    if (!level) band = ExpertBandFromName(words[0]);
+    if (band && options.techniques != TechniqueSet::kExpert) {
+      return usage_error(
+          "the levels beyond Hard are the expert techniques': korvani-cli --expert "
+          "book get " +
+          words[0]);
+    }
+    if (band && box_size != 3) return usage_error(words[0] + " is a level of 9x9 grids only");
+    if (!level && !band)
       return usage_error("LEVEL is " + std::string(kLevelWords) + ", not '" + words[0] + "'");
   } else if (action == "store") {
     bool readable = true;
@@ -264,6 +283,13 @@ int RunBook(const std::string& action, const std::vector<std::string>& words,
     // A book that cannot be read is told once, and nothing is dealt in
     // place of what it holds.
     if (!profile.ReadProfile(path).Writable()) return 1;
+    if (band) {
+      const std::string puzzle = services.expert_book.GetPuzzle(*band);
+      toolkit.WriteReports(io.err, true);
+      if (puzzle.empty()) return 1;
+      io.out << ShufflePuzzle(puzzle, box_size, random) << "\n";
+      return 0;
+    }
     const std::string puzzle = book.GetBookPuzzle(*level);
     if (book.FileProblem()) return 1;
     if (puzzle.empty()) {

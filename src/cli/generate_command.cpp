@@ -14,10 +14,13 @@
 #include "cli/item_run.h"
 #include "cli/json_writer.h"
 #include "cli/words.h"
+#include "creator/expert_book.h"
+#include "creator/expert_generator.h"
 #include "creator/generator.h"
 #include "creator/grader.h"
 #include "creator/levels.h"
 #include "creator/random_source.h"
+#include "engine/expert/expert_solver.h"
 #include "game/core_services.h"
 
 namespace korvani::cli {
@@ -29,7 +32,10 @@ constexpr std::string_view kGenerateUsage =
     "  Makes new puzzles of LEVEL (0 Easy, 1 Mild, 2 Moderate, 3 Difficult, 4 Hard,\n"
     "  or the name) and prints one per line. Every puzzle has exactly one solution\n"
     "  and, as the puzzle book asks, a ten-run grade that agrees with LEVEL.\n"
-    "  Nothing is filed in the book.\n"
+    "  Nothing is filed in the book. With korvani-cli --expert, LEVEL may also be a\n"
+    "  9x9 level beyond Hard by its expert rating: Tough (3.5 to 4.9), Fiendish\n"
+    "  (5.0 to 6.9) or Diabolical (7.0 and up); such puzzles are minimal, with\n"
+    "  exactly one solution and a rating in the band.\n"
     "  --size 9|16  grid size (9)\n"
     "  --count N    how many puzzles (1)\n"
     "  --shard I/N  only the puzzles k of the N-way split (0 <= I < N) with\n"
@@ -61,6 +67,7 @@ struct GenerateCommandLine {
 
 struct GenerateOptions {
   int level = -1;
+  std::optional<ExpertBand> band;  // a level beyond Hard, in place of `level`
   int box_size = 3;
   int count = 1;
   int shard = 0;   // I of --shard I/N
@@ -117,6 +124,7 @@ class PuzzleMaker {
   // Puzzle number `k` of the run: it draws from a stream of its own, so it
   // is the same whichever thread, shard or machine makes it.
   ItemOutput Make(std::size_t k) {
+    if (generate_.band) return MakeInBand(k, *generate_.band);
     services_.random.Seed(RandomSource::StreamSeed(seed_, k));
     Generator& generator = services_.generator;
     std::optional<std::string> puzzle = generate_.quick
@@ -153,6 +161,34 @@ class PuzzleMaker {
   }
 
  private:
+  ItemOutput MakeInBand(std::size_t k, ExpertBand band) const {
+    ExpertGenerator generator(RandomSource::StreamSeed(seed_, k));
+    const std::optional<ExpertPuzzle> made = generator.Generate(band, kExpertAttempts);
+    const int attempts = generator.LastStats().attempts;
+    ItemOutput output;
+    if (!made) {
+      output.err = "korvani-cli: no " + std::string(ExpertBandName(band)) +
+                   " puzzle turned up in " + std::to_string(attempts) + " tries\n";
+      output.good = false;
+      return output;
+    }
+    const std::string rating = expert::FormatRating(made->rating);
+    if (generate_.json) {
+      const Json json = {{"puzzle", made->grid},
+                         {"level", ExpertBandName(band)},
+                         {"rating", Json::parse(rating)},
+                         {"attempts", attempts}};
+      output.out = CompactJson(json) + "\n";
+      return output;
+    }
+    output.out = made->grid + "\n";
+    if (generate_.verbose) {
+      output.out +=
+          "  rating " + rating + "; " + std::to_string(attempts) + " minimal puzzles rated\n";
+    }
+    return output;
+  }
+
   const GenerateOptions& generate_;
   std::uint64_t seed_;
   BufferedToolkit toolkit_;
@@ -192,9 +228,10 @@ int CheckOptions(const CLI::App& app, const GenerateCommandLine& line, GenerateO
       return UsageError(err, "generate takes one LEVEL, not also '" + word + "'");
     }
     const std::optional<int> level = ParseMenuLevel(word, names);
-    if (!level)
+    generate.band = level ? std::nullopt : ExpertBandFromName(word);
+    if (!level && !generate.band)
       return UsageError(err, "LEVEL is " + std::string(kLevelWords) + ", not '" + word + "'");
-    generate.level = *level;
+    generate.level = level.value_or(0);
   }
   const std::pair<const char*, const std::string*> valued[] = {
       {"--size", &line.size_text}, {"--count", &line.count_text}, {"--shard", &line.shard_text}};
@@ -248,6 +285,17 @@ Command AddGenerateCommand(CLI::App& program) {
         GenerateOptions generate;
         if (const int status = CheckOptions(*app, *line, generate, io.err); status != 0) {
           return status;
+        }
+        if (generate.band && global.techniques != TechniqueSet::kExpert) {
+          return UsageError(io.err,
+                            "the levels beyond Hard are the expert techniques': "
+                            "korvani-cli --expert generate " +
+                                std::string(ExpertBandName(*generate.band)));
+        }
+        if (generate.band && (generate.box_size != 3 || generate.quick)) {
+          return UsageError(io.err, std::string(ExpertBandName(*generate.band)) +
+                                        " is a level of 9x9 grids, made one way only (no "
+                                        "--quick, no --size 16)");
         }
         if (generate.shards > 1 && !global.seed) {
           return UsageError(io.err, "--shard needs --seed: every shard must work on the same run");

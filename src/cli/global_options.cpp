@@ -11,6 +11,7 @@ namespace korvani::cli {
 void AddGlobalOptions(CLI::App& program, GlobalOptionWords& words) {
   AddValueOption(program, "--seed", words.seed);
   AddValueOption(program, "--profile", words.profile_path);
+  program.add_flag("--expert", words.expert);
 }
 
 std::optional<GlobalOptions> CheckGlobalOptions(const CLI::App& program,
@@ -25,6 +26,7 @@ std::optional<GlobalOptions> CheckGlobalOptions(const CLI::App& program,
   }
   GlobalOptions options;
   options.profile_path = words.profile_path;
+  if (words.expert) options.techniques = TechniqueSet::kExpert;
   if (program.count("--seed") > 0) {
     // The whole range of the random source's seed, not only what
     // ParseWholeNumber's long long holds.

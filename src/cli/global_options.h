@@ -15,18 +15,26 @@
 namespace korvani::cli {
 
 // The global options of the usage line, between the program and COMMAND.
-inline constexpr std::string_view kGlobalUsage = "[--seed N] [--profile PATH]";
+inline constexpr std::string_view kGlobalUsage = "[--seed N] [--profile PATH] [--expert]";
+
+// Which techniques a command solves and rates with.
+enum class TechniqueSet {
+  kDesigned,  // the six designed techniques, as the program always has
+  kExpert,    // --expert: the expert set and its rating as well
+};
 
 // The global options, checked.
 struct GlobalOptions {
   std::optional<std::uint64_t> seed;  // --seed N; the clock otherwise
   std::string profile_path;           // --profile PATH; the default book otherwise
+  TechniqueSet techniques = TechniqueSet::kDesigned;  // --expert
 };
 
 // The global options' words as CLI11 found them, before they are checked.
 struct GlobalOptionWords {
   std::string seed;
   std::string profile_path;
+  bool expert = false;
 };
 
 // Adds the global options to `program`, bound to `words`.

@@ -13,6 +13,7 @@
 #include "cli/command_line.h"
 #include "cli/command_set.h"
 #include "cli/console_toolkit.h"
+#include "cli/expert_report.h"
 #include "cli/item_run.h"
 #include "cli/json_writer.h"
 #include "creator/grader.h"
@@ -24,7 +25,8 @@ namespace korvani::cli {
 namespace {
 
 constexpr std::string_view kGradeUsage =
-    "usage: korvani-cli grade [--runs N] [--verbose] [--json] [--jobs N] [--quiet] [GRID...]\n"
+    "usage: korvani-cli grade [--runs N] [--verbose] [--json] [--jobs N] [--quiet] [--rating]\n"
+    "                         [GRID...]\n"
     "  Grades each grid (81 or 256 characters, 0 or . for an empty cell) into a\n"
     "  level and prints the level index and name: 0 Easy, 1 Mild, 2 Moderate,\n"
     "  3 Difficult, 4 Hard, 5 Harder, 6 beyond the techniques this program uses\n"
@@ -36,7 +38,9 @@ constexpr std::string_view kGradeUsage =
     "  --jobs N   grade on N threads (the number of cores); the output keeps the\n"
     "             input's order, and each grid's shuffles come from --seed and its\n"
     "             place in the input, so they are the same for any N\n"
-    "  --quiet    no progress line on a terminal\n";
+    "  --quiet    no progress line on a terminal\n"
+    "  --rating   with korvani-cli --expert: also the rating on Sudoku Explainer's\n"
+    "             scale from the expert techniques (9x9 grids), in JSON as \"rating\"\n";
 
 constexpr int kMaxRuns = 100000;
 
@@ -44,6 +48,7 @@ struct GradeCommandLine {
   std::string runs_text;
   bool verbose = false;
   bool json = false;
+  bool rating = false;
   ParallelOptions parallel;
   std::vector<std::string> grids;
 };
@@ -61,25 +66,29 @@ Json XValue(double x) {
   return x;
 }
 
-std::string JsonReport(const std::string& grid, const GradeReport& report,
-                       const LevelNames& names) {
+std::string JsonReport(const std::string& grid, const GradeReport& report, const LevelNames& names,
+                       const expert::ExpertRating* rating) {
   Json runs = Json::array();
   for (const GradeRun& run : report.runs) {
     runs.push_back(
         {{"grid", run.grid}, {"solved", run.solved}, {"score", run.score}, {"trail", run.trail}});
   }
-  const Json json = {{"grid", grid},
-                     {"level", report.level},
-                     {"name", names.Describe(report.level)},
-                     {"runs", std::move(runs)},
-                     {"score_avg", report.score_average},
-                     {"trail_avg", report.trail_average},
-                     {"x", XValue(report.x)}};
+  Json json = {{"grid", grid},
+               {"level", report.level},
+               {"name", names.Describe(report.level)},
+               {"runs", std::move(runs)},
+               {"score_avg", report.score_average},
+               {"trail_avg", report.trail_average},
+               {"x", XValue(report.x)}};
+  if (rating != nullptr) {
+    json["rating"] = RatingJson(*rating);
+    json["rating_technique"] = HardestTechnique(*rating);
+  }
   return CompactJson(json) + "\n";
 }
 
 std::string TextReport(const std::string& grid, const GradeReport& report, const LevelNames& names,
-                       bool verbose) {
+                       bool verbose, const expert::ExpertRating* rating) {
   std::ostringstream out;
   if (verbose) {
     out << "grid " << grid << "\n";
@@ -91,7 +100,9 @@ std::string TextReport(const std::string& grid, const GradeReport& report, const
     out << "score average " << report.score_average << ", trail average " << report.trail_average
         << ", x " << FormatDouble(report.x) << "\n";
   }
-  out << report.level << " " << names.Describe(report.level) << "\n";
+  out << report.level << " " << names.Describe(report.level);
+  if (rating != nullptr) out << "; " << RatingText(*rating);
+  out << "\n";
   return std::move(out).str();
 }
 
@@ -108,9 +119,15 @@ class GridGrader {
     services_.random.Seed(RandomSource::StreamSeed(seed_, index));
     services_.grader.GradePuzzle(parsed.grid, kGradeSilent);
     const GradeReport& report = services_.grader.LastReport();
+    // The expert set rates 9x9 grids; Rate reports a 16x16 grid as a bad
+    // grid, which the rating text names.
+    std::optional<expert::ExpertRating> rating;
+    if (line_.rating) rating = expert::ExpertSolver().Rate(parsed.grid);
+    const expert::ExpertRating* shown = rating ? &*rating : nullptr;
     ItemOutput output;
-    output.out = line_.json ? JsonReport(parsed.grid, report, services_.level_names)
-                            : TextReport(parsed.grid, report, services_.level_names, line_.verbose);
+    output.out = line_.json
+                     ? JsonReport(parsed.grid, report, services_.level_names, shown)
+                     : TextReport(parsed.grid, report, services_.level_names, line_.verbose, shown);
     output.err = toolkit_.TakeMessages();
     return output;
   }
@@ -135,11 +152,17 @@ Command AddGradeCommand(CLI::App& program) {
   AddValueOption(*app, "--runs", line->runs_text);
   app->add_flag("--verbose", line->verbose);
   app->add_flag("--json", line->json);
+  app->add_flag("--rating", line->rating);
   AddParallelOptions(*app, line->parallel);
   app->add_option("GRID", line->grids);
   return {app, [line, app](const GlobalOptions& global, Streams io) {
             if (const std::vector<std::string> extras = Extras(*app); !extras.empty()) {
               return UsageError(io.err, "grade has no option '" + extras.front() + "'");
+            }
+            if (line->rating && global.techniques != TechniqueSet::kExpert) {
+              io.err << "korvani-cli: grade --rating needs the expert techniques: korvani-cli "
+                        "--expert grade --rating\n";
+              return 2;
             }
             int runs = 0;  // 0: as the silent mode does (ten)
             if (app->count("--runs") > 0) {

@@ -10,6 +10,7 @@
 #include "cli/command_line.h"
 #include "cli/command_set.h"
 #include "cli/console_toolkit.h"
+#include "cli/expert_report.h"
 #include "cli/item_run.h"
 #include "cli/json_writer.h"
 #include "cli/words.h"
@@ -40,7 +41,11 @@ constexpr std::string_view kSolveUsage =
     "The \"solutions\" of the summary is not a count: it is what the deadly\n"
     "rectangles met imply (above 1: the grid has several solutions). For a solved\n"
     "grid it is a lower bound; for one not solved it means nothing. Use --count.\n"
-    "Grids whose givens clash (a digit twice in a row, column or box) are refused.\n";
+    "Grids whose givens clash (a digit twice in a row, column or box) are refused.\n"
+    "\n"
+    "With korvani-cli --expert, 9x9 grids are solved with the expert techniques\n"
+    "instead, easiest first and never guessing, and each ends with its rating on\n"
+    "Sudoku Explainer's scale; --guess and --hint are not available then.\n";
 
 struct SolveCommandOptions {
   bool guess = false;
@@ -165,7 +170,7 @@ Command AddSolveCommand(CLI::App& program) {
   app->add_flag("--count", line->options.count);
   AddParallelOptions(*app, line->parallel);
   app->add_option("GRID", line->grids);
-  return {app, [line, app](const GlobalOptions&, Streams io) {
+  return {app, [line, app](const GlobalOptions& global, Streams io) {
             if (const std::vector<std::string> extras = Extras(*app); !extras.empty()) {
               io.err << "korvani-cli: solve: unknown option '" << extras.front() << "'\n"
                      << kSolveUsage;
@@ -174,13 +179,21 @@ Command AddSolveCommand(CLI::App& program) {
             const std::optional<int> jobs = JobsOf(*app, line->parallel, io.err, kSolveUsage);
             if (!jobs) return 2;
             const SolveCommandOptions& options = line->options;
+            const bool expert = global.techniques == TechniqueSet::kExpert && !options.count;
+            if (expert && (options.guess || options.hint)) {
+              io.err << "korvani-cli: solve: --guess and --hint are not available with "
+                        "--expert\n";
+              return 2;
+            }
             // The clash check is part of reading: the solver takes clashing
             // givens as they come and can end on a "solved" grid full of
             // repeats.
             const GridRunSummary summary = RunGrids(
-                "solve", line->grids, *jobs, DisplayOf(line->parallel, io), io, [&options] {
+                "solve", line->grids, *jobs, DisplayOf(line->parallel, io), io, [&options, expert] {
                   auto solver = std::make_shared<GridSolver>(options);
-                  return [solver](std::size_t, const ParsedGrid& parsed) {
+                  return [solver, expert, json = options.json](std::size_t index,
+                                                               const ParsedGrid& parsed) {
+                    if (expert) return SolveOneExpert(parsed, index + 1, json);
                     return solver->Solve(parsed);
                   };
                 });

@@ -69,7 +69,7 @@ bool GradeReport::SeveralSolutionsSeen() const {
                      [](const GradeRun& run) { return run.solutions > 1; });
 }
 
-int Grader::TestLevel(std::string_view grid, GradeMode mode) {
+int Grader::TestLevel(std::string_view grid, GradeMode mode, std::string_view note) {
   if (mode != kGradeInteractive) return GradePuzzle(grid, mode);
   // A level says how hard a grid is to solve, not that it is a puzzle: a
   // grid with no solution or several is graded all the same, and the user
@@ -92,6 +92,7 @@ int Grader::TestLevel(std::string_view grid, GradeMode mode) {
     case Uniqueness::kUnsettled:
       break;
   }
+  if (!note.empty()) text += "\r\n" + std::string(note);
   toolkit_.ShowMessage(text);
   return level;
 }

@@ -61,8 +61,9 @@ class Grader {
   // GradePuzzle, and in interactive mode the message
   // "Puzzle scaled as level <name>" afterwards, with a second line when the
   // name of level 6 would leave it empty, and one more when the grid has
-  // no solution or several.
-  int TestLevel(std::string_view grid, GradeMode mode);
+  // no solution or several. A non-empty `note` (the expert rating) is the
+  // message's last line.
+  int TestLevel(std::string_view grid, GradeMode mode, std::string_view note = {});
   // The level of x for `box_size` (3 or 4; 4 for anything but 3): the first
   // level whose bound x is below, 6 when it is below none.
   static int LevelOfX(double x, int box_size);

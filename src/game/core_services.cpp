@@ -13,7 +13,8 @@ CoreServices::CoreServices(Toolkit& toolkit, std::string profile_path, std::uint
       grader(engine, random, toolkit, level_names),
       generator(grader, engine, random, toolkit),
       book(profile, std::move(profile_path), grader, generator, engine, random, toolkit,
-           level_names) {
+           level_names),
+      expert_book(profile, book.ProfilePath(), random, toolkit) {
   SetBoxSize(box_size);
 }
 

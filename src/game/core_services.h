@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "creator/expert_book.h"
 #include "creator/generator.h"
 #include "creator/grader.h"
 #include "creator/levels.h"
@@ -18,7 +19,7 @@ namespace korvani {
 // The creator's objects wired together once, for the window, the
 // command-line tool and the tests: one random source, the level names, an
 // engine of their own for grading and generating, the profile store, the
-// grader, the generator and the puzzle book. The member order is the
+// grader, the generator, the puzzle book and its expert bands. The member order is the
 // construction order: the random source is seeded first.
 struct CoreServices {
   // `profile_path` is the puzzle book file; `seed` seeds the one random
@@ -41,6 +42,7 @@ struct CoreServices {
   Grader grader;
   Generator generator;
   PuzzleBook book;
+  ExpertBook expert_book;
 };
 
 }  // namespace korvani

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "creator/expert_bands.h"
 #include "game/best_times.h"
 #include "game/cell_state.h"
 #include "game/core_services.h"
@@ -22,6 +23,9 @@
 #include "platform/toolkit.h"
 
 namespace korvani {
+
+// Whether Test level, Hint and New go beyond the six designed techniques.
+enum class ExpertTechniques { kOff, kOn };
 
 // The game on screen and the commands on it. It owns the puzzle's givens,
 // what every cell shows (digit, ink, pencil marks), the cell the player
@@ -106,6 +110,12 @@ class Game {
   void SetRemoveMarksOnPlacing(bool on) { remove_marks_on_placing_ = on; }
   bool RemoveMarksOnPlacing() const { return remove_marks_on_placing_; }
 
+  // When on (off by default), Test level adds the expert rating of a 9x9
+  // grid to its message, and Hint turns to the expert techniques when the
+  // designed ones find nothing. Everything else stays as designed.
+  void SetExpertTechniques(ExpertTechniques use) { expert_ = use; }
+  ExpertTechniques Expert() const { return expert_; }
+
   // --- Cell entry -----------------------------------------------------------
   // The change handling of `cell` for a typed or written character `ch`:
   // a character that is no digit of the grid ("0" included) empties the
@@ -151,6 +161,12 @@ class Game {
   // from zero. When the book has nothing, the grid stays empty with
   // caption "Level : ". One undo step either way.
   void NewPuzzle(int level);
+  // A 9x9 puzzle of an expert band from the book's band section, or a new
+  // one made while the rating wait window shows (Cancel leaves the grid
+  // empty, with caption "Level : "); shuffled, as givens, with the caption
+  // "Current Skill Level: " and the band's name. On a 16x16 grid it only
+  // says that these levels are 9x9 only.
+  void NewExpertPuzzle(ExpertBand band);
   // Back to the givens: everything typed and every mark goes, the caption
   // stays, the focus goes to cell 1. One undo step. Without givens every
   // cell ends empty and black.
@@ -180,7 +196,9 @@ class Game {
   // level and the clock starts from zero. One undo step.
   void PlayThisGrid();
   // Grades the grid on screen (with its wait window and message) and
-  // shows its level and score.
+  // shows its level and score. With the expert set on, the message ends
+  // with the expert rating of a 9x9 grid (rated under the rating wait
+  // window, whose Cancel leaves "Expert rating: cancelled.").
   void TestLevel();
   // Fills every empty cell with the solution in blue, as one undo step,
   // or says why it cannot; the clock stops and the game no longer counts.
@@ -194,13 +212,19 @@ class Game {
   // reasoning), asks "Put number in place ?" while the cell is marked as
   // the hint cell, and enters the digit on Yes. Wrong digits of the
   // player's are told and marked first, as for Solve, with the offer of a
-  // hint from the givens and the right digits. Nothing while paused.
+  // hint from the givens and the right digits. Nothing while paused. With
+  // the expert set on and a 9x9 grid, where the designed techniques find
+  // nothing the expert steps are searched under the rating wait window; a
+  // cancelled search says nothing.
   void Hint();
   // Compares the player's digits with the solution of the puzzle (the
   // givens, or the grid itself when there are none), marks the wrong ones
   // and says how many there are. Nothing while paused.
   void Check();
-  // Grades the grid on screen and files it in the puzzle book.
+  // Grades the grid on screen and files it in the puzzle book. With the
+  // expert set on, a 9x9 puzzle with one solution is rated first, and one
+  // rated 3.5 or more is filed under its band instead ("Puzzle saved as
+  // Diabolical"); a cancelled rating saves nothing.
   void SaveToBook();
 
   // --- Keeping the game between runs -------------------------------------
@@ -283,6 +307,7 @@ class Game {
   GameClock clock_;
   BestTimes best_times_;
   bool remove_marks_on_placing_ = true;
+  ExpertTechniques expert_ = ExpertTechniques::kOff;
   std::vector<GameListener*> listeners_;
 };
 

@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "creator/grid_check.h"
 #include "creator/shuffle.h"
+#include "engine/expert/expert_solver.h"
 #include "engine/grid_file.h"
 #include "engine/grid_text.h"
+#include "game/expert_hint.h"
 #include "game/game.h"
 
 namespace korvani {
@@ -113,6 +116,24 @@ void Game::NewPuzzle(int level) {
       focus_cell_ = 1;
       caption_ = LevelCaption{LevelSource::kDealt, level};
       dealt_level_ = level;
+    }
+    StartFresh();
+  });
+}
+
+void Game::NewExpertPuzzle(ExpertBand band) {
+  if (shape_.BoxSize() != 3) {
+    toolkit_.ShowMessage("The levels beyond Hard are made for 9x9 grids only.");
+    return;
+  }
+  ReplaceGame([this, band] {
+    ClearGrid(true);
+    std::string puzzle = services_.expert_book.GetPuzzle(band);
+    if (!puzzle.empty()) {
+      puzzle = ShufflePuzzle(puzzle, shape_.BoxSize(), services_.random);
+      WriteGrid(puzzle, WriteAs::kGivens);
+      focus_cell_ = 1;
+      caption_ = LevelCaption{LevelSource::kDealtBand, static_cast<int>(band)};
     }
     StartFresh();
   });
@@ -272,7 +293,17 @@ void Game::LockAsPuzzle(const std::string& solution, int level) {
 
 void Game::TestLevel() {
   const std::string grid = Grid();
-  const int level = services_.grader.TestLevel(grid, kGradeInteractive);
+  std::string rating_line;
+  if (expert_ == ExpertTechniques::kOn) {
+    if (shape_.BoxSize() != 3) {
+      rating_line = "Expert rating: for 9x9 grids only.";
+    } else {
+      toolkit_.RunWhileWaiting(WaitWindow::kRating, [&](std::stop_token stop) {
+        rating_line = ExpertRatingLine(grid, stop);
+      });
+    }
+  }
+  const int level = services_.grader.TestLevel(grid, kGradeInteractive, rating_line);
   caption_ = LevelCaption{LevelSource::kTested, level};
   ScoreGrid(grid);
   Notify(GameChange::kCaption);
@@ -283,6 +314,32 @@ void Game::SaveToBook() {
   if (!GridHasPuzzle(grid)) {
     toolkit_.ShowMessage("There is nothing to be saved");
     return;
+  }
+  if (expert_ == ExpertTechniques::kOn && shape_.BoxSize() == 3 &&
+      CheckUniqueness(grid, 3) == Uniqueness::kUnique) {
+    std::optional<ExpertBand> band;
+    const bool finished = toolkit_.RunWhileWaiting(WaitWindow::kRating, [&](std::stop_token stop) {
+      const expert::ExpertRating rating = expert::ExpertSolver{}.Rate(grid, stop);
+      if (rating.outcome == expert::ExpertOutcome::kSolved) band = BandOfRating(rating.rating);
+    });
+    if (!finished) {
+      toolkit_.ShowMessage("The rating was cancelled, so the puzzle was not saved.");
+      return;
+    }
+    if (band) {
+      switch (services_.expert_book.File(grid, *band)) {
+        case StoreOutcome::kSaved:
+          toolkit_.ShowMessage("Puzzle saved as " + std::string(ExpertBandName(*band)));
+          break;
+        case StoreOutcome::kAlreadyInBook:
+          toolkit_.ShowMessage("This puzzle is already in the book");
+          break;
+        case StoreOutcome::kRefused:
+        case StoreOutcome::kNotWritten:
+          break;  // the profile store has told the user why
+      }
+      return;
+    }
   }
   services_.book.StoreInBook(grid);
 }

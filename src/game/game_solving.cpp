@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/grid_text.h"
+#include "game/expert_hint.h"
 #include "game/game.h"
 #include "game/wrong_digits.h"
 
@@ -121,7 +122,15 @@ void Game::Hint() {
     RecordGridStep(before);
     Notify(GameChange::kCells | GameChange::kHistory);
   }
-  const std::optional<HintOutcome> hint = analyst_.Hint(Grid(), shape_.BoxSize());
+  const std::string grid = Grid();
+  std::optional<HintOutcome> hint = analyst_.Hint(grid, shape_.BoxSize());
+  if (!hint && expert_ == ExpertTechniques::kOn && shape_.BoxSize() == 3) {
+    // A cancelled search offers nothing and says nothing: the player
+    // chose to stop it.
+    const bool finished = toolkit_.RunWhileWaiting(
+        WaitWindow::kRating, [&](std::stop_token stop) { hint = ExpertHint(grid, stop); });
+    if (!finished) return;
+  }
   if (!hint) {
     toolkit_.ShowMessage("Oh dear, doesn't look like I can offer any hints, sorry about that...");
     return;

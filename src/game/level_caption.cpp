@@ -1,6 +1,8 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include "game/level_caption.h"
 
+#include "creator/expert_bands.h"
+
 namespace korvani {
 namespace {
 
@@ -17,6 +19,10 @@ std::string CaptionText(const LevelCaption& caption, const LevelNames& names) {
       return std::string(kDealtLead) + names[caption.level];
     case LevelSource::kTested:
       return std::string(kPlainLead) + names[caption.level];
+    case LevelSource::kDealtBand:
+      if (caption.level < 0 || caption.level >= static_cast<int>(kExpertBands.size())) break;
+      return std::string(kDealtLead) +
+             std::string(ExpertBandName(kExpertBands[static_cast<std::size_t>(caption.level)]));
   }
   return std::string(kPlainLead);
 }
@@ -29,6 +35,10 @@ std::optional<LevelCaption> CaptionFromText(std::string_view text, const LevelNa
       const LevelCaption caption{source, level};
       if (CaptionText(caption, names) == text) return caption;
     }
+  }
+  for (int band = 0; band < static_cast<int>(kExpertBands.size()); ++band) {
+    const LevelCaption caption{LevelSource::kDealtBand, band};
+    if (CaptionText(caption, names) == text) return caption;
   }
   return std::nullopt;
 }

@@ -10,20 +10,23 @@
 namespace korvani {
 
 // Where the level shown beside the grid came from: nothing yet (after
-// Clear, Load or a paste), the level a puzzle was dealt at (New), or the
-// grade of the grid on screen (Test level).
-enum class LevelSource { kNone, kDealt, kTested };
+// Clear, Load or a paste), the level a puzzle was dealt at (New), the
+// grade of the grid on screen (Test level), or the expert band a puzzle
+// was dealt at (New, beyond Hard).
+enum class LevelSource { kNone, kDealt, kTested, kDealtBand };
 
 struct LevelCaption {
   LevelSource source = LevelSource::kNone;
-  int level = 0;  // a level index 0..6; unused for kNone
+  // A level index 0..6, or for kDealtBand an ExpertBand's index; unused
+  // for kNone.
+  int level = 0;
 
   friend bool operator==(const LevelCaption&, const LevelCaption&) = default;
 };
 
 // The designed caption of the level label: "Level : " for none,
-// "Current Skill Level: " and the level's name after New, "Level : " and
-// the name after Test level.
+// "Current Skill Level: " and the level's (or band's) name after New,
+// "Level : " and the name after Test level.
 std::string CaptionText(const LevelCaption& caption, const LevelNames& names);
 
 // The caption that CaptionText turns into `text`; nullopt for any other

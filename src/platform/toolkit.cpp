@@ -13,6 +13,9 @@ WaitWindowText WaitWindowTexts(WaitWindow window) {
       return {"frmChecking", "Double-Checking...", "Calculating solvability...", ""};
     case WaitWindow::kPrinting:
       return {"frmPrinting", "Talking to your printer...", "Printing puzzle...", ""};
+    case WaitWindow::kRating:
+      return {"frmRating", "Thinking harder...", "Working with the expert techniques...",
+              "This can take a while."};
   }
   return {};
 }

@@ -1,13 +1,16 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #pragma once
 
+#include <functional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
 namespace korvani {
 
-// The four small windows that a long operation shows while it works.
-enum class WaitWindow { kNew, kSolving, kChecking, kPrinting };
+// The small windows that a long operation shows while it works. kRating
+// is the expert techniques' window, with Cancel.
+enum class WaitWindow { kNew, kSolving, kChecking, kPrinting, kRating };
 
 // Fixed texts of a wait window. `second_label` is empty for the windows
 // that have one label only.
@@ -39,7 +42,7 @@ class Toolkit {
   // Lets the window system process the events that are pending, once.
   virtual void RunPendingEvents() = 0;
   // True when the user pressed Cancel on a shown wait window since it was
-  // last shown. Only the generator's window offers Cancel.
+  // last shown. The generator's and the expert techniques' windows offer it.
   virtual bool CancelRequested() = 0;
 
   // A modal message with an OK button. An empty `title` means the
@@ -55,6 +58,21 @@ class Toolkit {
   // A modal Yes/No question with the critical icon; true for Yes. The
   // designed questions ("Put number in place ?", "Overwrite") ask this way.
   virtual bool AskYesNo(std::string_view text) = 0;
+
+  // Runs `work` while `window` shows, and returns when it has returned.
+  // A window system runs it off the interface thread, keeps the window
+  // answering and sets the token when the user presses Cancel; `work` then
+  // should return soon. False when the user cancelled. This default runs
+  // `work` in place with a token that is never set.
+  virtual bool RunWhileWaiting(WaitWindow window,
+                               const std::function<void(std::stop_token)>& work) {
+    ShowWaitWindow(window);
+    RunPendingEvents();
+    work(std::stop_token{});
+    UnloadWaitWindow(window);
+    return true;
+  }
+
   // A Yes/No question of the program's own, which is no warning: the
   // question icon where the toolkit has one. True for Yes.
   virtual bool AskQuestion(std::string_view text) { return AskYesNo(text); }

@@ -155,4 +155,19 @@ std::optional<std::string> WithAddedProfileValue(std::string_view content,
   return WithAddedProfileValues(content, lines, section, {{key, value}});
 }
 
+std::string WithSetProfileValue(std::string_view content, const std::vector<ProfileLine>& lines,
+                                std::string_view section, std::string_view key,
+                                std::string_view value) {
+  if (const auto span = FindExactSection(lines, section)) {
+    for (std::size_t i = span->header + 1; i < span->end; ++i) {
+      if (!KeyLineNames(lines[i].text, key)) continue;
+      std::string updated(content.substr(0, lines[i].begin));
+      updated += std::string(key) + "=" + std::string(value);
+      updated.append(content.substr(lines[i].begin + lines[i].text.size()));
+      return updated;
+    }
+  }
+  return *WithAddedProfileValue(content, lines, section, key, value);
+}
+
 }  // namespace korvani

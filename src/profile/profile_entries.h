@@ -72,4 +72,12 @@ std::optional<std::string> WithAddedProfileValue(std::string_view content,
                                                  std::string_view section, std::string_view key,
                                                  std::string_view value);
 
+// `content` with the key line of `key` in the exact section set to
+// key=value: the first such line rewritten in place (its line end kept),
+// or the line added as WithAddedProfileValue adds it. For the window's
+// options, which change; the book's entries never do.
+std::string WithSetProfileValue(std::string_view content, const std::vector<ProfileLine>& lines,
+                                std::string_view section, std::string_view key,
+                                std::string_view value);
+
 }  // namespace korvani

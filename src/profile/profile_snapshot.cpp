@@ -117,4 +117,9 @@ std::optional<std::string> ProfileSnapshot::WithAddedValues(
   return WithAddedProfileValues(*content_, lines_, section, entries);
 }
 
+std::string ProfileSnapshot::WithSetValue(std::string_view section, std::string_view key,
+                                          std::string_view value) const {
+  return WithSetProfileValue(*content_, lines_, section, key, value);
+}
+
 }  // namespace korvani

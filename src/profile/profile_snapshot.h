@@ -63,6 +63,10 @@ class ProfileSnapshot {
   // WithAddedProfileValues).
   std::optional<std::string> WithAddedValues(std::string_view section,
                                              const std::vector<KeyValue>& entries) const;
+  // The file's content with the key's line set to key=value (see
+  // WithSetProfileValue).
+  std::string WithSetValue(std::string_view section, std::string_view key,
+                           std::string_view value) const;
 
  private:
   std::string file_;

@@ -157,6 +157,26 @@ int ProfileStore::WriteProfileValues(const ProfileLock&, const ProfileSnapshot& 
   return 1;
 }
 
+int ProfileStore::SetProfileValue(const std::string& file, std::string_view section,
+                                  std::string_view key, std::string_view value) {
+  if (const auto problem = EntryProblem(section, key, value)) {
+    Report(WriteFailure(file, *problem), {}, nullptr);
+    return 0;
+  }
+  const ProfileLock lock(file);
+  const ProfileSnapshot current(file, ReadProfileFile(file));
+  if (!current.Writable()) {
+    Report(WriteFailure(file, current.Problem()), {}, nullptr);
+    return 0;
+  }
+  std::string problem;
+  if (!ReplaceFileContent(file, current.WithSetValue(section, key, value), &problem)) {
+    Report(WriteFailure(file, problem), {}, nullptr);
+    return 0;
+  }
+  return 1;
+}
+
 int ProfileStore::CountSectionKeys(const std::string& file, std::string_view section) {
   return ReadProfile(file).CountSectionKeys(section);
 }

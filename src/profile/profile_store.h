@@ -82,6 +82,12 @@ class ProfileStore {
   int WriteProfileValues(const ProfileLock& held, const ProfileSnapshot& current,
                          const std::vector<ProfileEntry>& entries,
                          ReportedProblems* told = nullptr);
+  // Sets key=value in the section, replacing the key's line when there is
+  // one: for options that change, never for the book's puzzles. Written
+  // and reported as WriteProfileValue writes; 1 on success, 0 after
+  // reporting a failure.
+  int SetProfileValue(const std::string& file, std::string_view section, std::string_view key,
+                      std::string_view value);
   // The number of lines holding "=" between the line "[section]" (exact,
   // case-sensitive) and the next header or the end of the file; 0 when the
   // file or the section is missing.

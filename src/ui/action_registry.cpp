@@ -94,6 +94,8 @@ constexpr CommandDesign kDesigns[] = {
     {Command::kTintSameDigit, "actTintSameDigit", "Highlight the same digit", "",
      "Highlight the same digit", Toggle::kOn},
     {Command::kShowClock, "actShowClock", "Show the clock", "", "Show the clock", Toggle::kOn},
+    {Command::kExpertTechniques, "actExpertTechniques", "Expert techniques", "",
+     "Rate, hint and deal beyond the six designed techniques", Toggle::kOff},
     {Command::kThemeLight, "actThemeLight", "Light colours", "", "Light colours", Toggle::kOff},
     {Command::kThemeDark, "actThemeDark", "Dark colours", "", "Dark colours", Toggle::kOff},
     {Command::kThemeDesktop, "actThemeDesktop", "Follow the desktop's colours", "",
@@ -173,6 +175,8 @@ QList<QKeySequence> KeysOf(Command command) {
       return {QKeySequence(Qt::ALT | Qt::Key_D)};
     case Command::kShowClock:
       return {QKeySequence(Qt::ALT | Qt::Key_C)};
+    case Command::kExpertTechniques:
+      return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X)};
     case Command::kThemeLight:
       return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)};
     case Command::kThemeDark:
@@ -243,6 +247,12 @@ ActionRegistry::ActionRegistry(QWidget& window) {
     item->setObjectName("mnuLev");
     item->setProperty("Index", level);
     levels_[static_cast<std::size_t>(level)] = item;
+  }
+  for (ExpertBand band : kExpertBands) {
+    auto* item = new QAction(QString::fromStdString(ExpertBandMenuText(band)), &window);
+    item->setObjectName("mnuBand");
+    item->setProperty("Index", static_cast<int>(band));
+    bands_[static_cast<std::size_t>(band)] = item;
   }
 }
 

@@ -4,6 +4,8 @@
 #include <QList>
 #include <array>
 
+#include "creator/expert_bands.h"
+
 class QAction;
 class QWidget;
 
@@ -48,6 +50,7 @@ enum class Command {
   kTintPeers,
   kTintSameDigit,
   kShowClock,
+  kExpertTechniques,
   kThemeLight,
   kThemeDark,
   kThemeDesktop,
@@ -81,6 +84,8 @@ class ActionRegistry {
   QAction* Get(Command command) const { return actions_[static_cast<std::size_t>(command)]; }
   // The item "mnuLev" of level `level` (0..4) in the New menu.
   QAction* Level(int level) const;
+  // The item "mnuBand" of an expert band in New's "Beyond Hard" submenu.
+  QAction* Band(ExpertBand band) const { return bands_[static_cast<std::size_t>(band)]; }
   // The actions the Help window lists, in menu order: every command
   // except the two buttons that only open a menu.
   QList<QAction*> HelpListed() const;
@@ -88,6 +93,7 @@ class ActionRegistry {
  private:
   std::array<QAction*, kCommandCount> actions_{};
   std::array<QAction*, 5> levels_{};
+  std::array<QAction*, kExpertBands.size()> bands_{};
 };
 
 }  // namespace korvani::ui

@@ -35,6 +35,9 @@ namespace korvani::ui {
 namespace {
 
 constexpr int kClockRefreshMs = 500;
+// The window's options in the profile, beside the book's sections.
+constexpr std::string_view kOptionsSection = "Options";
+constexpr std::string_view kExpertOptionKey = "ExpertTechniques";
 
 std::string ProfilePathOf(const MainWindowOptions& options) {
   return options.profile_path.empty() ? DefaultProfilePath() : options.profile_path;
@@ -109,6 +112,8 @@ MainWindow::MainWindow(Toolkit& toolkit, MainWindowOptions options, QWidget* par
   // The first New then finds an empty book instead of reporting a missing
   // file.
   EnsureProfileFile(services_.book.ProfilePath(), toolkit_);
+  Action(Command::kExpertTechniques)->setChecked(StoredExpertOption());
+  UpdateBandMenus();
 
   tick_ = new QTimer(this);
   connect(tick_, &QTimer::timeout, this, &MainWindow::UpdateClock);
@@ -245,6 +250,7 @@ void MainWindow::GameChanged(GameChanges changes) {
     Action(Command::kSize9)->setChecked(game_.Shape().BoxSize() == 3);
     Action(Command::kSize16)->setChecked(game_.Shape().BoxSize() == 4);
     FitToGridSize();
+    UpdateBandMenus();
   }
   if (changes.Has(GameChange::kCaption)) {
     const std::optional<std::int64_t> score = game_.Score();
@@ -264,6 +270,20 @@ void MainWindow::GameChanged(GameChanges changes) {
     pause->setIconText(pause->text());
     UpdateClock();
   }
+}
+
+bool MainWindow::StoredExpertOption() {
+  // A book that cannot be read says so when New reads it; here it only
+  // means the switch starts off.
+  return services_.profile
+             .ReadProfile(services_.book.ProfilePath(), nullptr, ProfileStore::MissingFile::kEmpty)
+             .ReadProfileValue(kOptionsSection, kExpertOptionKey) == "1";
+}
+
+void MainWindow::StoreExpertOption(bool on) {
+  if (StoredExpertOption() == on) return;
+  services_.profile.SetProfileValue(services_.book.ProfilePath(), kOptionsSection, kExpertOptionKey,
+                                    on ? "1" : "0");
 }
 
 void MainWindow::UpdatePausedCommands() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/core_services.h"
 #include "game/game.h"
@@ -132,6 +133,15 @@ class MainWindow : public QMainWindow, public GameListener {
  private:
   void CreateMenus();
   void ConnectActions();
+  // New's "Beyond Hard" submenu of the expert bands; one for each menu
+  // that offers New.
+  QMenu* MakeBandMenu();
+  // The band submenus are enabled while the expert set is on and the grid
+  // is 9x9.
+  void UpdateBandMenus();
+  // The expert switch as the profile keeps it between runs.
+  bool StoredExpertOption();
+  void StoreExpertOption(bool on);
   void PopupUnder(QMenu* menu, const char* button_name);
   void ApplyTheme();
   void UpdateClock();
@@ -169,6 +179,7 @@ class MainWindow : public QMainWindow, public GameListener {
   QMenu* level_menu_ = nullptr;
   QMenu* save_menu_ = nullptr;
   QMenu* print_menu_ = nullptr;
+  std::vector<QMenu*> band_menus_;
   std::unique_ptr<FileCommands> files_;
   std::unique_ptr<PrintCommands> printing_;
   GameKeeper* keeper_ = nullptr;

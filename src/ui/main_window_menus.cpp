@@ -26,6 +26,7 @@ void MainWindow::CreateMenus() {
   for (int level = 0; level <= kHardestMenuLevel; ++level) {
     level_menu_->addAction(actions_.Level(level));
   }
+  level_menu_->addMenu(MakeBandMenu());
   level_menu_->addSeparator();
   level_menu_->addAction(Action(Command::kTestLevel));
   level_menu_->addSeparator();
@@ -52,6 +53,7 @@ void MainWindow::CreateMenus() {
   for (int level = 0; level <= kHardestMenuLevel; ++level) {
     new_menu->addAction(actions_.Level(level));
   }
+  new_menu->addMenu(MakeBandMenu());
   for (Command command : {Command::kPlayThisGrid, Command::kTestLevel, Command::kHint,
                           Command::kCheck, Command::kSolve, Command::kShowMeHow, Command::kPause}) {
     game_menu->addAction(Action(command));
@@ -102,11 +104,29 @@ void MainWindow::CreateMenus() {
   for (Command command : {Command::kThemeLight, Command::kThemeDark, Command::kThemeDesktop}) {
     colours->addAction(Action(command));
   }
+  view_menu->addSeparator();
+  view_menu->addAction(Action(Command::kExpertTechniques));
 
   QMenu* help_menu = menuBar()->addMenu(tr("&Help"));
   help_menu->setObjectName("mnuBarHelp");
   help_menu->addAction(Action(Command::kHelp));
   help_menu->addAction(Action(Command::kAbout));
+}
+
+QMenu* MainWindow::MakeBandMenu() {
+  // The band levels are the expert set's: they wait until it is on, and
+  // they are 9x9 only. UpdateBandMenus keeps both menus in step.
+  auto* menu = new QMenu(tr("Beyond Hard"), this);
+  menu->setObjectName("mnuBeyondHard");
+  for (ExpertBand band : kExpertBands) menu->addAction(actions_.Band(band));
+  band_menus_.push_back(menu);
+  return menu;
+}
+
+void MainWindow::UpdateBandMenus() {
+  const bool offered =
+      Action(Command::kExpertTechniques)->isChecked() && game_.Shape().BoxSize() == 3;
+  for (QMenu* menu : band_menus_) menu->setEnabled(offered);
 }
 
 void MainWindow::ConnectActions() {
@@ -116,6 +136,12 @@ void MainWindow::ConnectActions() {
   for (int level = 0; level <= kHardestMenuLevel; ++level) {
     connect(actions_.Level(level), &QAction::triggered, this, [this, level] {
       game_.NewPuzzle(level);
+      board_->setFocus();
+    });
+  }
+  for (ExpertBand band : kExpertBands) {
+    connect(actions_.Band(band), &QAction::triggered, this, [this, band] {
+      game_.NewExpertPuzzle(band);
       board_->setFocus();
     });
   }
@@ -170,6 +196,11 @@ void MainWindow::ConnectActions() {
     });
   }
   connect(Action(Command::kShowClock), &QAction::toggled, this, &MainWindow::UpdateClock);
+  connect(Action(Command::kExpertTechniques), &QAction::toggled, this, [this](bool on_now) {
+    game_.SetExpertTechniques(on_now ? ExpertTechniques::kOn : ExpertTechniques::kOff);
+    UpdateBandMenus();
+    StoreExpertOption(on_now);
+  });
 }
 
 void MainWindow::PopupUnder(QMenu* menu, const char* button_name) {

@@ -2,7 +2,11 @@
 #include "ui/qt_toolkit.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMessageBox>
+#include <QTimer>
+#include <exception>
+#include <thread>
 
 #include "ui/reasoned_message.h"
 #include "ui/theme.h"
@@ -57,8 +61,11 @@ bool QtToolkit::CancelRequested() {
   // The Cancel click is an event like any other: it has to be processed
   // before the flag can show it.
   QApplication::processEvents();
-  const QPointer<WaitWindowWidget>& slot = windows_[Slot(WaitWindow::kNew)];
-  return !slot.isNull() && slot->isVisible() && slot->CancelPressed();
+  for (WaitWindow window : {WaitWindow::kNew, WaitWindow::kRating}) {
+    const QPointer<WaitWindowWidget>& slot = windows_[Slot(window)];
+    if (!slot.isNull() && slot->isVisible() && slot->CancelPressed()) return true;
+  }
+  return false;
 }
 
 void QtToolkit::ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) {
@@ -88,6 +95,41 @@ bool QtToolkit::AskQuestion(std::string_view text) {
                   QMessageBox::Yes | QMessageBox::No, owner_.data());
   ShareOwnerColours(box);
   return box.exec() == QMessageBox::Yes;
+}
+
+bool QtToolkit::RunWhileWaiting(WaitWindow window,
+                                const std::function<void(std::stop_token)>& work) {
+  // How often the Cancel button is looked at; short enough to feel
+  // immediate.
+  constexpr int kCancelPollMs = 50;
+  WaitWindowWidget* widget = WindowFor(window);
+  widget->ShowPainted();
+  std::stop_source stop;
+  std::exception_ptr failure;
+  QEventLoop loop;
+  QTimer poll;
+  poll.setInterval(kCancelPollMs);
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (widget->CancelPressed()) stop.request_stop();
+  });
+  poll.start();
+  std::thread worker([&] {
+    try {
+      work(stop.get_token());
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    // Queued, so it is handled by the loop below even when the work ends
+    // before the loop starts.
+    QMetaObject::invokeMethod(
+        &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+  });
+  loop.exec();
+  worker.join();
+  poll.stop();
+  widget->hide();
+  if (failure) std::rethrow_exception(failure);
+  return !stop.stop_requested();
 }
 
 QWidget* QtToolkit::ShownWaitWindow(WaitWindow window) const {

@@ -31,6 +31,11 @@ class QtToolkit final : public Toolkit {
   void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) override;
   void ShowDetailedMessage(std::string_view text, std::string_view details) override;
   bool AskYesNo(std::string_view text) override;
+  // Runs `work` on a thread of its own while the window shows and the
+  // interface keeps answering; Cancel sets the token, and the call still
+  // waits for `work` to return, so nothing it uses goes away under it.
+  bool RunWhileWaiting(WaitWindow window,
+                       const std::function<void(std::stop_token)>& work) override;
   bool AskQuestion(std::string_view text) override;
 
   // The wait window currently shown for `window`, or null.
@@ -40,7 +45,7 @@ class QtToolkit final : public Toolkit {
   WaitWindowWidget* WindowFor(WaitWindow window);
 
   QPointer<QWidget> owner_;
-  std::array<QPointer<WaitWindowWidget>, 4> windows_{};
+  std::array<QPointer<WaitWindowWidget>, 5> windows_{};
 };
 
 }  // namespace korvani::ui

@@ -60,7 +60,7 @@ WaitWindowWidget::WaitWindowWidget(WaitWindow which, QWidget* owner)
   layout->setSpacing(2);
   layout->addWidget(MakeLabel(texts.label, this));
   if (!texts.second_label.empty()) layout->addWidget(MakeLabel(texts.second_label, this));
-  if (which == WaitWindow::kNew) {
+  if (which == WaitWindow::kNew || which == WaitWindow::kRating) {
     cancel_button_ = new QPushButton(tr("Cancel"), this);
     cancel_button_->setObjectName("cmdCancel");
     layout->addSpacing(4);

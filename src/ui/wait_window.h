@@ -10,8 +10,8 @@ class QPushButton;
 namespace korvani::ui {
 
 // One of the small "please wait" windows (frmNew, frmSolving, frmChecking,
-// frmPrinting): white, its labels centred in Arial 12 bold, no close box.
-// frmNew also offers Cancel.
+// frmPrinting, frmRating): white, its labels centred in Arial 12 bold, no close box.
+// frmNew and frmRating also offer Cancel.
 class WaitWindowWidget : public QWidget {
   Q_OBJECT
 

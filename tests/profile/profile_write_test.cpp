@@ -217,3 +217,41 @@ TEST_F(ProfileWriteTest, ReadOnlyFolderKeepsTheOldFile) {
 
 }  // namespace
 }  // namespace korvani
+
+namespace korvani {
+namespace {
+
+using SetProfileValueTest = ProfileFixture;
+
+// An option changes in place; every other byte stays, the book's entries
+// included.
+TEST_F(SetProfileValueTest, ReplacesTheKeyLineInPlaceOrAddsIt) {
+  struct Case {
+    std::string_view before;
+    std::string_view after;
+  };
+  for (const Case& c :
+       {Case{"", "[Options]\r\nExpert=v\r\n"},
+        Case{"[3Easy]\r\n1=a\r\n", "[3Easy]\r\n1=a\r\n[Options]\r\nExpert=v\r\n"},
+        Case{"[Options]\nExpert=1\n[3Easy]\n1=a\n", "[Options]\nExpert=v\n[3Easy]\n1=a\n"},
+        Case{"[Options]\r\n expert = 0", "[Options]\r\nExpert=v"},
+        // Another section's key of that name is not the option.
+        Case{"[3Easy]\r\nExpert=a\r\n", "[3Easy]\r\nExpert=a\r\n[Options]\r\nExpert=v\r\n"}}) {
+    const std::string path = Write("book.ini", c.before);
+    EXPECT_EQ(store_.SetProfileValue(path, "Options", "Expert", "v"), 1);
+    EXPECT_EQ(Read(path), c.after);
+  }
+  EXPECT_TRUE(toolkit_.messages.empty());
+  EXPECT_EQ(Entries(), std::vector<std::string>{"book.ini"});
+}
+
+TEST_F(SetProfileValueTest, RefusesWhatWouldBreakTheFile) {
+  const std::string path = Write("book.ini", "[Options]\r\nExpert=1\r\n");
+  EXPECT_EQ(store_.SetProfileValue(path, "Options", "Expert", "a\nb"), 0);
+  EXPECT_EQ(store_.SetProfileValue(PathOf("no/such/folder/book.ini"), "Options", "Expert", "1"), 0);
+  EXPECT_EQ(Read(path), "[Options]\r\nExpert=1\r\n");
+  EXPECT_EQ(toolkit_.messages.size(), 2u);
+}
+
+}  // namespace
+}  // namespace korvani

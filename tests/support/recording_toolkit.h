@@ -48,6 +48,20 @@ class RecordingToolkit final : public Toolkit {
     return answer;
   }
 
+  // Records the run between the window's show and unload; with
+  // `cancel_waiting` the work gets a token that is set already, as after
+  // an immediate Cancel.
+  bool RunWhileWaiting(WaitWindow window,
+                       const std::function<void(std::stop_token)>& work) override {
+    ShowWaitWindow(window);
+    events.push_back("run");
+    std::stop_source source;
+    if (cancel_waiting) source.request_stop();
+    work(source.get_token());
+    UnloadWaitWindow(window);
+    return !cancel_waiting;
+  }
+
   bool AskQuestion(std::string_view text) override {
     own_questions.emplace_back(text);
     return AskYesNo(text);
@@ -61,6 +75,7 @@ class RecordingToolkit final : public Toolkit {
   std::deque<bool> answers;
   int cancel_after = -1;  // -1: never cancel
   int cancel_questions = 0;
+  bool cancel_waiting = false;
 };
 
 }  // namespace korvani::testing

@@ -13,6 +13,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
 
 #include "ui/reasoned_message.h"
 
@@ -73,28 +76,70 @@ TEST_P(WaitWindowTest, ShowsItsTextsWithoutACloseBoxAndUnloads) {
   toolkit.UnloadWaitWindow(param.window);  // unloading twice is harmless
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WaitWindowTest,
-                         ::testing::Values(WaitCase{WaitWindow::kNew,
-                                                    "frmNew",
-                                                    "Thinking...",
-                                                    {"Calculating new puzzle grid...",
-                                                     "Please wait..."},
-                                                    true},
-                                           WaitCase{WaitWindow::kSolving,
-                                                    "frmSolving",
-                                                    "Solving...",
-                                                    {"Let me think about this..."},
-                                                    false},
-                                           WaitCase{WaitWindow::kChecking,
-                                                    "frmChecking",
-                                                    "Double-Checking...",
-                                                    {"Calculating solvability..."},
-                                                    false},
-                                           WaitCase{WaitWindow::kPrinting,
-                                                    "frmPrinting",
-                                                    "Talking to your printer...",
-                                                    {"Printing puzzle..."},
-                                                    false}));
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WaitWindowTest,
+    ::testing::Values(WaitCase{WaitWindow::kNew,
+                               "frmNew",
+                               "Thinking...",
+                               {"Calculating new puzzle grid...", "Please wait..."},
+                               true},
+                      WaitCase{WaitWindow::kSolving,
+                               "frmSolving",
+                               "Solving...",
+                               {"Let me think about this..."},
+                               false},
+                      WaitCase{WaitWindow::kChecking,
+                               "frmChecking",
+                               "Double-Checking...",
+                               {"Calculating solvability..."},
+                               false},
+                      WaitCase{WaitWindow::kPrinting,
+                               "frmPrinting",
+                               "Talking to your printer...",
+                               {"Printing puzzle..."},
+                               false},
+                      WaitCase{WaitWindow::kRating,
+                               "frmRating",
+                               "Thinking harder...",
+                               {"Working with the expert techniques...", "This can take a while."},
+                               true}));
+
+// The work runs off the interface thread while the window answers: a
+// click on Cancel reaches the work through its token.
+TEST(QtToolkitRunTest, WorkRunsOffTheInterfaceThreadAndCancelReachesIt) {
+  QWidget owner;
+  owner.show();
+  QtToolkit toolkit;
+  toolkit.SetOwner(&owner);
+  const std::thread::id interface_thread = std::this_thread::get_id();
+
+  std::thread::id work_thread;
+  EXPECT_TRUE(toolkit.RunWhileWaiting(
+      WaitWindow::kRating, [&](std::stop_token) { work_thread = std::this_thread::get_id(); }));
+  EXPECT_NE(work_thread, interface_thread);
+  EXPECT_EQ(toolkit.ShownWaitWindow(WaitWindow::kRating), nullptr);
+
+  QTimer::singleShot(100, [&toolkit] {
+    QWidget* shown = toolkit.ShownWaitWindow(WaitWindow::kRating);
+    ASSERT_NE(shown, nullptr);
+    QTest::mouseClick(shown->findChild<QPushButton*>(), Qt::LeftButton);
+  });
+  bool saw_stop = false;
+  EXPECT_FALSE(toolkit.RunWhileWaiting(WaitWindow::kRating, [&](std::stop_token stop) {
+    // Bounded: a Cancel that never arrived fails the test instead of
+    // hanging it.
+    for (int waited = 0; waited < 500 && !stop.stop_requested(); ++waited) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    saw_stop = stop.stop_requested();
+  }));
+  EXPECT_TRUE(saw_stop);
+
+  EXPECT_THROW(toolkit.RunWhileWaiting(WaitWindow::kRating,
+                                       [](std::stop_token) { throw std::runtime_error("x"); }),
+               std::runtime_error);
+  EXPECT_EQ(toolkit.ShownWaitWindow(WaitWindow::kRating), nullptr);
+}
 
 }  // namespace
 }  // namespace korvani::ui

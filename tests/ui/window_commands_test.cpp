@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
@@ -153,6 +154,42 @@ TEST_F(WindowTest, TheWindowFollowsADarkDesktop) {
   QApplication::setPalette(light);
   QApplication::processEvents();
   EXPECT_FALSE(Board()->CurrentTheme().dark);
+}
+
+TEST_F(WindowTest, TheExpertSwitchIsKeptAndOffersTheLevelsBeyondHard) {
+  QAction* expert = Window().Action(Command::kExpertTechniques);
+  ASSERT_TRUE(expert->isCheckable());
+  EXPECT_FALSE(expert->isChecked());
+  const QList<QMenu*> band_menus = Window().findChildren<QMenu*>("mnuBeyondHard");
+  ASSERT_EQ(band_menus.size(), 2);  // the New button's menu and the menu bar's
+  for (QMenu* menu : band_menus) {
+    EXPECT_FALSE(menu->isEnabled());
+    EXPECT_EQ(menu->actions().size(), 3);
+  }
+  EXPECT_EQ(Window().Actions().Band(ExpertBand::kFiendish)->text(), "Fiendish (5.0 to 6.9)");
+
+  expert->trigger();
+  EXPECT_EQ(GameModel().Expert(), ExpertTechniques::kOn);
+  for (QMenu* menu : band_menus) EXPECT_TRUE(menu->isEnabled());
+  Window().Actions().Band(ExpertBand::kTough)->trigger();
+  EXPECT_EQ(Window().LevLabel()->text(), "Current Skill Level: Tough");
+  EXPECT_NE(Grid(), std::string(81, '0'));
+
+  // The 16x16 grid has no expert levels.
+  Window().Action(Command::kSize16)->trigger();
+  for (QMenu* menu : band_menus) EXPECT_FALSE(menu->isEnabled());
+  Window().Action(Command::kSize9)->trigger();
+
+  // A new window starts as the last one was left; turned off, it stays off.
+  window_.reset();
+  window_ = MakeWindow();
+  EXPECT_TRUE(Window().Action(Command::kExpertTechniques)->isChecked());
+  EXPECT_EQ(GameModel().Expert(), ExpertTechniques::kOn);
+  Window().Action(Command::kExpertTechniques)->trigger();
+  window_.reset();
+  window_ = MakeWindow();
+  EXPECT_FALSE(Window().Action(Command::kExpertTechniques)->isChecked());
+  EXPECT_TRUE(toolkit_.messages.empty());
 }
 
 }  // namespace

@@ -1,0 +1,216 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+// Accuracy and speed of the expert rating against the Sudoku Explainer
+// ratings of the SE bank (tests/data/corpus/se_bank_rated_9x9.txt): the
+// figures of docs/performance.md. Every puzzle is rated once; the time is
+// the CPU time of the rating thread, so a loaded machine skews it less.
+//
+//   expert_rating_check [--every N] [--min R] [--max R] [--threads N]
+//                       [--details FILE]
+#include <time.h>
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/exhaustive_solver.h"
+#include "engine/expert/expert_solver.h"
+#include "support/test_data.h"
+
+namespace {
+
+using korvani::expert::ExpertOutcome;
+using korvani::expert::ExpertRating;
+using korvani::expert::ExpertSolver;
+using korvani::expert::FormatRating;
+using korvani::expert::TechniqueName;
+
+struct Puzzle {
+  std::string grid;
+  int bank = 0;  // tenths
+  int ours = 0;
+  bool solved = false;
+  double ms = 0;
+  std::string hardest;
+  std::string wrong;  // the first step that contradicts the solution
+};
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+int Tenths(const std::string& text) {
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return static_cast<int>(std::lround(value * 10));
+}
+
+// The bands a setter offers: 1.2-3.4, 3.5-4.9, 5.0-6.9, 7.0 and up.
+int Band(int tenths) { return tenths < 35 ? 0 : tenths < 50 ? 1 : tenths < 70 ? 2 : 3; }
+
+// Every removal must spare the solution's digit and every placement
+// agree with it; a step that does not is a fault of its technique.
+std::string FirstWrongStep(const std::string& grid, const ExpertRating& rating) {
+  const std::string solution = korvani::SolveExhaustive(grid, 3).solution;
+  if (solution.size() != 81) return {};
+  for (const auto& step : rating.steps) {
+    bool wrong =
+        step.cell != 0 && solution[static_cast<std::size_t>(step.cell - 1)] != '0' + step.digit;
+    for (const auto& c : step.removed) {
+      wrong |= solution[static_cast<std::size_t>(c.cell - 1)] == '0' + c.digit;
+    }
+    if (wrong) return std::string(TechniqueName(step.technique)) + " " + step.variant;
+  }
+  return {};
+}
+
+void RateAll(std::vector<Puzzle>& puzzles, int threads) {
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    const ExpertSolver solver;
+    for (std::size_t i = next++; i < puzzles.size(); i = next++) {
+      Puzzle& p = puzzles[i];
+      const double start = ThreadCpuMs();
+      const ExpertRating rating = solver.Rate(p.grid);
+      p.ms = ThreadCpuMs() - start;
+      p.ours = rating.rating;
+      p.solved = rating.outcome == ExpertOutcome::kSolved;
+      p.wrong = FirstWrongStep(p.grid, rating);
+      for (const auto& step : rating.steps) {
+        if (step.value == rating.rating) {
+          p.hardest = std::string(TechniqueName(step.technique));
+          if (!step.variant.empty()) p.hardest += " " + step.variant;
+          if (step.chain_length > 0) p.hardest += " length " + std::to_string(step.chain_length);
+          break;
+        }
+      }
+    }
+  };
+  std::vector<std::thread> pool;
+  for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (auto& t : pool) t.join();
+}
+
+double Percent(int part, int whole) { return whole == 0 ? 0 : 100.0 * part / whole; }
+
+void Report(const std::vector<Puzzle>& puzzles) {
+  std::map<int, std::vector<const Puzzle*>> by_bank;
+  for (const Puzzle& p : puzzles) by_bank[p.bank].push_back(&p);
+  std::printf("bank  count  exact  within0.1  within0.2  within0.3  mean(ours-bank)  unsolved\n");
+  for (const auto& [bank, list] : by_bank) {
+    int exact = 0, w1 = 0, w2 = 0, w3 = 0, unsolved = 0;
+    double diff = 0;
+    for (const Puzzle* p : list) {
+      const int d = std::abs(p->ours - p->bank);
+      exact += d == 0;
+      w1 += d <= 1;
+      w2 += d <= 2;
+      w3 += d <= 3;
+      unsolved += !p->solved;
+      diff += p->ours - p->bank;
+    }
+    const int n = static_cast<int>(list.size());
+    std::printf("%s  %5d  %5.1f%%  %8.1f%%  %8.1f%%  %8.1f%%  %+14.2f  %8d\n",
+                FormatRating(bank).c_str(), n, Percent(exact, n), Percent(w1, n), Percent(w2, n),
+                Percent(w3, n), diff / n / 10, unsolved);
+  }
+  int low = 0, low_exact = 0, low_rest_within = 0, high = 0, high_within = 0, band_same = 0;
+  int solved = 0;
+  for (const Puzzle& p : puzzles) {
+    if (!p.wrong.empty()) std::printf("WRONG STEP %s in %s\n", p.wrong.c_str(), p.grid.c_str());
+    const int d = std::abs(p.ours - p.bank);
+    if (p.bank <= 62) {
+      ++low;
+      low_exact += d == 0;
+      low_rest_within += d != 0 && d <= 2;
+    } else if (p.bank >= 65 && p.bank <= 93) {
+      ++high;
+      high_within += d <= 3;
+    }
+    band_same += Band(p.ours) == Band(p.bank);
+    solved += p.solved;
+  }
+  const int n = static_cast<int>(puzzles.size());
+  std::printf(
+      "\nrated up to 6.2: %d puzzles, same rating %.1f%% (target 95%%); of the rest %d of %d "
+      "within 0.2 (target all)\n",
+      low, Percent(low_exact, low), low_rest_within, low - low_exact);
+  std::printf("rated 6.5 to 9.3: %d puzzles, within 0.3 %.1f%% (target 90%%)\n", high,
+              Percent(high_within, high));
+  std::printf("same band: %.1f%% of %d (target 97%%)\n", Percent(band_same, n), n);
+  std::printf("solved without guessing: %d of %d\n", solved, n);
+  std::vector<double> times;
+  for (const Puzzle& p : puzzles) times.push_back(p.ms);
+  std::sort(times.begin(), times.end());
+  if (!times.empty()) {
+    std::printf(
+        "CPU time per puzzle: median %.1f ms, 95%% %.1f ms, max %.1f ms (targets 50 ms, 1 s, "
+        "10 s)\n",
+        times[times.size() / 2], times[times.size() * 95 / 100], times.back());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int every = 1;
+  int min = 0;
+  int max = 1000;
+  int threads = 1;
+  std::string details;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string option = argv[i];
+    const std::string value = argv[i + 1];
+    if (option == "--every") {
+      every = std::max(1, std::stoi(value));
+    } else if (option == "--min") {
+      min = Tenths(value);
+    } else if (option == "--max") {
+      max = Tenths(value);
+    } else if (option == "--threads") {
+      threads = std::max(1, std::stoi(value));
+    } else if (option == "--details") {
+      details = value;
+    } else {
+      std::fprintf(stderr, "expert_rating_check: unknown option %s\n", option.c_str());
+      return 2;
+    }
+  }
+  const std::string path = korvani::testing::CorpusPath("se_bank_rated_9x9.txt");
+  std::vector<Puzzle> puzzles;
+  int index = 0;
+  for (const std::string& line : korvani::testing::ReadTextLines(path)) {
+    std::istringstream fields(line);
+    Puzzle p;
+    std::string rating;
+    if (!(fields >> p.grid >> rating)) continue;
+    p.bank = Tenths(rating);
+    if (p.bank < min || p.bank > max) continue;
+    if (index++ % every != 0) continue;
+    puzzles.push_back(std::move(p));
+  }
+  if (puzzles.empty()) {
+    std::fprintf(stderr, "expert_rating_check: no puzzles read from %s\n", path.c_str());
+    return 1;
+  }
+  RateAll(puzzles, threads);
+  Report(puzzles);
+  if (!details.empty()) {
+    std::ofstream out(details);
+    for (const Puzzle& p : puzzles) {
+      out << p.grid << ' ' << FormatRating(p.bank) << ' ' << FormatRating(p.ours) << ' '
+          << (p.solved ? "solved" : "stuck") << ' ' << p.ms << ' ' << p.hardest << '\n';
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,60 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "creator/expert_bands.h"
+#include "creator/puzzle_book.h"
+#include "creator/random_source.h"
+#include "platform/toolkit.h"
+#include "profile/profile_store.h"
+
+namespace korvani {
+
+// How many minimal puzzles New rates for a band before it gives up and
+// says so; the rarest band (Fiendish) needs a few dozen on average.
+inline constexpr int kExpertAttempts = 3000;
+
+// The puzzles of the expert bands in the puzzle book: 9x9 only, one
+// section per band ("3Tough", "3Fiendish", "3Diabolical") beside the
+// designed levels' sections, in the same book form, so the book stays
+// readable by versions that know only the designed levels.
+class ExpertBook {
+ public:
+  // `profile_path` is the book file; every argument must outlive the book.
+  ExpertBook(ProfileStore& profile, const std::string& profile_path, RandomSource& random,
+             Toolkit& toolkit);
+
+  // A puzzle of `band` as a GridString, not yet shuffled: a stored one at
+  // random, or a new one made while the rating wait window shows (Cancel
+  // ends it) and then filed in the band's section. "" when the user
+  // cancelled or no puzzle of the band turned up in `attempts` tries; the
+  // latter is told plainly. A book that cannot be read is told once, and
+  // its band counts as empty.
+  std::string GetPuzzle(ExpertBand band, int attempts = kExpertAttempts);
+  // Files `grid` (with exactly one solution, rated in `band`) under the
+  // band unless it is there already: kSaved, kAlreadyInBook, or
+  // kNotWritten when the book could not be written (the user has been told
+  // why). Says nothing itself.
+  StoreOutcome File(std::string_view grid, ExpertBand band);
+
+  // The book section of `band`: "3" and its name.
+  static std::string Section(ExpertBand band);
+
+ private:
+  // File within an operation that may have told the user about the book's
+  // file already.
+  StoreOutcome File(std::string_view grid, ExpertBand band, ReportedProblems& told);
+
+  ProfileStore& profile_;
+  const std::string& profile_path_;
+  RandomSource& random_;
+  Toolkit& toolkit_;
+  std::string last_pick_;
+};
+
+// A 9x9 book-form value back as a GridString; "" when it is no such value.
+std::string DecodeNineByNineBookForm(std::string_view book_form);
+
+}  // namespace korvani

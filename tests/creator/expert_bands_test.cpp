@@ -1,0 +1,112 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+// The expert bands, the puzzles made for them and their book sections.
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "creator/expert_book.h"
+#include "creator/expert_generator.h"
+#include "creator/generator.h"
+#include "creator/grid_check.h"
+#include "creator/puzzle_book.h"
+#include "support/recording_toolkit.h"
+#include "support/temp_folder.h"
+
+namespace korvani::testing {
+namespace {
+
+TEST(ExpertBandsTest, RatingsFallInTheirBandsAtBothEnds) {
+  struct Case {
+    int tenths;
+    std::optional<ExpertBand> band;
+  };
+  for (const Case& c : {Case{12, std::nullopt}, Case{34, std::nullopt},
+                        Case{35, ExpertBand::kTough}, Case{49, ExpertBand::kTough},
+                        Case{50, ExpertBand::kFiendish}, Case{69, ExpertBand::kFiendish},
+                        Case{70, ExpertBand::kDiabolical}, Case{112, ExpertBand::kDiabolical}}) {
+    EXPECT_EQ(BandOfRating(c.tenths), c.band) << c.tenths;
+  }
+  EXPECT_EQ(ExpertBandMenuText(ExpertBand::kTough), "Tough (3.5 to 4.9)");
+  EXPECT_EQ(ExpertBandMenuText(ExpertBand::kDiabolical), "Diabolical (7.0 and up)");
+  EXPECT_EQ(ExpertBandFromName("fIENDISH"), ExpertBand::kFiendish);
+  EXPECT_EQ(ExpertBandFromName("Fiend"), std::nullopt);
+  EXPECT_EQ(ExpertBandFromName(""), std::nullopt);
+}
+
+TEST(ExpertBandsTest, AMinimalPuzzleHasOneSolutionAndNoClueToSpare) {
+  const std::string solution(SeedGrids(3)[0]);
+  std::array<int, 81> order{};
+  std::iota(order.begin(), order.end(), 0);
+  const std::string puzzle = MinimalPuzzle(solution, order);
+  ASSERT_EQ(CheckUniqueness(puzzle, 3), Uniqueness::kUnique);
+  for (std::size_t at = 0; at < puzzle.size(); ++at) {
+    if (puzzle[at] == '0') continue;
+    EXPECT_EQ(puzzle[at], solution[at]);
+    std::string fewer = puzzle;
+    fewer[at] = '0';
+    EXPECT_EQ(CheckUniqueness(fewer, 3), Uniqueness::kSeveralSolutions) << at;
+  }
+}
+
+TEST(ExpertBandsTest, TheGeneratorStopsWhenAskedOrOutOfAttempts) {
+  ExpertGenerator generator(7);
+  std::stop_source stop;
+  stop.request_stop();
+  EXPECT_FALSE(generator.Generate(ExpertBand::kTough, 100, stop.get_token()).has_value());
+  EXPECT_TRUE(generator.LastStats().cancelled);
+  EXPECT_EQ(generator.LastStats().attempts, 0);
+
+  EXPECT_FALSE(generator.Generate(ExpertBand::kDiabolical, 0).has_value());
+  EXPECT_FALSE(generator.LastStats().cancelled);
+}
+
+TEST(ExpertBandsTest, TheBookDealsStoredPuzzlesAndPassesOverBrokenOnes) {
+  TempFolder folder("korvani_expert_book");
+  RecordingToolkit toolkit;
+  ProfileStore profile(toolkit);
+  RandomSource random(11);
+  const std::string puzzle =
+      "060050030000306000007000400030000060014020790700000001000000000900147005051609870";
+  const std::string path = folder.Write(
+      "book.ini", "[3Easy]\r\n1=" + std::string(81, 'x') +
+                      "\r\n[3Tough]\r\n1=HHH\r\n2=" + EncodeBookForm(puzzle, "123456789") + "\r\n");
+  ExpertBook book(profile, path, random, toolkit);
+  EXPECT_EQ(book.GetPuzzle(ExpertBand::kTough), puzzle);
+  EXPECT_TRUE(toolkit.events.empty()) << "a stored puzzle needs no wait";
+
+  // Filing it again adds nothing; after it the same pick is not repeated,
+  // and with no attempts allowed the user hears why there is nothing.
+  EXPECT_EQ(book.File(puzzle, ExpertBand::kTough), StoreOutcome::kAlreadyInBook);
+  EXPECT_EQ(book.GetPuzzle(ExpertBand::kTough, 0), "");
+  ASSERT_EQ(toolkit.messages.size(), 1u);
+  EXPECT_EQ(toolkit.messages[0].text,
+            "No Tough puzzle turned up in 0 tries. Puzzles of this level are rare; please try "
+            "again.");
+  EXPECT_EQ(profile.CountSectionKeys(path, "3Tough"), 2);
+  EXPECT_EQ(profile.CountSectionKeys(path, "3Easy"), 1);
+}
+
+TEST(ExpertBandsTest, ABookThatIsNoTextIsToldOnceAndLeftAlone) {
+  TempFolder folder("korvani_expert_book");
+  RecordingToolkit toolkit;
+  ProfileStore profile(toolkit);
+  RandomSource random(3);
+  const std::string content("[3Tough]\r\n1=\0\r\n", 14);
+  const std::string path = folder.Write("book.ini", content);
+  ExpertBook book(profile, path, random, toolkit);
+  // Its band counts as empty: a puzzle is made and dealt, but not filed.
+  EXPECT_EQ(book.GetPuzzle(ExpertBand::kTough).size(), 81u);
+  EXPECT_EQ(toolkit.messages.size(), 1u);
+  EXPECT_EQ(ReadFileBytes(path), content);
+}
+
+TEST(ExpertBandsTest, BookFormDecodesOnlyWholeNineByNineValues) {
+  const std::string grid =
+      "004070900700020008000000000003902500450000029090107080040000030006304200900080001";
+  EXPECT_EQ(DecodeNineByNineBookForm(EncodeBookForm(grid, "123456789")), grid);
+  EXPECT_EQ(DecodeNineByNineBookForm("HHH"), "");
+  EXPECT_EQ(DecodeNineByNineBookForm(std::string(80, 'x') + "1"), "");
+}
+
+}  // namespace
+}  // namespace korvani::testing

@@ -1,0 +1,216 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+// The expert techniques in the game: Test level's rating, hints beyond the
+// designed techniques, and New's levels beyond Hard.
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/exhaustive_solver.h"
+#include "engine/expert/expert_solver.h"
+#include "game/expert_hint.h"
+#include "game_fixture.h"
+
+namespace korvani::testing {
+namespace {
+
+// Rated 7.0 and 4.2 on the scale (the SE bank's ratings, which the expert
+// solve matches for these two).
+constexpr char kSevenZero[] =
+    "004070900700020008000000000003902500450000029090107080040000030006304200900080001";
+constexpr char kFourTwo[] =
+    "060050030000306000007000400030000060014020790700000001000000000900147005051609870";
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class ExpertGameTest : public GameTest {
+ protected:
+  // The last line of the last message.
+  std::string LastLine() const {
+    const std::string& text = toolkit_.messages.back().text;
+    const std::size_t end = text.rfind("\r\n");
+    return end == std::string::npos ? text : text.substr(end + 2);
+  }
+  // Takes designed hints, answering Yes, until they run out.
+  void HintUntilStuck() {
+    for (;;) {
+      toolkit_.answers.push_back(true);
+      const std::size_t before = toolkit_.messages.size();
+      game_.Hint();
+      if (toolkit_.messages.size() == before ||
+          toolkit_.messages.back().text.rfind("Oh dear", 0) == 0) {
+        toolkit_.answers.clear();
+        return;
+      }
+    }
+  }
+};
+
+TEST_F(ExpertGameTest, TestLevelAddsTheRatingOnlyWhenTheExpertSetIsOn) {
+  struct Case {
+    const char* grid;
+    ExpertTechniques expert;
+    const char* last_line;
+  };
+  for (const Case& c : {Case{kSevenZero, ExpertTechniques::kOff,
+                             "(level 6: beyond the techniques this program uses)"},
+                        Case{kSevenZero, ExpertTechniques::kOn, "Expert rating: 7.0 (Diabolical)"},
+                        Case{kFourTwo, ExpertTechniques::kOn, "Expert rating: 4.2 (Tough)"}}) {
+    SCOPED_TRACE(c.last_line);
+    ASSERT_TRUE(game_.EnterGridText(c.grid));
+    game_.SetExpertTechniques(c.expert);
+    toolkit_.events.clear();
+    game_.TestLevel();
+    EXPECT_EQ(LastLine(), c.last_line);
+    // The designed level stays in the caption either way.
+    EXPECT_EQ(game_.CaptionText(), "Level : ");
+    const bool waited =
+        std::ranges::find(toolkit_.events, "show frmRating") != toolkit_.events.end();
+    EXPECT_EQ(waited, c.expert == ExpertTechniques::kOn);
+  }
+}
+
+TEST_F(ExpertGameTest, TestLevelSaysWhyThereIsNoRating) {
+  game_.SetExpertTechniques(ExpertTechniques::kOn);
+  // The empty grid has many solutions: the techniques stop early.
+  game_.TestLevel();
+  EXPECT_EQ(LastLine(), "Expert rating: none, the expert techniques cannot finish this grid.");
+
+  ASSERT_TRUE(game_.EnterGridText(kSevenZero));
+  toolkit_.cancel_waiting = true;
+  game_.TestLevel();
+  EXPECT_EQ(LastLine(), "Expert rating: cancelled.");
+  // A cancelled rating still grades.
+  EXPECT_EQ(toolkit_.messages.back().text.rfind("Puzzle scaled as level ", 0), 0u);
+
+  toolkit_.cancel_waiting = false;
+  game_.SetBoxSize(4);
+  game_.TestLevel();
+  EXPECT_EQ(LastLine(), "Expert rating: for 9x9 grids only.");
+}
+
+TEST_F(ExpertGameTest, HintsGoOnWithTheExpertStepsWhereTheDesignedOnesStop) {
+  ASSERT_TRUE(game_.EnterGridText(kSevenZero));
+  const std::string solution = SolveExhaustive(kSevenZero, 3).solution;
+  HintUntilStuck();
+  const std::string stuck = game_.Grid();
+  ASSERT_NE(stuck.find('0'), std::string::npos) << "the designed hints solved it";
+
+  // Off: the designed answer, and no expert search.
+  toolkit_.events.clear();
+  game_.Hint();
+  EXPECT_EQ(toolkit_.messages.back().text.rfind("Oh dear", 0), 0u);
+  EXPECT_EQ(std::ranges::find(toolkit_.events, "show frmRating"), toolkit_.events.end());
+
+  game_.SetExpertTechniques(ExpertTechniques::kOn);
+  toolkit_.answers.push_back(true);
+  toolkit_.events.clear();
+  game_.Hint();
+  EXPECT_NE(std::ranges::find(toolkit_.events, "show frmRating"), toolkit_.events.end());
+  ASSERT_FALSE(toolkit_.details_shown.empty());
+  EXPECT_NE(toolkit_.details_shown.back().find("Solving using "), std::string::npos);
+  EXPECT_NE(toolkit_.messages.back().text.find(" could only be "), std::string::npos);
+  // The hint's digit is the solution's, and it was entered on Yes.
+  const std::string after = game_.Grid();
+  int changed = 0;
+  for (std::size_t at = 0; at < after.size(); ++at) {
+    if (after[at] == stuck[at]) continue;
+    ++changed;
+    EXPECT_EQ(after[at], solution[at]);
+  }
+  EXPECT_EQ(changed, 1);
+
+  // A cancelled search says nothing and changes nothing.
+  ASSERT_TRUE(game_.EnterGridText(stuck));
+  toolkit_.cancel_waiting = true;
+  const std::size_t told = toolkit_.messages.size();
+  game_.Hint();
+  EXPECT_EQ(toolkit_.messages.size(), told);
+  EXPECT_EQ(game_.Grid(), stuck);
+}
+
+TEST_F(ExpertGameTest, ExpertHintFindsNothingWhereThereIsNothingToFind) {
+  const std::string full = SolveExhaustive(kFourTwo, 3).solution;
+  std::string clash = kFourTwo;
+  clash[0] = '6';  // beside the 6 in the same row
+  // Solved, clashing, no grid, and many solutions with no step that every
+  // solution shares.
+  for (const std::string& grid : {full, clash, std::string("123"), std::string(81, '0')}) {
+    SCOPED_TRACE(grid);
+    EXPECT_FALSE(ExpertHint(grid).has_value());
+  }
+  std::stop_source stopped;
+  stopped.request_stop();
+  EXPECT_FALSE(ExpertHint(kFourTwo, stopped.get_token()).has_value());
+}
+
+TEST_F(ExpertGameTest, NewBeyondHardDealsARatedPuzzleAndFilesItUnderItsBand) {
+  const std::string book_path = services_.book.ProfilePath();
+  for (ExpertBand band : kExpertBands) {
+    SCOPED_TRACE(ExpertBandName(band));
+    game_.NewExpertPuzzle(band);
+    EXPECT_EQ(game_.CaptionText(), "Current Skill Level: " + std::string(ExpertBandName(band)));
+    EXPECT_EQ(game_.Caption(), (LevelCaption{LevelSource::kDealtBand, static_cast<int>(band)}));
+    EXPECT_EQ(CaptionFromText(game_.CaptionText(), game_.Names()), game_.Caption());
+    const expert::ExpertRating rating = expert::ExpertSolver{}.Rate(game_.Givens());
+    EXPECT_EQ(rating.outcome, expert::ExpertOutcome::kSolved);
+    EXPECT_TRUE(rating.unique_solution);
+    EXPECT_GE(rating.rating, LeastRating(band));
+    EXPECT_LE(rating.rating, MostRating(band));
+    EXPECT_NE(ReadFile(book_path).find("[" + ExpertBook::Section(band) + "]\r\n1="),
+              std::string::npos);
+  }
+  // The designed levels' sections are untouched.
+  EXPECT_EQ(ReadFile(book_path).find("[3Easy]"), std::string::npos);
+}
+
+TEST_F(ExpertGameTest, NewBeyondHardOnABigGridOrCancelledLeavesNoPuzzle) {
+  toolkit_.cancel_waiting = true;
+  game_.NewExpertPuzzle(ExpertBand::kDiabolical);
+  EXPECT_EQ(game_.Grid(), std::string(81, '0'));
+  EXPECT_EQ(game_.CaptionText(), "Level : ");
+  EXPECT_TRUE(toolkit_.messages.empty());
+
+  toolkit_.cancel_waiting = false;
+  game_.SetBoxSize(4);
+  game_.NewExpertPuzzle(ExpertBand::kTough);
+  EXPECT_EQ(MessageTexts().back(), "The levels beyond Hard are made for 9x9 grids only.");
+  EXPECT_EQ(game_.Shape().BoxSize(), 4);
+}
+
+TEST_F(ExpertGameTest, SaveToBookFilesAPuzzleUnderItsBandWhenTheExpertSetIsOn) {
+  const std::string book_path = services_.book.ProfilePath();
+  ASSERT_TRUE(game_.EnterGridText(kSevenZero));
+  // Off: the designed level, level 6's section "3".
+  game_.SaveToBook();
+  EXPECT_EQ(MessageTexts().back().rfind("Puzzle saved as \r\n", 0), 0u) << MessageTexts().back();
+  EXPECT_NE(ReadFile(book_path).find("[3]\r\n"), std::string::npos);
+
+  game_.SetExpertTechniques(ExpertTechniques::kOn);
+  toolkit_.cancel_waiting = true;
+  game_.SaveToBook();
+  EXPECT_EQ(MessageTexts().back(), "The rating was cancelled, so the puzzle was not saved.");
+  EXPECT_EQ(ReadFile(book_path).find("[3Diabolical]"), std::string::npos);
+
+  toolkit_.cancel_waiting = false;
+  game_.SaveToBook();
+  EXPECT_EQ(MessageTexts().back(), "Puzzle saved as Diabolical");
+  game_.SaveToBook();
+  EXPECT_EQ(MessageTexts().back(), "This puzzle is already in the book");
+  EXPECT_NE(ReadFile(book_path).find("[3Diabolical]\r\n1="), std::string::npos);
+
+  // A grid with several solutions is refused as before, without a rating.
+  ASSERT_TRUE(game_.EnterGridText("1" + std::string(80, '0')));
+  toolkit_.events.clear();
+  game_.SaveToBook();
+  EXPECT_EQ(MessageTexts().back(),
+            "This puzzle has more than one solution, so it was not saved to the book.");
+  EXPECT_EQ(std::ranges::find(toolkit_.events, "show frmRating"), toolkit_.events.end());
+}
+
+}  // namespace
+}  // namespace korvani::testing
