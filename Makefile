@@ -3,6 +3,7 @@
 #   make test   install what is missing, build, run every test
 # Other targets: build, bench, install, package, format, screenshots, clean.
 #   make test-asan   every test under AddressSanitizer and UBSan (build-asan)
+#   make random-play 20,000 random steps on the window under the sanitizers
 #   make fuzz        each fuzz target for FUZZ_SECONDS with libFuzzer (clang)
 #   make install [PREFIX=/usr/local] [DESTDIR=...]   install the programs
 #   make package                                      build the Debian package
@@ -26,7 +27,7 @@ ifeq ($(CI),true)
   WERROR := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 endif
 
-.PHONY: all setup configure build run test test-asan fuzz bench install package format \
+.PHONY: all setup configure build run test test-asan random-play fuzz bench install package format \
         screenshots clean
 
 all: build
@@ -65,6 +66,19 @@ test-asan: setup
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
+
+# A long seeded run of random keys, clicks and commands on the window
+# under the sanitizers (RANDOM_PLAY_STEPS, RANDOM_PLAY_SEED to vary it).
+RANDOM_PLAY_STEPS ?= 20000
+RANDOM_PLAY_SEED  ?= 20261214
+random-play: setup
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANI_BUILD_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS="$(ASAN_FLAGS)" $(WERROR)
+	cmake --build $(ASAN_DIR) -j $(JOBS) --target ui_test
+	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  KORVANI_RANDOM_PLAY_STEPS=$(RANDOM_PLAY_STEPS) KORVANI_RANDOM_PLAY_SEED=$(RANDOM_PLAY_SEED) \
+	  $(ASAN_DIR)/tests/ui/ui_test --gtest_filter='RandomPlayTest.*'
 
 # libFuzzer needs clang; the core is built with coverage and the sanitizers,
 # without the window, the tests or the benchmarks. Each target runs in
