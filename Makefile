@@ -18,7 +18,7 @@ PACKAGES := cmake make g++ pkg-config \
             qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core \
             libgtest-dev libgmock-dev libbenchmark-dev poppler-utils \
             desktop-file-utils appstream shared-mime-info man-db dpkg-dev \
-            clang-format
+            clang-format libcli11-dev nlohmann-json3-dev
 
 SUDO := $(shell [ "$$(id -u)" = "0" ] || echo sudo)
 
@@ -102,10 +102,12 @@ fuzz: setup
 	    tests/fuzz/corpus/$$t || exit 1; \
 	done
 
-# The Google Benchmark binaries, then the side-by-side run against qqwing.
+# The Google Benchmark binaries, the side-by-side run against qqwing, then
+# korvani-cli on one thread and on every core.
 bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
 	@bench/peers.sh $(BUILD_DIR)
+	@bench/jobs.sh $(BUILD_DIR)
 
 # Installs with sudo only when the prefix is not writable as it is.
 install: build

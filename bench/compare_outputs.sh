@@ -9,6 +9,11 @@
 # not change a single byte of output; it takes a few minutes, so it is not
 # part of `make test` (the golden test is).
 #
+# Seeded `grade` and `generate` outputs changed once when every grid and
+# puzzle of a run got a random stream of its own (made from --seed and its
+# number): a binary from before that change differs from one after it in
+# those outputs alone, and is no reference for them.
+#
 #   bench/compare_outputs.sh OLD_CLI NEW_CLI [WORK_DIR]
 #
 # WORK_DIR (default /tmp/korvani-compare) keeps the outputs; those of

@@ -11,8 +11,9 @@
 # reports the median. Rates are items per second of CPU time (user + sys of
 # the whole process, start-up included): on a loaded machine the wall clock
 # measures the other processes as much as ours, so it is shown only as a
-# second ratio. The puzzle sets are the repository's own, in
-# tests/data/corpus.
+# second ratio. Ours runs on one thread (--jobs 1), as qqwing does, so the
+# rows compare the work of one core; bench/jobs.sh measures all cores. The
+# puzzle sets are the repository's own, in tests/data/corpus.
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -104,7 +105,7 @@ echo "   $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), $(date -u '+%Y-%
 gen_row() {
   local level=$1 our_n=$2 difficulty=$3 their_n=$4
   row "1. generate L$level vs $difficulty" "$our_n" "$tmp/empty.txt" \
-    "\"$cli\" --seed \$rep generate $level --accept --count $our_n" \
+    "\"$cli\" --seed \$rep generate $level --accept --count $our_n --jobs 1" \
     "$their_n" "$tmp/empty.txt" "qqwing --generate $their_n --difficulty $difficulty"
 }
 gen_row 0 60 simple 3
@@ -115,11 +116,11 @@ gen_row 4 30 expert 60
 
 # 2. Grading: our ten-run grade against qqwing's solve with its rating.
 se=$(lines "$tmp/se_bank.txt")
-row "2. grade SE bank ($se grids)" "$se" "$tmp/se_bank.txt" "\"$cli\" --seed \$rep grade" \
+row "2. grade SE bank ($se grids)" "$se" "$tmp/se_bank.txt" "\"$cli\" --seed \$rep grade --jobs 1" \
   "$se" "$tmp/se_bank.txt" "qqwing --solve --stats"
 
 # 3. Explained solving: every step written out on both sides.
-row "3. explained solve SE bank" "$se" "$tmp/se_bank.txt" "\"$cli\" solve" \
+row "3. explained solve SE bank" "$se" "$tmp/se_bank.txt" "\"$cli\" solve --jobs 1" \
   "$se" "$tmp/se_bank.txt" "qqwing --solve --instructions --history"
 
 # 4. Exhaustive solving against the fastest known solvers' figure.
@@ -127,7 +128,7 @@ for set in clue17 top1465; do
   n=$(lines "$tmp/$set.txt")
   fastest_rate=$([[ $set = clue17 ]] && echo "$fastest_clue17" || echo "$fastest_top1465")
   : >"$tmp/o"
-  for rep in $(seq 1 "$reps"); do measure "$tmp/$set.txt" "\"$cli\" solve --count" >>"$tmp/o"; done
+  for rep in $(seq 1 "$reps"); do measure "$tmp/$set.txt" "\"$cli\" solve --count --jobs 1" >>"$tmp/o"; done
   oc=$(cut -d' ' -f1 "$tmp/o" | median)
   awk -v l="4. solve --count $set ($n)" -v n="$n" -v oc="$oc" -v f="$fastest_rate" 'BEGIN {
         o = n / (oc > 0 ? oc : 1e-9)

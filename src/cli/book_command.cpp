@@ -1,12 +1,16 @@
 // Korvani Sudoku. Licensed under the MIT licence.
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <system_error>
 
-#include "cli/commands.h"
+#include "cli/book_fill.h"
+#include "cli/command_line.h"
+#include "cli/command_set.h"
 #include "cli/console_toolkit.h"
 #include "cli/grid_input.h"
 #include "cli/words.h"
@@ -27,6 +31,7 @@ constexpr std::string_view kBookUsage =
     "usage: korvani-cli book count [--size 9|16]\n"
     "       korvani-cli book get LEVEL [--size 9|16]\n"
     "       korvani-cli book store GRID\n"
+    "       korvani-cli book fill LEVEL COUNT [--size 9|16] [--jobs N] [--quiet]\n"
     "  The puzzle book of --profile PATH (or the default book).\n"
     "  count  the number of puzzles of each level, for both sizes or the one\n"
     "         given; Harder and level 6 (beyond the techniques this program\n"
@@ -34,7 +39,12 @@ constexpr std::string_view kBookUsage =
     "  get    a puzzle of LEVEL (0 to 4 or the name), relabelled and shuffled;\n"
     "         one is made and filed when the level has none to offer\n"
     "  store  grade GRID and file it under its level; a grid without exactly\n"
-    "         one solution is refused\n";
+    "         one solution is refused\n"
+    "  fill   make COUNT new puzzles of LEVEL on N threads (the number of cores)\n"
+    "         and file them, a batch at a time, each graded and filed as store\n"
+    "         does; a puzzle the book holds already is skipped, and one that\n"
+    "         grades another level when filed goes to that level. Safe while\n"
+    "         the program or another command files into the same book.\n";
 
 // The book's own reports (filed, already there, refused) are the command's
 // answer: they are kept, for standard output on success and standard error
@@ -86,54 +96,131 @@ void WriteCounts(const ProfileSnapshot& book, int box_size, const LevelNames& na
   }
 }
 
+struct BookCommandLine {
+  std::string size_text;
+  // The words after each action, and the action chosen.
+  std::vector<std::string> count_words, get_words, store_words, fill_words;
+  ParallelOptions fill_parallel;
+};
+
+int UsageError(std::ostream& err, const std::string& what) {
+  err << "korvani-cli: " << what << "\n" << kBookUsage;
+  return 2;
+}
+
+int RunBook(const std::string& action, const std::vector<std::string>& words,
+            std::optional<int> size_asked, const GlobalOptions& options, Streams io);
+
 }  // namespace
 
-int RunBook(const std::vector<std::string>& args, const GlobalOptions& options, Streams io) {
-  auto usage_error = [&](const std::string& what) {
-    io.err << "korvani-cli: " << what << "\n" << kBookUsage;
-    return 2;
+Command AddBookCommand(CLI::App& program) {
+  auto line = std::make_shared<BookCommandLine>();
+  CLI::App* app = AddSubcommand(program, "book", kBookUsage);
+  AddValueOption(*app, "--size", line->size_text);
+  app->require_subcommand(0, 1);
+  struct Action {
+    const char* name;
+    std::vector<std::string>* words;
+    CLI::App* app = nullptr;
   };
-  std::vector<std::string> words;
-  std::optional<int> size_asked;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--help" || a == "-h") {
-      io.out << kBookUsage;
-      return 0;
-    }
-    if (a == "--size") {
-      const std::string value = i + 1 < args.size() ? args[++i] : "";
-      if (value != "9" && value != "16")
-        return usage_error("--size takes 9 or 16, not '" + value + "'");
-      size_asked = value == "9" ? 3 : 4;
-    } else if (IsOptionWord(a)) {
-      return usage_error("book has no option '" + a + "'");
-    } else {
-      words.push_back(a);
-    }
+  auto actions = std::make_shared<std::vector<Action>>(std::vector<Action>{
+      {"count", &line->count_words},
+      {"get", &line->get_words},
+      {"store", &line->store_words},
+      {"fill", &line->fill_words},
+  });
+  for (Action& action : *actions) {
+    action.app = AddSubcommand(*app, action.name, kBookUsage);
+    // --size and anything unknown go to book itself, wherever they stand.
+    action.app->fallthrough();
+    action.app->add_option("WORDS", *action.words);
   }
-  if (words.empty()) return usage_error("book needs count, get LEVEL or store GRID");
-  const std::string& action = words[0];
-  const std::size_t wanted = action == "count" ? 1 : 2;
-  if (action != "count" && action != "get" && action != "store") {
-    return usage_error("book has no action '" + action + "'");
-  }
-  if (words.size() != wanted) {
-    return usage_error("book " + action +
-                       (wanted == 1 ? " takes nothing more" : " takes one argument"));
-  }
+  CLI::App* fill = actions->back().app;
+  AddParallelOptions(*fill, line->fill_parallel);
+  return {
+      app, [line, app, actions, fill](const GlobalOptions& global, Streams io) {
+        std::vector<std::string> extras = Extras(*app);
+        for (const Action& action : *actions) {
+          const std::vector<std::string> more = Extras(*action.app);
+          extras.insert(extras.end(), more.begin(), more.end());
+        }
+        for (const std::string& word : extras) {
+          if (word.size() > 1 && word[0] == '-') {
+            return UsageError(io.err, "book has no option '" + word + "'");
+          }
+        }
+        std::optional<int> size_asked;
+        if (app->count("--size") > 0) {
+          if (line->size_text != "9" && line->size_text != "16") {
+            return UsageError(io.err, "--size takes 9 or 16, not '" + line->size_text + "'");
+          }
+          size_asked = line->size_text == "9" ? 3 : 4;
+        }
+        const auto chosen = std::ranges::find_if(
+            *actions, [](const Action& action) { return action.app->parsed(); });
+        if (chosen == actions->end()) {
+          if (!extras.empty()) {
+            return UsageError(io.err, "book has no action '" + extras.front() + "'");
+          }
+          return UsageError(io.err, "book needs count, get LEVEL, store GRID or fill LEVEL COUNT");
+        }
+        std::vector<std::string> words = *chosen->words;
+        words.insert(words.end(), extras.begin(), extras.end());
+        const std::string action = chosen->name;
+        if (action == "fill") {
+          const std::optional<int> jobs = JobsOf(*fill, line->fill_parallel, io.err, kBookUsage);
+          if (!jobs) return 2;
+          if (words.size() != 2) return UsageError(io.err, "book fill takes LEVEL and COUNT");
+          const LevelNames names;
+          const std::optional<int> level = ParseMenuLevel(words[0], names);
+          if (!level) {
+            return UsageError(io.err,
+                              "LEVEL is " + std::string(kLevelWords) + ", not '" + words[0] + "'");
+          }
+          const std::optional<long long> count = ParseWholeNumber(words[1]);
+          if (!count || *count < 1 || *count > kMaxFillCount) {
+            return UsageError(io.err, "COUNT is a number from 1 to " +
+                                          std::to_string(kMaxFillCount) + ", not '" + words[1] +
+                                          "'");
+          }
+          const std::string path =
+              global.profile_path.empty() ? DefaultProfilePath() : global.profile_path;
+          return RunBookFill({.path = path,
+                              .level = *level,
+                              .count = static_cast<int>(*count),
+                              .box_size = size_asked.value_or(3),
+                              .jobs = *jobs,
+                              .display = DisplayOf(line->fill_parallel, io),
+                              .seed = global.seed.value_or(RandomSource::ClockSeed())},
+                             io);
+        }
+        const std::size_t wanted = action == "count" ? 0 : 1;
+        if (words.size() != wanted) {
+          return UsageError(
+              io.err,
+              "book " + action + (wanted == 0 ? " takes nothing more" : " takes one argument"));
+        }
+        return RunBook(action, words, size_asked, global, io);
+      }};
+}
+
+namespace {
+
+int RunBook(const std::string& action, const std::vector<std::string>& words,
+            std::optional<int> size_asked, const GlobalOptions& options, Streams io) {
+  auto usage_error = [&](const std::string& what) { return UsageError(io.err, what); };
   const LevelNames names;
   int box_size = size_asked.value_or(3);
   std::optional<int> level;
   ParsedGrid parsed;
   if (action == "get") {
-    level = ParseMenuLevel(words[1], names);
+    level = ParseMenuLevel(words[0], names);
     if (!level)
-      return usage_error("LEVEL is " + std::string(kLevelWords) + ", not '" + words[1] + "'");
+      return usage_error("LEVEL is " + std::string(kLevelWords) + ", not '" + words[0] + "'");
   } else if (action == "store") {
     bool readable = true;
     ReadGrids(
-        "book store", {words[1]}, io.in, io.err,
+        "book store", {words[0]}, io.in, io.err,
         [&parsed](const ParsedGrid& grid, std::string_view) {
           parsed = grid;
           return true;
@@ -198,4 +285,5 @@ int RunBook(const std::vector<std::string>& args, const GlobalOptions& options, 
   return stored ? 0 : 1;
 }
 
+}  // namespace
 }  // namespace korvani::cli

@@ -15,22 +15,23 @@ struct GlobalOptions {
   std::string profile_path;           // --profile PATH; the default book otherwise
 };
 
+// Which of the output streams are terminals: a long run shows its progress
+// line only on a terminal, and erases it before it writes results there.
+struct Terminals {
+  bool out = false;
+  bool err = false;
+};
+
 // The streams a command talks to; the tests hand in string streams.
 struct Streams {
   std::istream& in;
   std::ostream& out;
   std::ostream& err;
+  Terminals terminals{};
 };
 
-// Each subcommand takes the words after its name and returns the exit
-// status: 0 success, 1 bad input, 2 bad usage.
-int RunSolve(const std::vector<std::string>& args, const GlobalOptions& options, Streams io);
-int RunGrade(const std::vector<std::string>& args, const GlobalOptions& options, Streams io);
-int RunGenerate(const std::vector<std::string>& args, const GlobalOptions& options, Streams io);
-int RunBook(const std::vector<std::string>& args, const GlobalOptions& options, Streams io);
-int RunPrint(const std::vector<std::string>& args, const GlobalOptions& options, Streams io);
-
-// Dispatches a whole command line (without the program name).
+// Runs a whole command line (without the program name) and returns the
+// exit status: 0 success, 1 bad input, 2 bad usage.
 int RunCli(const std::vector<std::string>& args, Streams io);
 
 }  // namespace korvani::cli

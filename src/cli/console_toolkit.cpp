@@ -2,6 +2,7 @@
 #include "cli/console_toolkit.h"
 
 #include <ostream>
+#include <utility>
 
 #include "cli/words.h"
 
@@ -17,6 +18,14 @@ void ConsoleToolkit::ShowMessage(std::string_view text, std::string_view title, 
 bool ConsoleToolkit::AskYesNo(std::string_view text) {
   err_ << "korvani-cli: " << text << " (answered No)\n";
   return false;
+}
+
+std::string BufferedToolkit::TakeMessages() {
+  // Most items say nothing; an empty buffer costs no copy.
+  if (buffer_.view().empty()) return {};
+  std::string text = std::move(buffer_).str();
+  buffer_.str({});
+  return text;
 }
 
 }  // namespace korvani::cli

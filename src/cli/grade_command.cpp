@@ -1,24 +1,30 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include <charconv>
-#include <istream>
+#include <cmath>
+#include <memory>
+#include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-#include "cli/commands.h"
+#include "cli/command_line.h"
+#include "cli/command_set.h"
 #include "cli/console_toolkit.h"
-#include "cli/grid_input.h"
+#include "cli/item_run.h"
+#include "cli/json_writer.h"
 #include "creator/grader.h"
 #include "creator/levels.h"
 #include "creator/random_source.h"
-#include "engine/engine.h"
 #include "game/core_services.h"
 
 namespace korvani::cli {
 namespace {
 
 constexpr std::string_view kGradeUsage =
-    "usage: korvani-cli grade [--runs N] [--verbose] [--json] [GRID...]\n"
+    "usage: korvani-cli grade [--runs N] [--verbose] [--json] [--jobs N] [--quiet] [GRID...]\n"
     "  Grades each grid (81 or 256 characters, 0 or . for an empty cell) into a\n"
     "  level and prints the level index and name: 0 Easy, 1 Mild, 2 Moderate,\n"
     "  3 Difficult, 4 Hard, 5 Harder, 6 beyond the techniques this program uses\n"
@@ -26,14 +32,20 @@ constexpr std::string_view kGradeUsage =
     "  first word of every line of standard input.\n"
     "  --runs N   solve N shuffled copies instead of 10\n"
     "  --verbose  show every run, the averages and x\n"
-    "  --json     one JSON object per grid on one line\n";
+    "  --json     one JSON object per grid on one line\n"
+    "  --jobs N   grade on N threads (the number of cores); the output keeps the\n"
+    "             input's order, and each grid's shuffles come from --seed and its\n"
+    "             place in the input, so they are the same for any N\n"
+    "  --quiet    no progress line on a terminal\n";
 
 constexpr int kMaxRuns = 100000;
 
-struct GradeOptions {
-  int runs = 0;  // 0: as the silent mode does (ten)
+struct GradeCommandLine {
+  std::string runs_text;
   bool verbose = false;
   bool json = false;
+  ParallelOptions parallel;
+  std::vector<std::string> grids;
 };
 
 std::string FormatDouble(double value) {
@@ -42,24 +54,33 @@ std::string FormatDouble(double value) {
   return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
 }
 
-// Grids, trails and level names hold only letters, digits and spaces, so
-// they go into JSON strings as they are.
-void WriteJson(std::ostream& out, const std::string& grid, const GradeReport& report,
-               const LevelNames& names) {
-  out << "{\"grid\":\"" << grid << "\",\"level\":" << report.level << ",\"name\":\""
-      << names.Describe(report.level) << "\",\"runs\":[";
-  for (std::size_t i = 0; i < report.runs.size(); ++i) {
-    const GradeRun& run = report.runs[i];
-    out << (i ? "," : "") << "{\"grid\":\"" << run.grid
-        << "\",\"solved\":" << (run.solved ? "true" : "false") << ",\"score\":" << run.score
-        << ",\"trail\":\"" << run.trail << "\"}";
-  }
-  out << "],\"score_avg\":" << report.score_average << ",\"trail_avg\":" << report.trail_average
-      << ",\"x\":" << FormatDouble(report.x) << "}\n";
+// x is a score average times a trail average over 100: a whole number is
+// written as one (1500, not 1500.0), the others with their shortest digits.
+Json XValue(double x) {
+  if (std::floor(x) == x && std::fabs(x) < 1e15) return static_cast<long long>(x);
+  return x;
 }
 
-void WriteText(std::ostream& out, const std::string& grid, const GradeReport& report,
-               const LevelNames& names, bool verbose) {
+std::string JsonReport(const std::string& grid, const GradeReport& report,
+                       const LevelNames& names) {
+  Json runs = Json::array();
+  for (const GradeRun& run : report.runs) {
+    runs.push_back(
+        {{"grid", run.grid}, {"solved", run.solved}, {"score", run.score}, {"trail", run.trail}});
+  }
+  const Json json = {{"grid", grid},
+                     {"level", report.level},
+                     {"name", names.Describe(report.level)},
+                     {"runs", std::move(runs)},
+                     {"score_avg", report.score_average},
+                     {"trail_avg", report.trail_average},
+                     {"x", XValue(report.x)}};
+  return CompactJson(json) + "\n";
+}
+
+std::string TextReport(const std::string& grid, const GradeReport& report, const LevelNames& names,
+                       bool verbose) {
+  std::ostringstream out;
   if (verbose) {
     out << "grid " << grid << "\n";
     for (std::size_t i = 0; i < report.runs.size(); ++i) {
@@ -71,68 +92,82 @@ void WriteText(std::ostream& out, const std::string& grid, const GradeReport& re
         << ", x " << FormatDouble(report.x) << "\n";
   }
   out << report.level << " " << names.Describe(report.level) << "\n";
+  return std::move(out).str();
+}
+
+// Grades grids on one thread, with a grader and engine of its own.
+class GridGrader {
+ public:
+  GridGrader(const GradeCommandLine& line, int runs, std::uint64_t seed)
+      : line_(line), seed_(seed), services_(toolkit_, {}, seed) {
+    services_.grader.SetRunsOverride(runs);
+  }
+
+  ItemOutput Grade(std::size_t index, const ParsedGrid& parsed) {
+    if (services_.BoxSize() != parsed.box_size) services_.SetBoxSize(parsed.box_size);
+    services_.random.Seed(RandomSource::StreamSeed(seed_, index));
+    services_.grader.GradePuzzle(parsed.grid, kGradeSilent);
+    const GradeReport& report = services_.grader.LastReport();
+    ItemOutput output;
+    output.out = line_.json ? JsonReport(parsed.grid, report, services_.level_names)
+                            : TextReport(parsed.grid, report, services_.level_names, line_.verbose);
+    output.err = toolkit_.TakeMessages();
+    return output;
+  }
+
+ private:
+  const GradeCommandLine& line_;
+  std::uint64_t seed_;
+  BufferedToolkit toolkit_;
+  CoreServices services_;
+};
+
+int UsageError(std::ostream& err, const std::string& what) {
+  err << "korvani-cli: " << what << "\n" << kGradeUsage;
+  return 2;
 }
 
 }  // namespace
 
-int RunGrade(const std::vector<std::string>& args, const GlobalOptions& options, Streams io) {
-  GradeOptions grade;
-  std::vector<std::string> grids;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--help" || a == "-h") {
-      io.out << kGradeUsage;
-      return 0;
-    }
-    if (a == "--verbose") {
-      grade.verbose = true;
-    } else if (a == "--json") {
-      grade.json = true;
-    } else if (a == "--runs") {
-      int runs = 0;
-      const std::string value = i + 1 < args.size() ? args[++i] : "";
-      auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), runs);
-      if (ec != std::errc() || end != value.data() + value.size() || runs < 1 || runs > kMaxRuns) {
-        io.err << "korvani-cli: --runs takes a number from 1 to " << kMaxRuns << ", not '" << value
-               << "'\n"
-               << kGradeUsage;
-        return 2;
-      }
-      grade.runs = runs;
-    } else if (IsOptionWord(a)) {
-      io.err << "korvani-cli: grade has no option '" << a << "'\n" << kGradeUsage;
-      return 2;
-    } else {
-      grids.push_back(a);
-    }
-  }
-
-  ConsoleToolkit toolkit(io.err);
-  CoreServices services(toolkit, options.profile_path,
-                        options.seed.value_or(RandomSource::ClockSeed()));
-  const LevelNames& names = services.level_names;
-  Grader& grader = services.grader;
-  grader.SetRunsOverride(grade.runs);
-
-  bool all_good = true;
-  const int read = ReadGrids(
-      "grade", grids, io.in, io.err,
-      [&](const ParsedGrid& parsed, std::string_view) {
-        if (services.BoxSize() != parsed.box_size) services.SetBoxSize(parsed.box_size);
-        grader.GradePuzzle(parsed.grid, kGradeSilent);
-        if (grade.json) {
-          WriteJson(io.out, parsed.grid, grader.LastReport(), names);
-        } else {
-          WriteText(io.out, parsed.grid, grader.LastReport(), names, grade.verbose);
-        }
-        return true;
-      },
-      all_good);
-  if (read == 0) {
-    io.err << "korvani-cli: grade needs at least one grid\n" << kGradeUsage;
-    return 2;
-  }
-  return all_good ? 0 : 1;
+Command AddGradeCommand(CLI::App& program) {
+  auto line = std::make_shared<GradeCommandLine>();
+  CLI::App* app = AddSubcommand(program, "grade", kGradeUsage);
+  AddValueOption(*app, "--runs", line->runs_text);
+  app->add_flag("--verbose", line->verbose);
+  app->add_flag("--json", line->json);
+  AddParallelOptions(*app, line->parallel);
+  app->add_option("GRID", line->grids);
+  return {app, [line, app](const GlobalOptions& global, Streams io) {
+            if (const std::vector<std::string> extras = Extras(*app); !extras.empty()) {
+              return UsageError(io.err, "grade has no option '" + extras.front() + "'");
+            }
+            int runs = 0;  // 0: as the silent mode does (ten)
+            if (app->count("--runs") > 0) {
+              const std::optional<long long> number = ParseWholeNumber(line->runs_text);
+              if (!number || *number < 1 || *number > kMaxRuns) {
+                return UsageError(io.err, "--runs takes a number from 1 to " +
+                                              std::to_string(kMaxRuns) + ", not '" +
+                                              line->runs_text + "'");
+              }
+              runs = static_cast<int>(*number);
+            }
+            const std::optional<int> jobs = JobsOf(*app, line->parallel, io.err, kGradeUsage);
+            if (!jobs) return 2;
+            const std::uint64_t seed = global.seed.value_or(RandomSource::ClockSeed());
+            const GradeCommandLine& options = *line;
+            const GridRunSummary summary =
+                RunGrids("grade", line->grids, *jobs, DisplayOf(line->parallel, io), io,
+                         [&options, runs, seed] {
+                           auto grader = std::make_shared<GridGrader>(options, runs, seed);
+                           return [grader](std::size_t index, const ParsedGrid& parsed) {
+                             return grader->Grade(index, parsed);
+                           };
+                         });
+            if (summary.read == 0) {
+              return UsageError(io.err, "grade needs at least one grid");
+            }
+            return summary.all_good ? 0 : 1;
+          }};
 }
 
 }  // namespace korvani::cli

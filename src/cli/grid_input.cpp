@@ -3,45 +3,51 @@
 
 #include <istream>
 #include <ostream>
+#include <utility>
 
 namespace korvani::cli {
-namespace {
 
-bool Take(std::string_view command, std::string_view where, const ParsedGrid& parsed,
-          std::ostream& err, const GridHandler& handle) {
-  if (!parsed.error.empty()) {
-    err << "korvani-cli: " << command << ": " << where << ": " << parsed.error << '\n';
-    return false;
+GridSource::GridSource(std::vector<std::string> arguments, std::istream& in)
+    : arguments_(std::move(arguments)), lines_(in) {}
+
+std::optional<GridText> GridSource::Next() {
+  if (!arguments_.empty()) {
+    if (next_argument_ >= arguments_.size()) return std::nullopt;
+    const std::size_t index = next_argument_++;
+    return GridText{"grid " + std::to_string(index + 1), std::move(arguments_[index]), {}};
   }
-  return handle(parsed, where);
+  auto line = lines_.Next();
+  if (!line) return std::nullopt;
+  return GridText{"line " + std::to_string(line->number), std::move(line->text),
+                  std::move(line->error)};
 }
 
-}  // namespace
+ParsedGrid ParseGridText(std::string_view command, const GridText& grid) {
+  ParsedGrid parsed;
+  if (grid.error.empty()) parsed = ParseTypedGrid(grid.text);
+  const std::string error = grid.error.empty() ? parsed.error : grid.error;
+  if (!error.empty()) {
+    parsed = ParsedGrid{};
+    parsed.error = "korvani-cli: " + std::string(command) + ": " + grid.where + ": " + error + "\n";
+  }
+  return parsed;
+}
 
 int ReadGrids(std::string_view command, const std::vector<std::string>& arguments, std::istream& in,
               std::ostream& err, const GridHandler& handle, bool& all_good) {
   int count = 0;
-  if (!arguments.empty()) {
-    for (const std::string& argument : arguments) {
-      const std::string where = "grid " + std::to_string(++count);
-      all_good &= Take(command, where, ParseTypedGrid(argument), err, handle);
-    }
-    return count;
-  }
-  GridLineReader reader(in);
-  while (const auto line = reader.Next()) {
+  GridSource source(arguments, in);
+  while (const auto grid = source.Next()) {
     ++count;
-    const std::string where = "line " + std::to_string(line->number);
-    if (!line->error.empty()) {
-      err << "korvani-cli: " << command << ": " << where << ": " << line->error << '\n';
+    const ParsedGrid parsed = ParseGridText(command, *grid);
+    if (!parsed.error.empty()) {
+      err << parsed.error;
       all_good = false;
       continue;
     }
-    all_good &= Take(command, where, ParseTypedGrid(line->text), err, handle);
+    all_good &= handle(parsed, grid->where);
   }
   return count;
 }
-
-bool IsOptionWord(std::string_view word) { return word.size() > 1 && word.front() == '-'; }
 
 }  // namespace korvani::cli

@@ -1,37 +1,23 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
-#include <string_view>
 
 namespace korvani::cli {
 
-// Builds one JSON object on one line, fields in the order they are added,
-// written as `{"key": value, "key": value}` (a space after each colon and
-// comma, as most JSON tools print by default).
-class JsonObject {
- public:
-  JsonObject& Field(std::string_view key, std::string_view value);
-  JsonObject& Field(std::string_view key, const char* value) {
-    return Field(key, std::string_view(value));
-  }
-  JsonObject& Field(std::string_view key, bool value);
-  JsonObject& Field(std::string_view key, long long value);
-  JsonObject& Field(std::string_view key, unsigned long long value);
-  JsonObject& Field(std::string_view key, int value) {
-    return Field(key, static_cast<long long>(value));
-  }
-  JsonObject& Field(std::string_view key, double value);
-  // A value that is already JSON (a nested object or a list).
-  JsonObject& RawField(std::string_view key, std::string_view json);
-  std::string Done() const { return text_ + "}"; }
+// JSON objects keep their fields in the order they were added.
+using Json = nlohmann::ordered_json;
 
- private:
-  void Key(std::string_view key);
-  std::string text_ = "{";
-};
+// `value` on one line, compact: {"key":1,"list":[1,2]}. Text that is not
+// UTF-8 is written with U+FFFD in place of the bad bytes, never refused.
+std::string CompactJson(const Json& value);
 
-// `text` as a JSON string literal, quotes included.
-std::string JsonString(std::string_view text);
+// `value` on one line with a space after each colon and comma:
+// {"key": 1, "list": [1, 2]}, the layout of solve --json, whose expected
+// outputs are kept byte for byte. nlohmann's dump lays out JSON either
+// compact or over several indented lines, never this way, so the layout
+// is ours while nlohmann writes every string, number and literal.
+std::string SpacedJson(const Json& value);
 
 }  // namespace korvani::cli

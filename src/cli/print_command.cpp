@@ -1,9 +1,13 @@
 // Korvani Sudoku. Licensed under the MIT licence.
+#include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-#include "cli/commands.h"
+#include "cli/command_line.h"
+#include "cli/command_set.h"
 #include "cli/grid_input.h"
 
 #ifdef KORVANI_HAVE_PRINT_QT
@@ -51,37 +55,33 @@ constexpr std::string_view kStandardOutput = "-";
 
 struct PrintOptions {
   std::string pdf;
+  std::string per_page_text;
   int per_page = 1;
   bool caption = false;
   std::vector<std::string> grids;
 };
 
-// 0 when the arguments are good, else the exit status for bad usage.
-int ParseOptions(const std::vector<std::string>& args, PrintOptions& options, Streams io) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--pdf" || a == "--per-page") {
-      if (i + 1 >= args.size()) {
-        io.err << "korvani-cli: print: " << a << " needs a value\n" << kPrintUsage;
-        return 2;
-      }
-      const std::string& value = args[++i];
-      if (a == "--pdf") {
-        options.pdf = value;
-      } else if (value == "1" || value == "2" || value == "4") {
-        options.per_page = value[0] - '0';
-      } else {
-        io.err << "korvani-cli: print: --per-page takes 1, 2 or 4, not '" << value << "'\n";
-        return 2;
-      }
-    } else if (a == "--caption") {
-      options.caption = true;
-    } else if (IsOptionWord(a)) {
-      io.err << "korvani-cli: print: unknown option '" << a << "'\n" << kPrintUsage;
+// 0 when the options are good, else the exit status for bad usage.
+int CheckOptions(const CLI::App& app, PrintOptions& options, Streams io) {
+  if (const std::vector<std::string> extras = Extras(app); !extras.empty()) {
+    io.err << "korvani-cli: print: unknown option '" << extras.front() << "'\n" << kPrintUsage;
+    return 2;
+  }
+  const std::pair<const char*, const std::string*> valued[] = {
+      {"--pdf", &options.pdf}, {"--per-page", &options.per_page_text}};
+  for (const auto& [name, value] : valued) {
+    if (app.count(name) > 0 && value->empty()) {
+      io.err << "korvani-cli: print: " << name << " needs a value\n" << kPrintUsage;
       return 2;
-    } else {
-      options.grids.push_back(a);
     }
+  }
+  if (app.count("--per-page") > 0) {
+    const std::string& value = options.per_page_text;
+    if (value != "1" && value != "2" && value != "4") {
+      io.err << "korvani-cli: print: --per-page takes 1, 2 or 4, not '" << value << "'\n";
+      return 2;
+    }
+    options.per_page = value[0] - '0';
   }
   if (options.pdf.empty()) {
     io.err << "korvani-cli: print: say where to write with --pdf FILE\n" << kPrintUsage;
@@ -139,11 +139,13 @@ int PrintGrids(const PrintOptions& options, const std::vector<std::string>& grid
   LevelNames names;
   std::vector<int> levels;
   if (options.caption) {
-    CoreServices services(toolkit, global.profile_path,
-                          global.seed.value_or(RandomSource::ClockSeed()),
-                          grids[0].size() == 81 ? 3 : 4);
-    for (const std::string& grid : grids) {
-      levels.push_back(services.grader.GradePuzzle(grid, kGradeSilent));
+    const std::uint64_t seed = global.seed.value_or(RandomSource::ClockSeed());
+    CoreServices services(toolkit, global.profile_path, seed, grids[0].size() == 81 ? 3 : 4);
+    // Grid k is graded with the shuffles grade gives grid k of its input,
+    // so that the same --seed captions a list as grade levels it.
+    for (std::size_t k = 0; k < grids.size(); ++k) {
+      services.random.Seed(RandomSource::StreamSeed(seed, k));
+      levels.push_back(services.grader.GradePuzzle(grids[k], kGradeSilent));
     }
   }
 
@@ -178,17 +180,9 @@ int PrintGrids(const PrintOptions& options, const std::vector<std::string>& grid
 
 #endif
 
-}  // namespace
-
-int RunPrint(const std::vector<std::string>& args, const GlobalOptions& global, Streams io) {
-  for (const std::string& a : args) {
-    if (a == "--help" || a == "-h") {
-      io.out << kPrintUsage;
-      return 0;
-    }
-  }
-  PrintOptions options;
-  if (const int status = ParseOptions(args, options, io); status != 0) return status;
+int RunPrint(PrintOptions& options, const CLI::App& command, const GlobalOptions& global,
+             Streams io) {
+  if (const int status = CheckOptions(command, options, io); status != 0) return status;
 #ifdef KORVANI_HAVE_PRINT_QT
   std::vector<std::string> grids;
   if (const int status = ReadPrintGrids(options, grids, io); status != 0) return status;
@@ -215,6 +209,20 @@ int RunPrint(const std::vector<std::string>& args, const GlobalOptions& global, 
   io.err << "korvani-cli: print is not available in this build (it needs Qt)\n";
   return 2;
 #endif
+}
+
+}  // namespace
+
+Command AddPrintCommand(CLI::App& program) {
+  auto options = std::make_shared<PrintOptions>();
+  CLI::App* app = AddSubcommand(program, "print", kPrintUsage);
+  AddValueOption(*app, "--pdf", options->pdf);
+  AddValueOption(*app, "--per-page", options->per_page_text);
+  app->add_flag("--caption", options->caption);
+  app->add_option("GRID", options->grids);
+  return {app, [options, app](const GlobalOptions& global, Streams io) {
+            return RunPrint(*options, *app, global, io);
+          }};
 }
 
 }  // namespace korvani::cli

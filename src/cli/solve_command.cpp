@@ -1,12 +1,16 @@
 // Korvani Sudoku. Licensed under the MIT licence.
-#include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "cli/commands.h"
+#include "cli/command_line.h"
+#include "cli/command_set.h"
 #include "cli/console_toolkit.h"
-#include "cli/grid_input.h"
+#include "cli/item_run.h"
 #include "cli/json_writer.h"
 #include "cli/words.h"
 #include "engine/engine.h"
@@ -16,7 +20,8 @@ namespace korvani::cli {
 namespace {
 
 constexpr std::string_view kSolveUsage =
-    "usage: korvani-cli solve [--guess] [--hint] [--json] [--count] [GRID...]\n"
+    "usage: korvani-cli solve [--guess] [--hint] [--json] [--count] [--jobs N] [--quiet]\n"
+    "                         [GRID...]\n"
     "\n"
     "Solves each grid with the human techniques and explains every step.\n"
     "Grids are 81 (9x9) or 256 (16x16) characters, \"0\" or \".\" for an empty\n"
@@ -28,6 +33,9 @@ constexpr std::string_view kSolveUsage =
     "  --json    one JSON object per grid on one line\n"
     "  --count   print how many solutions each grid has: 0, 1 or \"2 or more\"\n"
     "            (a complete search, not the human techniques)\n"
+    "  --jobs N  solve on N threads (the number of cores); the output keeps\n"
+    "            the input's order\n"
+    "  --quiet   no progress line on a terminal\n"
     "\n"
     "The \"solutions\" of the summary is not a count: it is what the deadly\n"
     "rectangles met imply (above 1: the grid has several solutions). For a solved\n"
@@ -41,40 +49,33 @@ struct SolveCommandOptions {
   bool count = false;
 };
 
-std::string CandidateList(const Engine& engine) {
-  std::string list = "[";
-  for (int cell = 1; cell <= engine.CellCount(); ++cell) {
-    if (cell > 1) list += ", ";
-    list += JsonString(engine.Candidates(cell));
-  }
-  list += "]";
+Json CandidateList(const Engine& engine) {
+  Json list = Json::array();
+  for (int cell = 1; cell <= engine.CellCount(); ++cell) list.push_back(engine.Candidates(cell));
   return list;
 }
 
-void Report(const Engine& engine, std::string_view given, bool solved,
-            const SolveCommandOptions& options, std::ostream& out) {
+std::string Report(const Engine& engine, std::string_view given, bool solved,
+                   const SolveCommandOptions& options) {
   if (options.json) {
-    JsonObject json;
-    json.Field("grid", given)
-        .Field("solved", solved)
-        .Field("score", static_cast<long long>(engine.DifficultyScore()))
-        .Field("trail", engine.MethodTrail())
-        .Field("solutions", static_cast<unsigned long long>(engine.SolutionCount()))
-        .Field("guess_used", engine.GuessUsed())
-        .RawField("candidates", CandidateList(engine))
-        .Field("log", engine.SolveLog());
+    Json json = {{"grid", given},
+                 {"solved", solved},
+                 {"score", engine.DifficultyScore()},
+                 {"trail", engine.MethodTrail()},
+                 {"solutions", engine.SolutionCount()},
+                 {"guess_used", engine.GuessUsed()},
+                 {"candidates", CandidateList(engine)},
+                 {"log", engine.SolveLog()}};
     if (options.hint) {
-      JsonObject hint;
-      hint.Field("stop", engine.HintStop())
-          .Field("row", engine.HintRow())
-          .Field("column", engine.HintColumn())
-          .Field("digit", engine.HintDigit())
-          .Field("text", engine.HintText());
-      json.RawField("hint", hint.Done());
+      json["hint"] = {{"stop", engine.HintStop()},
+                      {"row", engine.HintRow()},
+                      {"column", engine.HintColumn()},
+                      {"digit", engine.HintDigit()},
+                      {"text", engine.HintText()}};
     }
-    out << json.Done() << '\n';
-    return;
+    return SpacedJson(json) + '\n';
   }
+  std::ostringstream out;
   out << "Grid: " << given << '\n' << WithUnixLineEnds(engine.SolveLog()) << '\n';
   out << (solved ? "Solved" : "Not solved") << "; difficulty score " << engine.DifficultyScore()
       << "; methods " << (engine.MethodTrail().empty() ? "none" : engine.MethodTrail())
@@ -86,91 +87,105 @@ void Report(const Engine& engine, std::string_view given, bool solved,
         << '\n';
   }
   out << '\n';
+  return std::move(out).str();
 }
 
-// Solves one grid on `kept`, or on a fresh engine where `kept` could carry
-// anything over, so that no result depends on the grids before it.
-void SolveOne(const ParsedGrid& parsed, const SolveCommandOptions& options,
-              std::unique_ptr<Engine>& kept, Toolkit& toolkit, std::ostream& out) {
-  const std::string& grid = parsed.grid;
-  // The grid is echoed as it was written, dots and letter case kept.
-  const std::string_view given = parsed.typed;
-  if (options.count) {
-    const ExhaustiveResult found = SolveExhaustive(grid, parsed.box_size);
-    const std::string count = found.solutions >= 2 ? "2 or more" : std::to_string(found.solutions);
-    if (options.json) {
-      JsonObject json;
-      json.Field("grid", given)
-          .Field("solutions", found.solutions)
-          .Field("solution", found.solution);
-      out << json.Done() << '\n';
-    } else {
-      out << count << '\n';
+// Solves grids on one thread. Each grid is solved on the engine kept from
+// the grid before, or on a fresh one where that engine could carry
+// anything over, so that no result depends on the grids before it, nor on
+// which thread solved it.
+class GridSolver {
+ public:
+  explicit GridSolver(const SolveCommandOptions& options) : options_(options) {}
+
+  ItemOutput Solve(const ParsedGrid& parsed) {
+    ItemOutput output;
+    output.out = SolveOne(parsed);
+    // The engine does not talk to the user while it solves; should it
+    // ever, its words go with this grid's output.
+    output.err = toolkit_.TakeMessages();
+    return output;
+  }
+
+ private:
+  std::string SolveOne(const ParsedGrid& parsed) {
+    const std::string& grid = parsed.grid;
+    // The grid is echoed as it was written, dots and letter case kept.
+    const std::string_view given = parsed.typed;
+    if (options_.count) {
+      const ExhaustiveResult found = SolveExhaustive(grid, parsed.box_size);
+      if (options_.json) {
+        const Json json = {
+            {"grid", given}, {"solutions", found.solutions}, {"solution", found.solution}};
+        return SpacedJson(json) + '\n';
+      }
+      return (found.solutions >= 2 ? "2 or more" : std::to_string(found.solutions)) + '\n';
     }
-    return;
+    // An engine whose last solve finished keeps nothing of it that the next
+    // solve could show, so it serves the next grid of its size; one that
+    // stopped for a hint would open the next log with a picture, and is
+    // replaced like one of the other size.
+    if (kept_ == nullptr || kept_->BoxSize() != parsed.box_size ||
+        kept_->log().LastLoggedMethod() != Method::kNone) {
+      kept_ = std::make_unique<Engine>(toolkit_);
+      kept_->SetBoxSize(parsed.box_size);
+      kept_->InitBoard();
+    }
+    Engine& engine = *kept_;
+    engine.ClearBoard();
+    for (int cell = 1; cell <= engine.CellCount(); ++cell) {
+      const char ch = grid[static_cast<std::size_t>(cell - 1)];
+      if (ch != '0') engine.SetGiven(cell, ch);
+    }
+    const bool solved =
+        engine.SolveGrid({.guessing = options_.guess ? Guessing::kAllowed : Guessing::kOff,
+                          .hint = options_.hint ? HintCapture::kStopAtFirst : HintCapture::kOff});
+    return Report(engine, given, solved, options_);
   }
-  // An engine whose last solve finished keeps nothing of it that the next
-  // solve could show, so it serves the next grid of its size; one that
-  // stopped for a hint would open the next log with a picture, and is
-  // replaced like one of the other size.
-  if (kept == nullptr || kept->BoxSize() != parsed.box_size ||
-      kept->log().LastLoggedMethod() != Method::kNone) {
-    kept = std::make_unique<Engine>(toolkit);
-    kept->SetBoxSize(parsed.box_size);
-    kept->InitBoard();
-  }
-  Engine& engine = *kept;
-  engine.ClearBoard();
-  for (int cell = 1; cell <= engine.CellCount(); ++cell) {
-    const char ch = grid[static_cast<std::size_t>(cell - 1)];
-    if (ch != '0') engine.SetGiven(cell, ch);
-  }
-  const bool solved =
-      engine.SolveGrid({.guessing = options.guess ? Guessing::kAllowed : Guessing::kOff,
-                        .hint = options.hint ? HintCapture::kStopAtFirst : HintCapture::kOff});
-  Report(engine, given, solved, options, out);
-}
+
+  const SolveCommandOptions& options_;
+  BufferedToolkit toolkit_;
+  std::unique_ptr<Engine> kept_;
+};
+
+struct SolveCommandLine {
+  SolveCommandOptions options;
+  ParallelOptions parallel;
+  std::vector<std::string> grids;
+};
 
 }  // namespace
 
-int RunSolve(const std::vector<std::string>& args, const GlobalOptions&, Streams io) {
-  SolveCommandOptions options;
-  std::vector<std::string> grids;
-  for (const std::string& a : args) {
-    if (a == "--help" || a == "-h") {
-      io.out << kSolveUsage;
-      return 0;
-    }
-    if (a == "--guess") {
-      options.guess = true;
-    } else if (a == "--hint") {
-      options.hint = true;
-    } else if (a == "--json") {
-      options.json = true;
-    } else if (a == "--count") {
-      options.count = true;
-    } else if (IsOptionWord(a)) {
-      io.err << "korvani-cli: solve: unknown option '" << a << "'\n" << kSolveUsage;
-      return 2;
-    } else {
-      grids.push_back(a);
-    }
-  }
-
-  ConsoleToolkit toolkit(io.err);
-  std::unique_ptr<Engine> engine;
-  bool all_good = true;
-  // The clash check is part of reading: the solver takes clashing givens as
-  // they come and can end on a "solved" grid full of repeats.
-  ReadGrids(
-      "solve", grids, io.in, io.err,
-      [&](const ParsedGrid& parsed, std::string_view) {
-        SolveOne(parsed, options, engine, toolkit, io.out);
-        return true;
-      },
-      all_good);
-  io.out.flush();
-  return all_good ? 0 : 1;
+Command AddSolveCommand(CLI::App& program) {
+  auto line = std::make_shared<SolveCommandLine>();
+  CLI::App* app = AddSubcommand(program, "solve", kSolveUsage);
+  app->add_flag("--guess", line->options.guess);
+  app->add_flag("--hint", line->options.hint);
+  app->add_flag("--json", line->options.json);
+  app->add_flag("--count", line->options.count);
+  AddParallelOptions(*app, line->parallel);
+  app->add_option("GRID", line->grids);
+  return {app, [line, app](const GlobalOptions&, Streams io) {
+            if (const std::vector<std::string> extras = Extras(*app); !extras.empty()) {
+              io.err << "korvani-cli: solve: unknown option '" << extras.front() << "'\n"
+                     << kSolveUsage;
+              return 2;
+            }
+            const std::optional<int> jobs = JobsOf(*app, line->parallel, io.err, kSolveUsage);
+            if (!jobs) return 2;
+            const SolveCommandOptions& options = line->options;
+            // The clash check is part of reading: the solver takes clashing
+            // givens as they come and can end on a "solved" grid full of
+            // repeats.
+            const GridRunSummary summary = RunGrids(
+                "solve", line->grids, *jobs, DisplayOf(line->parallel, io), io, [&options] {
+                  auto solver = std::make_shared<GridSolver>(options);
+                  return [solver](std::size_t, const ParsedGrid& parsed) {
+                    return solver->Solve(parsed);
+                  };
+                });
+            return summary.all_good ? 0 : 1;
+          }};
 }
 
 }  // namespace korvani::cli

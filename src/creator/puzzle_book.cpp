@@ -128,6 +128,18 @@ StoreOutcome PuzzleBook::StoreInBook(std::string_view grid, BookMessages message
   return Store(grid, messages, told);
 }
 
+std::optional<PuzzleToFile> PuzzleBook::PrepareForFiling(std::string_view grid) {
+  if (CheckUniqueness(grid, engine_.BoxSize()) != Uniqueness::kUnique) return std::nullopt;
+  const int level = grader_.GradePuzzle(grid, kGradeInteractive);
+  return PuzzleToFile{EncodeBookForm(grid, engine_.DigitSet()), level};
+}
+
+std::vector<StoreOutcome> PuzzleBook::FileBatch(const std::vector<PuzzleToFile>& puzzles) {
+  ReportedProblems told;
+  file_problem_ = false;
+  return File(puzzles, told);
+}
+
 StoreOutcome PuzzleBook::Store(std::string_view grid, BookMessages messages,
                                ReportedProblems& told) {
   const bool tell = messages == BookMessages::kShow;
@@ -140,37 +152,71 @@ StoreOutcome PuzzleBook::Store(std::string_view grid, BookMessages messages,
     return StoreOutcome::kRefused;
   }
   const int level = grader_.GradePuzzle(grid, kGradeInteractive);
-  const std::string section = BookSection(level);
-  // Another window may file a puzzle between our count and our write; the
-  // lock (taken after the slow grading, so nobody waits on it) makes the
-  // count, the duplicate test and the write one step on one fresh read.
-  const ProfileLock lock(profile_path_);
-  const ProfileSnapshot book = profile_.ReadProfile(profile_path_, &told);
-  if (!book.Writable()) {
-    file_problem_ = true;
-    return StoreOutcome::kNotWritten;  // the store has told the user why
-  }
-  const int count = book.CountSectionKeys(section);
-  const std::string text = EncodeBookForm(grid, engine_.DigitSet());
-  const std::vector<std::string_view> stored = book.SectionValues(section);
-  if (std::ranges::find(stored, std::string_view(text)) != stored.end()) {
-    if (tell) toolkit_.ShowMessage("This puzzle is already in the book");
-    return StoreOutcome::kAlreadyInBook;
-  }
-  // Keys can be missing from a hand-edited section (1 and 3 only, say);
-  // numbering by count alone would then land on a stored puzzle, so the
-  // count plus one is taken only when free, else the next free number.
-  const std::string key = std::to_string(book.FirstFreeKey(section, count + 1));
-  if (profile_.WriteProfileValue(lock, book, section, key, text, &told) == 0) {
-    file_problem_ = true;
-    return StoreOutcome::kNotWritten;  // the store has told the user why
-  }
-  if (tell) {
+  const StoreOutcome outcome =
+      File({{EncodeBookForm(grid, engine_.DigitSet()), level}}, told).front();
+  if (!tell) return outcome;
+  if (outcome == StoreOutcome::kAlreadyInBook) {
+    toolkit_.ShowMessage("This puzzle is already in the book");
+  } else if (outcome == StoreOutcome::kSaved) {
     std::string message = "Puzzle saved as " + names_[level];
     if (names_[level].empty()) message += "\r\n" + std::string(kLevelSixNote);
     toolkit_.ShowMessage(message);
   }
-  return StoreOutcome::kSaved;
+  return outcome;
+}
+
+std::vector<StoreOutcome> PuzzleBook::File(const std::vector<PuzzleToFile>& puzzles,
+                                           ReportedProblems& told) {
+  std::vector<StoreOutcome> outcomes(puzzles.size(), StoreOutcome::kNotWritten);
+  // Another window may file a puzzle between our count and our write; the
+  // lock (taken after the slow grading, so nobody waits on it) makes the
+  // counts, the duplicate tests and the write one step on one fresh read.
+  const ProfileLock lock(profile_path_);
+  const ProfileSnapshot book = profile_.ReadProfile(profile_path_, &told);
+  if (!book.Writable()) {
+    file_problem_ = true;
+    return outcomes;  // the store has told the user why
+  }
+  std::vector<ProfileEntry> entries;
+  std::vector<std::size_t> filed;
+  // The keys given so far in each section: a later puzzle of the same
+  // section takes the next free number after the last one given.
+  std::vector<std::pair<std::string, int>> last_keys;
+  for (std::size_t i = 0; i < puzzles.size(); ++i) {
+    const PuzzleToFile& puzzle = puzzles[i];
+    const std::string section = BookSection(puzzle.level);
+    const std::vector<std::string_view> stored = book.SectionValues(section);
+    const bool earlier_in_batch = std::ranges::any_of(entries, [&](const ProfileEntry& entry) {
+      return entry.section == section && entry.value == puzzle.book_form;
+    });
+    if (earlier_in_batch ||
+        std::ranges::find(stored, std::string_view(puzzle.book_form)) != stored.end()) {
+      outcomes[i] = StoreOutcome::kAlreadyInBook;
+      continue;
+    }
+    auto last = std::ranges::find(last_keys, section, &std::pair<std::string, int>::first);
+    // Keys can be missing from a hand-edited section (1 and 3 only, say);
+    // numbering by count alone would then land on a stored puzzle, so the
+    // count plus one is taken only when free, else the next free number.
+    const int first =
+        last == last_keys.end() ? book.CountSectionKeys(section) + 1 : last->second + 1;
+    const int key = book.FirstFreeKey(section, first);
+    if (last == last_keys.end()) {
+      last_keys.emplace_back(section, key);
+    } else {
+      last->second = key;
+    }
+    entries.push_back({section, std::to_string(key), puzzle.book_form});
+    filed.push_back(i);
+  }
+  if (entries.empty()) return outcomes;
+  if (profile_.WriteProfileValues(lock, book, entries, &told) == 0) {
+    file_problem_ = true;
+    for (StoreOutcome& outcome : outcomes) outcome = StoreOutcome::kNotWritten;
+    return outcomes;  // the store has told the user why
+  }
+  for (const std::size_t i : filed) outcomes[i] = StoreOutcome::kSaved;
+  return outcomes;
 }
 
 bool PuzzleBook::IsProperPuzzle(std::string_view book_form) const {

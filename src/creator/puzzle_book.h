@@ -1,8 +1,10 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "creator/generator.h"
 #include "creator/grader.h"
@@ -31,6 +33,12 @@ enum class StoreOutcome {
   kNotWritten,  // the profile store could not write; it has told the user
 };
 
+// A puzzle ready to be filed: what PrepareForFiling made of a grid.
+struct PuzzleToFile {
+  std::string book_form;
+  int level = 0;  // the level it graded at, whose section it goes to
+};
+
 // The store of ready puzzles, one section per grid size and level in the
 // profile file.
 class PuzzleBook {
@@ -52,6 +60,20 @@ class PuzzleBook {
   // section's count plus one, or the next number after it that no stored
   // line uses: a stored line is never replaced.
   StoreOutcome StoreInBook(std::string_view grid, BookMessages messages = BookMessages::kShow);
+  // The first half of StoreInBook, which needs no lock and may run on any
+  // thread with a book of its own: checks that `grid` (a GridString of the
+  // engine's size) has exactly one solution and grades it as a filing
+  // does. std::nullopt when it has none or several, or that could not be
+  // settled (nothing is said).
+  std::optional<PuzzleToFile> PrepareForFiling(std::string_view grid);
+  // The second half for many puzzles at once: one hold of the book's lock,
+  // one read and one rewrite of the file. Each puzzle is filed under the
+  // section of its level with the next free key, unless that section (or
+  // an earlier puzzle of the list) holds it already. The result holds one
+  // outcome per puzzle: kSaved, kAlreadyInBook, or kNotWritten for all of
+  // them when the book could not be read or written (the user has been
+  // told why, see FileProblem).
+  std::vector<StoreOutcome> FileBatch(const std::vector<PuzzleToFile>& puzzles);
   // True when the book-form `text` equals a value stored in the section of
   // `level`.
   bool IsInBook(std::string_view text, int level);
@@ -72,6 +94,8 @@ class PuzzleBook {
   // StoreInBook within an operation that may have told the user about the
   // book's file already.
   StoreOutcome Store(std::string_view grid, BookMessages messages, ReportedProblems& told);
+  // FileBatch within such an operation.
+  std::vector<StoreOutcome> File(const std::vector<PuzzleToFile>& puzzles, ReportedProblems& told);
 
   ProfileStore& profile_;
   std::string profile_path_;

@@ -14,6 +14,12 @@ class RandomSource {
   explicit RandomSource(std::uint64_t seed) : engine_(seed) {}
   // A seed taken from the clock.
   static std::uint64_t ClockSeed();
+  // The seed of item `index` of a run seeded with `run_seed`: each item of
+  // a batch (a puzzle to make, a grid to grade) draws from a stream of its
+  // own, so that its draws do not depend on which items came before it or
+  // on how the run was split among threads or machines. Different indexes
+  // of one run give unrelated streams.
+  static std::uint64_t StreamSeed(std::uint64_t run_seed, std::uint64_t index);
   void Seed(std::uint64_t seed) { engine_.seed(seed); }
   // A uniform number in [0, 1), never 1.
   double Draw() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }

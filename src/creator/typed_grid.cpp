@@ -12,6 +12,9 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
+// A grid word ends at white space, or at a comma: a grid file's line is
+// its grid, and after a comma the window's record of its givens.
+constexpr std::string_view kWordEnd = " \t\r\n\v\f,";
 constexpr std::string_view kDigits = "123456789ABCDEFG";
 
 // One character of UTF-8 text: its bytes, and its code point when the
@@ -121,7 +124,7 @@ ParsedGrid ParseTypedGrid(std::string_view text) {
     return parsed;
   }
   text = text.substr(first);
-  text = text.substr(0, text.find_first_of(kWhiteSpace));
+  text = text.substr(0, text.find_first_of(kWordEnd));
   parsed.typed = std::string(text);
 
   const std::vector<Character> characters = Characters(text);

@@ -24,8 +24,8 @@ struct ParsedGrid {
 
 // Reads one grid from `text` (an argument, or a line of a file):
 //  - a UTF-8 byte order mark before it is skipped;
-//  - the grid is the first word (the text up to white space); what follows
-//    (a rating, a comment) is ignored;
+//  - the grid is the first word (the text up to white space or a comma);
+//    what follows (a rating, a comment, a grid file's givens) is ignored;
 //  - it has 81 characters (9x9) or 256 (16x16), counted as characters, not
 //    bytes; each is a digit of that size's DigitSet, with a to g read as
 //    A to G in a 16x16 grid, or "0" or "." for an empty cell;

@@ -86,6 +86,9 @@ class Engine {
   int HintColumn() const { return log_.Hint().column; }
   const std::string& HintDigit() const { return log_.Hint().digit; }
   const std::string& HintText() const { return log_.Hint().text; }
+  // The hint's index in Steps(); -1 when none was captured. Steps after it
+  // carry out what the hint's step began.
+  int HintStep() const { return log_.Hint().step; }
 
  private:
   Board board_;

@@ -73,6 +73,11 @@ GridFileResult ReadGridFile(const std::string& path, int grid_size) {
                         *content);
     }
     result.cells = std::string(field);
+    const std::string_view line =
+        std::string_view(*content).substr(0, content->find_first_of("\r\n"));
+    if (field.size() < line.size() && line[field.size()] == ',') {
+      result.givens_field = std::string(KvnFirstField(line.substr(field.size() + 1)));
+    }
   } else {
     std::string error;
     std::optional<std::string> cells = ParseRowPerLine(*content, grid_size, &error);

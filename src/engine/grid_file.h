@@ -26,6 +26,10 @@ struct GridFileResult {
   // an empty cell; characters outside DigitSet kept, for the cells'
   // own handling to drop, as they drop what is typed).
   std::string cells;
+  // When ok and the file is a ".kvn" line: its second field (after the
+  // first comma, up to the next comma or the line end), where the window
+  // records which cells are givens; "" when the line has none.
+  std::string givens_field;
   // When not ok: the message to show.
   std::string message;
   // When not ok because of the shape: what the shape was, for a log or a

@@ -3,6 +3,7 @@
 #include "game/game.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "creator/grid_check.h"
@@ -12,6 +13,11 @@ namespace {
 
 const CellState kNoCell{};
 
+// The best times live beside the puzzle book, in the program's data folder.
+std::string BestTimesPath(const std::string& book_path) {
+  return (std::filesystem::path(book_path).parent_path() / "best-times.txt").string();
+}
+
 }  // namespace
 
 Game::Game(CoreServices& services, Toolkit& toolkit, MillisecondClock now_ms)
@@ -19,8 +25,11 @@ Game::Game(CoreServices& services, Toolkit& toolkit, MillisecondClock now_ms)
       toolkit_(toolkit),
       analyst_(toolkit),
       shape_(services.BoxSize()),
-      clock_(std::move(now_ms)) {
+      clock_(std::move(now_ms)),
+      best_times_(BestTimesPath(services.book.ProfilePath())) {
   Resize(shape_.BoxSize());
+  // Nothing to play yet: the clock waits for a puzzle.
+  clock_.Restart(0, true);
 }
 
 void Game::AddListener(GameListener* listener) {
@@ -50,7 +59,8 @@ void Game::Resize(int box_size) {
   caption_ = LevelCaption{};
   dealt_level_.reset();
   score_.reset();
-  history_.Clear();
+  progress_ = GameProgress::kOpen;
+  file_path_.clear();
 }
 
 const CellState& Game::Cell(int cell) const {
@@ -62,6 +72,25 @@ std::string Game::Grid() const {
   grid.reserve(static_cast<std::size_t>(shape_.CellCount()));
   for (int cell = 1; cell <= shape_.CellCount(); ++cell) grid += Cell(cell).digit;
   return grid;
+}
+
+bool Game::IsGiven(int cell) const {
+  return shape_.Contains(cell) && givens_[static_cast<std::size_t>(cell - 1)] != '0';
+}
+
+void Game::SetFilePath(std::string path) {
+  if (path == file_path_) return;
+  file_path_ = std::move(path);
+  Notify(GameChange::kCaption);
+}
+
+std::string Game::GridFileLine() const {
+  std::string line = Grid();
+  // Only a grid with givens needs the second field: without it the file is
+  // the designed one-line grid, and every reader of the first field reads
+  // it either way.
+  if (givens_.find_first_not_of('0') != std::string::npos) line += "," + givens_;
+  return line;
 }
 
 bool Game::IsWrong(int cell) const {
@@ -114,7 +143,7 @@ void Game::HandleChange(int cell, char ch) {
 }
 
 void Game::EnterCharacter(int cell, char ch) {
-  if (!shape_.Contains(cell)) return;
+  if (!shape_.Contains(cell) || Paused() || IsGiven(cell)) return;
   const CellState before = Cell(cell);
   // A cell holds one character: '\0' would read as "empty" here, and a
   // typed NUL is no digit.
@@ -123,7 +152,7 @@ void Game::EnterCharacter(int cell, char ch) {
 }
 
 void Game::EmptyCell(int cell) {
-  if (!shape_.Contains(cell)) return;
+  if (!shape_.Contains(cell) || Paused() || IsGiven(cell)) return;
   const CellState before = Cell(cell);
   HandleChange(cell, '\0');
   RecordCellMove(cell, before);
@@ -155,6 +184,7 @@ void Game::RecordCellMove(int cell, const CellState& before) {
   history_.Record(std::move(step));
   ClearWrong();
   Notify(GameChange::kCells | GameChange::kFocus | GameChange::kHistory);
+  UpdateProgress();
 }
 
 void Game::RecordGridStep(const std::vector<CellState>& before) {
@@ -186,7 +216,7 @@ void Game::ToggleMark(int cell, int digit) {
   if (!Cell(cell).Empty()) return;
   const CellState before = Cell(cell);
   At(cell).marks ^= MarkBit(digit);
-  history_.Record(GameStep{{CellChange{cell, before, Cell(cell)}}, cell});
+  history_.Record(GameStep{{CellChange{cell, before, Cell(cell)}}, cell, std::nullopt});
   ClearWrong();
   Notify(GameChange::kCells | GameChange::kHistory);
 }
@@ -209,23 +239,33 @@ void Game::FillCandidates() {
   Notify(GameChange::kCells | GameChange::kHistory);
 }
 
-void Game::ApplyStep(const GameStep& step, bool forward) {
+void Game::ApplyStep(GameStep& step, bool forward) {
+  if (step.swap) {
+    // The game being left keeps the time spent on it, so that going back
+    // to it later gives it back as it was left.
+    GameState& leaving = forward ? step.swap->before : step.swap->after;
+    leaving.elapsed_ms = clock_.ElapsedMs();
+    SetState(forward ? step.swap->after : step.swap->before);
+  }
   for (const CellChange& change : step.changes) {
     if (shape_.Contains(change.cell)) At(change.cell) = forward ? change.after : change.before;
   }
   if (shape_.Contains(step.focus_cell)) focus_cell_ = step.focus_cell;
   ClearWrong();
-  Notify(GameChange::kCells | GameChange::kFocus | GameChange::kHistory);
+  hint_cell_ = 0;
+  Notify(step.swap ? GameChanges::All()
+                   : GameChange::kCells | GameChange::kFocus | GameChange::kHistory);
+  if (!step.swap) UpdateProgress();
 }
 
 void Game::Undo() {
   if (Paused()) return;
-  if (const GameStep* step = history_.Undo()) ApplyStep(*step, false);
+  if (GameStep* step = history_.Undo()) ApplyStep(*step, false);
 }
 
 void Game::Redo() {
   if (Paused()) return;
-  if (const GameStep* step = history_.Redo()) ApplyStep(*step, true);
+  if (GameStep* step = history_.Redo()) ApplyStep(*step, true);
 }
 
 void Game::SetPaused(bool paused) {
@@ -240,13 +280,34 @@ void Game::SetPaused(bool paused) {
 
 void Game::ClearWrong() { std::fill(wrong_.begin(), wrong_.end(), false); }
 
+GameState Game::State() const {
+  GameState state;
+  state.box_size = shape_.BoxSize();
+  state.givens = givens_;
+  state.cells.assign(cells_.begin() + 1, cells_.end());
+  state.caption = caption_;
+  state.elapsed_ms = clock_.ElapsedMs();
+  state.progress = progress_;
+  state.file_path = file_path_;
+  return state;
+}
+
+void Game::SetState(const GameState& state) {
+  if (state.box_size != shape_.BoxSize()) services_.SetBoxSize(state.box_size);
+  Resize(state.box_size);
+  givens_ = state.givens;
+  std::copy(state.cells.begin(), state.cells.end(), cells_.begin() + 1);
+  caption_ = state.caption;
+  if (caption_.source == LevelSource::kDealt) dealt_level_ = caption_.level;
+  progress_ = state.progress;
+  file_path_ = state.file_path;
+  clock_.Restart(state.elapsed_ms, progress_ != GameProgress::kPlaying);
+  ScoreGrid(caption_.source == LevelSource::kTested ? Grid() : givens_);
+}
+
 SavedGame Game::Snapshot() const {
   SavedGame saved;
-  saved.box_size = shape_.BoxSize();
-  saved.givens = givens_;
-  saved.cells.assign(cells_.begin() + 1, cells_.end());
-  saved.caption = caption_;
-  saved.elapsed_ms = clock_.ElapsedMs();
+  static_cast<GameState&>(saved) = State();
   saved.steps = history_.Steps();
   saved.history_position = history_.Position();
   return saved;
@@ -264,8 +325,11 @@ bool Game::Restore(const SavedGame& saved) {
     if ((cell.marks >> shape.GridSize()) != 0) return false;
     grid += cell.digit;
   }
-  for (char given : saved.givens) {
-    if (given != '0' && shape.DigitNumber(given) == 0) return false;
+  for (std::size_t at = 0; at < count; ++at) {
+    const char given = saved.givens[at];
+    if (given == '0') continue;
+    // A given is locked: a cell showing anything else cannot come back.
+    if (shape.DigitNumber(given) == 0 || grid[at] != given) return false;
   }
   // What the change handling would have refused cannot come back either.
   if (!HasNoConflicts(grid, saved.box_size)) return false;
@@ -273,19 +337,24 @@ bool Game::Restore(const SavedGame& saved) {
     for (const CellChange& change : step.changes) {
       if (!shape.Contains(change.cell)) return false;
     }
+    if (step.swap) {
+      for (const GameState* state : {&step.swap->before, &step.swap->after}) {
+        const GridShape other(state->box_size);
+        const auto cells = static_cast<std::size_t>(other.CellCount());
+        if ((state->box_size != 3 && state->box_size != 4) || state->cells.size() != cells ||
+            state->givens.size() != cells) {
+          return false;
+        }
+      }
+    }
   }
 
-  if (saved.box_size != shape_.BoxSize()) services_.SetBoxSize(saved.box_size);
-  Resize(saved.box_size);
-  givens_ = saved.givens;
-  std::copy(saved.cells.begin(), saved.cells.end(), cells_.begin() + 1);
-  caption_ = saved.caption;
-  if (caption_.source == LevelSource::kDealt) dealt_level_ = caption_.level;
+  SetState(saved);
   history_.Restore(saved.steps, saved.history_position);
-  clock_.Restart(saved.elapsed_ms);
-  ScoreGrid(givens_);
   Notify(GameChanges::All());
   return true;
 }
+
+bool Game::Over() const { return IsOver(State()); }
 
 }  // namespace korvani

@@ -2,15 +2,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/best_times.h"
 #include "game/cell_state.h"
 #include "game/core_services.h"
 #include "game/game_clock.h"
 #include "game/game_listener.h"
+#include "game/game_state.h"
 #include "game/grid_shape.h"
 #include "game/level_caption.h"
 #include "game/puzzle_analyst.h"
@@ -28,6 +31,13 @@ namespace korvani {
 // toolkit. Solving and hinting use an engine of the game's own; grading,
 // generating and the book use the services' engine: neither holds the
 // game's state, so nothing has to be put back afterwards.
+//
+// The givens of a puzzle are locked: the player's input never changes
+// them. New, Clear, Load, a paste, another grid size and "Play this grid"
+// replace the whole game as one step of the history, so each can be
+// undone. The clock runs only while a puzzle is being played: from the
+// moment one is on the grid until the player fills it in rightly (then the
+// time is offered to the best times) or has Solve fill it in.
 //
 // Cells are numbered 1..CellCount() as in GridShape. Functions taking a
 // cell ignore one out of range.
@@ -51,15 +61,27 @@ class Game {
   const CellState& Cell(int cell) const;
   // What the cells show as a GridString ("0" where empty).
   std::string Grid() const;
-  // The givens of the puzzle dealt by the last New (or put back by
-  // Reset) as a GridString; all "0" when there is no puzzle.
+  // The givens of the puzzle (dealt by New, made by "Play this grid", or
+  // read from a file that records them) as a GridString; all "0" when the
+  // grid is free.
   const std::string& Givens() const { return givens_; }
+  // True for a cell that holds a given: the player cannot change it.
+  bool IsGiven(int cell) const;
+  GameProgress Progress() const { return progress_; }
+  // The grid file the game was last loaded from or saved to; "" for none.
+  const std::string& FilePath() const { return file_path_; }
+  // After a Save As to `path`: the game is now that file's.
+  void SetFilePath(std::string path);
+  // The line a grid file holds for this game, without its line end: the
+  // GridString, and after a comma the givens' GridString when the grid has
+  // givens.
+  std::string GridFileLine() const;
   // The cell typing goes to, 1..CellCount().
   int FocusCell() const { return focus_cell_; }
   // The cell a hint is offered for while it is offered; 0 otherwise.
   int HintCell() const { return hint_cell_; }
-  // True for a digit of the player's that the last Check found wrong,
-  // until the next move.
+  // True for a digit that the last Check, Solve or Hint found wrong, or
+  // that a full grid shows wrongly, until the next move.
   bool IsWrong(int cell) const;
   const LevelCaption& Caption() const { return caption_; }
   // The caption as the level label shows it.
@@ -74,6 +96,8 @@ class Game {
   const GameClock& Clock() const { return clock_; }
   bool Paused() const { return clock_.Paused(); }
   const LevelNames& Names() const { return services_.level_names; }
+  // The best times, kept beside the puzzle book.
+  const BestTimes& Records() const { return best_times_; }
 
   // When on (the default), placing a digit takes its pencil mark off every
   // cell of the same row, column and box, in the same undo step.
@@ -101,7 +125,8 @@ class Game {
 
   // --- Player's aids --------------------------------------------------------
   // Toggles the mark of digit number `digit` (1..GridSize) in an empty
-  // cell; one undo step. Nothing while paused or on a filled cell.
+  // cell; one undo step. Nothing while paused or on a filled cell (a
+  // given included).
   void ToggleMark(int cell, int digit);
   // Marks in every empty cell exactly the digits AllowedDigits allows; one
   // undo step. Nothing while paused.
@@ -114,45 +139,64 @@ class Game {
   void SetPaused(bool paused);
 
   // --- Commands on the whole grid (game_commands.cpp) ----------------------
-  // Another grid size (3 or 4): an empty grid, caption "Level : ", a fresh
-  // history. The same size again changes nothing.
+  // Another grid size (3 or 4): an empty grid, caption "Level : ", the
+  // clock at zero and held; one undo step. The same size again changes
+  // nothing.
   void SetBoxSize(int box_size);
   // A puzzle of `level` (0..4) from the book, shuffled, as givens in
   // orange, the other cells empty and black, the focus on cell 1 and the
-  // caption "Current Skill Level: " and the level's name. When the book has
-  // nothing, the grid stays empty with caption "Level : ". A fresh history
-  // and clock either way.
+  // caption "Current Skill Level: " and the level's name; the clock starts
+  // from zero. When the book has nothing, the grid stays empty with
+  // caption "Level : ". One undo step either way.
   void NewPuzzle(int level);
   // Back to the givens: everything typed and every mark goes, the caption
   // stays, the focus goes to cell 1. One undo step. Without givens every
   // cell ends empty and black.
   void Reset();
-  // Every cell empty and orange, no givens, caption "Level : "; a fresh
-  // history and clock.
+  // Every cell empty and orange, no givens, caption "Level : ", the clock
+  // at zero and held; one undo step.
   void Clear();
   // Clears the grid, then reads the grid file `path` (a ".kvn" line, rows
   // per line, or the pasted forms when the name has no ".kvn") into the
-  // cells as the player's digits, not givens. A file that cannot be read
-  // gets a message naming it and leaves the grid empty. Empty path: nothing.
+  // cells as the player's digits, not givens. A ".kvn" line whose second
+  // field records the givens (see GridFileLine) puts those back as locked
+  // givens in orange and the rest as the player's digits in black. A file
+  // that cannot be read gets a message naming it and leaves the grid
+  // empty. Either way one undo step, which gives back the game before.
+  // Empty path: nothing.
   void LoadGridFile(const std::string& path);
   // Takes a grid in any common text form (a paste): the grid of the other
-  // size switches the game over; then it is entered as Load enters a file.
-  // False, after the not-a-grid message and with the game unchanged, when
-  // the text is no grid.
+  // size switches the game over. A puzzle with exactly one solution is
+  // then played as "Play this grid" plays it, its digits locked givens;
+  // any other grid is entered as Load enters a file without givens. One
+  // undo step either way. False, after the not-a-grid message and with the
+  // game unchanged, when the text is no grid.
   bool EnterGridText(std::string_view text);
+  // "Play this grid": a grid the player typed in or loaded becomes a
+  // puzzle. It must have exactly one solution (else a message says why
+  // not); then its digits become locked givens, it is graded for its
+  // level and the clock starts from zero. One undo step.
+  void PlayThisGrid();
   // Grades the grid on screen (with its wait window and message) and
   // shows its level and score.
   void TestLevel();
   // Fills every empty cell with the solution in blue, as one undo step,
-  // or says why it cannot. The outcome carries the step log to show.
-  SolveOutcome Solve();
-  // Offers the next logical step: names it (with its reasoning), asks
-  // "Put number in place ?" while the cell is marked as the hint cell, and
-  // enters the digit on Yes.
+  // or says why it cannot; the clock stops and the game no longer counts.
+  // When digits of the player's do not fit the solution of the givens, it
+  // says how many, marks them and offers to solve from the givens and the
+  // right digits instead (the wrong ones then give way to the solution).
+  // The outcome carries the step log to show; nullopt when nothing was
+  // tried (paused, or the player declined the offer).
+  std::optional<SolveOutcome> Solve();
+  // Offers the next logical step: names it and its cell (with its
+  // reasoning), asks "Put number in place ?" while the cell is marked as
+  // the hint cell, and enters the digit on Yes. Wrong digits of the
+  // player's are told and marked first, as for Solve, with the offer of a
+  // hint from the givens and the right digits. Nothing while paused.
   void Hint();
   // Compares the player's digits with the solution of the puzzle (the
   // givens, or the grid itself when there are none), marks the wrong ones
-  // and says how many there are.
+  // and says how many there are. Nothing while paused.
   void Check();
   // Grades the grid on screen and files it in the puzzle book.
   void SaveToBook();
@@ -163,6 +207,9 @@ class Game {
   // unchanged, when `saved` does not fit together (sizes, digits, clashes,
   // a history reaching outside the grid).
   bool Restore(const SavedGame& saved);
+  // True when the game is over (finished, or filled in by Solve): a kept
+  // game that is over is not offered again.
+  bool Over() const;
 
  private:
   CellState& At(int cell) { return cells_[static_cast<std::size_t>(cell)]; }
@@ -176,7 +223,27 @@ class Game {
   void RecordCellMove(int cell, const CellState& before);
   // Records every difference from `before` (all cells) as one step.
   void RecordGridStep(const std::vector<CellState>& before);
-  void ApplyStep(const GameStep& step, bool forward);
+  void ApplyStep(GameStep& step, bool forward);
+  // Everything but the history, and putting it back (the clock from the
+  // state's time, held unless a puzzle is in play).
+  GameState State() const;
+  void SetState(const GameState& state);
+  // Runs `replace`, which puts another game in place, and records the
+  // game before and after as one step; tells every view.
+  void ReplaceGame(const std::function<void()>& replace);
+  // After a move that may fill the last cell or empty a full one: the
+  // finish, or the verdict on a full grid that is not right.
+  void UpdateProgress();
+  void Finish();
+  // The solution of the givens, searched once per puzzle; "" when the
+  // grid has no givens or they have no single solution.
+  const std::string& SolutionOfGivens();
+  // The player's digits that do not fit SolutionOfGivens(), marked as
+  // wrong; empty when all fit or there is nothing to compare with.
+  std::vector<int> MarkPlayersWrongDigits();
+  // Tells how many digits `wrong` holds and asks `question`; true on Yes.
+  bool AskAboutWrongDigits(std::size_t wrong, const std::string& question);
+  void ShowHint(const HintOutcome& hint);
   void ClearWrong();
   // Every cell empty and orange, no givens; the caption too when asked.
   void ClearGrid(bool reset_caption);
@@ -184,10 +251,14 @@ class Game {
   // Writes `grid` into the cells through the change handling, as typing
   // would; as givens, every non-"0" character also becomes a given.
   void WriteGrid(std::string_view grid, WriteAs as);
-  // No marks, no history, the clock from zero and running, the score of the
-  // givens: a new game begins.
+  // No marks, the clock from zero, the score of the givens, no file: a
+  // new game begins, in play when the grid holds a puzzle.
   void StartFresh();
+  // The digits on the grid become locked givens of a puzzle of `level`
+  // whose one solution is `solution`; a new game begins (StartFresh).
+  void LockAsPuzzle(const std::string& solution, int level);
   void ScoreGrid(const std::string& grid);
+  // An empty grid of `box_size`; the history is left alone.
   void Resize(int box_size);
 
   CoreServices& services_;
@@ -202,8 +273,13 @@ class Game {
   LevelCaption caption_;
   std::optional<int> dealt_level_;
   std::optional<std::int64_t> score_;
+  GameProgress progress_ = GameProgress::kOpen;
+  std::string file_path_;
+  std::string solution_;  // of givens_, when solution_of_ == givens_
+  std::string solution_of_;
   UndoHistory history_;
   GameClock clock_;
+  BestTimes best_times_;
   bool remove_marks_on_placing_ = true;
   std::vector<GameListener*> listeners_;
 };

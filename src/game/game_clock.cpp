@@ -22,26 +22,29 @@ GameClock::GameClock(MillisecondClock now_ms)
   Restart();
 }
 
-void GameClock::Restart(std::int64_t elapsed_ms, bool paused) {
+void GameClock::Restart(std::int64_t elapsed_ms, bool held) {
   banked_ms_ = std::max<std::int64_t>(elapsed_ms, 0);
   run_start_ms_ = now_ms_();
-  paused_ = paused;
-}
-
-void GameClock::Pause() {
-  if (paused_) return;
-  banked_ms_ = ElapsedMs();
-  paused_ = true;
-}
-
-void GameClock::Resume() {
-  if (!paused_) return;
-  run_start_ms_ = now_ms_();
   paused_ = false;
+  held_ = held;
 }
+
+void GameClock::Change(bool paused, bool held) {
+  const bool was_counting = Counting();
+  if (was_counting) banked_ms_ = ElapsedMs();
+  paused_ = paused;
+  held_ = held;
+  if (!was_counting && Counting()) run_start_ms_ = now_ms_();
+}
+
+void GameClock::Pause() { Change(true, held_); }
+
+void GameClock::Resume() { Change(false, held_); }
+
+void GameClock::SetHeld(bool held) { Change(paused_, held); }
 
 std::int64_t GameClock::ElapsedMs() const {
-  if (paused_) return banked_ms_;
+  if (!Counting()) return banked_ms_;
   // A clock that steps back (a test clock, a suspended machine) must not
   // take time away from the player.
   return banked_ms_ + std::max<std::int64_t>(now_ms_() - run_start_ms_, 0);

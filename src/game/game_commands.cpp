@@ -1,6 +1,6 @@
 // Korvani Sudoku. Licensed under the MIT licence.
-// The commands on the whole grid: New, Reset, Clear, Load, paste, Test
-// level, Solve, Hint, Check and Save to book.
+// The commands on the whole grid: New, Reset, Clear, Load, paste, the grid
+// size, "Play this grid", Test level and Save to book.
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -29,6 +29,17 @@ GridFileResult WithPastedForms(const std::string& path, GridFileResult read, int
   return pasted;
 }
 
+// The givens a grid file records in its second field: a GridString of the
+// grid's size whose every given the first field shows. Anything else is
+// no record of givens, and the file loads as designed, without them.
+std::string GivensOfField(const std::string& cells, const std::string& field) {
+  if (field.size() != cells.size()) return std::string(cells.size(), '0');
+  for (std::size_t at = 0; at < field.size(); ++at) {
+    if (field[at] != '0' && field[at] != cells[at]) return std::string(cells.size(), '0');
+  }
+  return field;
+}
+
 }  // namespace
 
 void Game::ClearGrid(bool reset_caption) {
@@ -54,10 +65,11 @@ void Game::WriteGrid(std::string_view grid, WriteAs as) {
 
 void Game::StartFresh() {
   for (int cell = 1; cell <= shape_.CellCount(); ++cell) At(cell).marks = 0;
-  history_.Clear();
   ClearWrong();
   hint_cell_ = 0;
-  clock_.Restart();
+  file_path_.clear();
+  progress_ = GridHasPuzzle(Grid()) ? GameProgress::kPlaying : GameProgress::kOpen;
+  clock_.Restart(0, progress_ != GameProgress::kPlaying);
   ScoreGrid(givens_);
 }
 
@@ -69,26 +81,41 @@ void Game::ScoreGrid(const std::string& grid) {
   }
 }
 
-void Game::SetBoxSize(int box_size) {
-  if (box_size == shape_.BoxSize() || (box_size != 3 && box_size != 4)) return;
-  services_.SetBoxSize(box_size);
-  Resize(box_size);
-  StartFresh();
+void Game::ReplaceGame(const std::function<void()>& replace) {
+  GameStep step;
+  step.focus_cell = focus_cell_;
+  GameState before = State();
+  replace();
+  GameState after = State();
+  if (!(after == before)) {
+    step.swap = GameSwap{std::move(before), std::move(after)};
+    history_.Record(std::move(step));
+  }
   Notify(GameChanges::All());
 }
 
+void Game::SetBoxSize(int box_size) {
+  if (box_size == shape_.BoxSize() || (box_size != 3 && box_size != 4)) return;
+  ReplaceGame([this, box_size] {
+    services_.SetBoxSize(box_size);
+    Resize(box_size);
+    StartFresh();
+  });
+}
+
 void Game::NewPuzzle(int level) {
-  ClearGrid(true);
-  std::string puzzle = services_.book.GetBookPuzzle(level);
-  if (!puzzle.empty()) {
-    puzzle = ShufflePuzzle(puzzle, shape_.BoxSize(), services_.random);
-    WriteGrid(puzzle, WriteAs::kGivens);
-    focus_cell_ = 1;
-    caption_ = LevelCaption{LevelSource::kDealt, level};
-    dealt_level_ = level;
-  }
-  StartFresh();
-  Notify(GameChanges::All());
+  ReplaceGame([this, level] {
+    ClearGrid(true);
+    std::string puzzle = services_.book.GetBookPuzzle(level);
+    if (!puzzle.empty()) {
+      puzzle = ShufflePuzzle(puzzle, shape_.BoxSize(), services_.random);
+      WriteGrid(puzzle, WriteAs::kGivens);
+      focus_cell_ = 1;
+      caption_ = LevelCaption{LevelSource::kDealt, level};
+      dealt_level_ = level;
+    }
+    StartFresh();
+  });
 }
 
 void Game::Reset() {
@@ -102,37 +129,57 @@ void Game::Reset() {
   // The player may want back what Reset took away: one step to undo.
   RecordGridStep(before);
   Notify(GameChange::kCells | GameChange::kFocus | GameChange::kHistory);
+  UpdateProgress();
 }
 
 void Game::Clear() {
-  ClearGrid(true);
-  StartFresh();
-  Notify(GameChanges::All());
+  ReplaceGame([this] {
+    ClearGrid(true);
+    StartFresh();
+  });
 }
 
 void Game::LoadGridFile(const std::string& path) {
   if (path.empty()) return;
-  // Whatever the file holds, the game before it is over: the grid is
-  // cleared first, so a file that cannot be read leaves it empty.
-  ClearGrid(true);
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) {
-    // Said plainly: "could not be opened: No such file or directory" reads
-    // like a fault when the file was only moved or renamed.
-    StartFresh();
-    Notify(GameChanges::All());
-    toolkit_.ShowMessage("The file " + path + " does not exist.");
-    return;
-  }
-  const GridFileResult read =
-      WithPastedForms(path, ReadGridFile(path, shape_.GridSize()), shape_.GridSize());
-  if (read.ok) {
+  std::string refusal;
+  ReplaceGame([&] {
+    // Whatever the file holds, the grid is cleared first, so a file that
+    // cannot be read leaves it empty; the game before stays one Undo away.
+    ClearGrid(true);
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+      // Said plainly: "could not be opened: No such file or directory"
+      // reads like a fault when the file was only moved or renamed.
+      refusal = "The file " + path + " does not exist.";
+      StartFresh();
+      return;
+    }
+    const GridFileResult read =
+        WithPastedForms(path, ReadGridFile(path, shape_.GridSize()), shape_.GridSize());
+    if (!read.ok) {
+      refusal = read.message;
+      StartFresh();
+      return;
+    }
+    const std::string givens = GivensOfField(read.cells, read.givens_field);
     WriteGrid(read.cells, WriteAs::kPlayerDigits);
+    for (int cell = 1; cell <= shape_.CellCount(); ++cell) {
+      const char given = givens[static_cast<std::size_t>(cell - 1)];
+      CellState& state = At(cell);
+      if (given != '0' && state.digit == given) {
+        givens_[static_cast<std::size_t>(cell - 1)] = given;
+      } else if (!givens.empty() && givens.find_first_not_of('0') != std::string::npos &&
+                 !state.Empty()) {
+        // Beside recorded givens, the player's own digits show as typed
+        // ones, not as givens.
+        state.ink = Ink::kPlain;
+      }
+    }
     focus_cell_ = 1;
-  }
-  StartFresh();
-  Notify(GameChanges::All());
-  if (!read.ok) toolkit_.ShowMessage(read.message);
+    StartFresh();
+    file_path_ = path;
+  });
+  if (!refusal.empty()) toolkit_.ShowMessage(refusal);
 }
 
 bool Game::EnterGridText(std::string_view text) {
@@ -149,13 +196,78 @@ bool Game::EnterGridText(std::string_view text) {
     toolkit_.ShowMessage(kNotAGridFileMessage);
     return false;
   }
-  SetBoxSize(box_size);
-  ClearGrid(true);
-  WriteGrid(*grid, WriteAs::kPlayerDigits);
-  focus_cell_ = 1;
-  StartFresh();
-  Notify(GameChanges::All());
+  // A pasted puzzle, one with exactly one solution, is played with its
+  // digits as givens. Any other grid comes in free, as Load brings in a
+  // file, for the player to mend and then play.
+  std::optional<CheckOutcome> check;
+  if (GridHasPuzzle(*grid)) check = analyst_.Check(*grid, box_size);
+  ReplaceGame([&] {
+    if (box_size != shape_.BoxSize()) {
+      services_.SetBoxSize(box_size);
+      Resize(box_size);
+    }
+    ClearGrid(true);
+    WriteGrid(*grid, WriteAs::kPlayerDigits);
+    focus_cell_ = 1;
+    StartFresh();
+    if (check && check->result == CheckResult::kUnique) {
+      LockAsPuzzle(check->solution, services_.grader.GradePuzzle(Grid(), kGradeSilent));
+    }
+  });
   return true;
+}
+
+void Game::PlayThisGrid() {
+  if (Paused()) return;
+  const std::string grid = Grid();
+  if (givens_.find_first_not_of('0') != std::string::npos) {
+    toolkit_.ShowMessage("This puzzle is already being played: its givens are locked.");
+    return;
+  }
+  if (!GridHasPuzzle(grid)) {
+    toolkit_.ShowMessage(
+        grid.find('0') == std::string::npos
+            ? "The grid is full: there is nothing left to play."
+            : "There is nothing to play yet: type in a puzzle, or choose New for one.");
+    return;
+  }
+  const CheckOutcome check = analyst_.Check(grid, shape_.BoxSize());
+  switch (check.result) {
+    case CheckResult::kTooLong:
+      toolkit_.ShowMessage("This grid could not be checked in reasonable time.");
+      return;
+    case CheckResult::kNoSolution:
+      toolkit_.ShowMessage(
+          "This grid has no solution, so it cannot be played.\r\n"
+          "Please check the digits you typed in.");
+      return;
+    case CheckResult::kSeveral:
+      toolkit_.ShowMessage(
+          "This grid has more than one solution, so it cannot be played as a puzzle.\r\n"
+          "Add digits until it has exactly one.");
+      return;
+    case CheckResult::kUnique:
+      break;
+  }
+  const int level = services_.grader.GradePuzzle(grid, kGradeSilent);
+  const std::string path = file_path_;
+  ReplaceGame([&] {
+    LockAsPuzzle(check.solution, level);
+    file_path_ = path;
+  });
+}
+
+void Game::LockAsPuzzle(const std::string& solution, int level) {
+  givens_ = Grid();
+  for (int cell = 1; cell <= shape_.CellCount(); ++cell) {
+    CellState& state = At(cell);
+    if (!state.Empty()) state.ink = Ink::kGiven;
+  }
+  caption_ = LevelCaption{LevelSource::kTested, level};
+  dealt_level_.reset();
+  StartFresh();
+  solution_ = solution;
+  solution_of_ = givens_;
 }
 
 void Game::TestLevel() {
@@ -164,113 +276,6 @@ void Game::TestLevel() {
   caption_ = LevelCaption{LevelSource::kTested, level};
   ScoreGrid(grid);
   Notify(GameChange::kCaption);
-}
-
-SolveOutcome Game::Solve() {
-  const std::string grid = Grid();
-  SolveOutcome outcome = analyst_.Solve(grid, shape_.BoxSize());
-  if (!outcome.solution.empty()) {
-    const std::vector<CellState> before = cells_;
-    for (int cell = 1; cell <= shape_.CellCount(); ++cell) {
-      CellState& state = At(cell);
-      if (!state.Empty()) continue;
-      state.digit = outcome.solution[static_cast<std::size_t>(cell - 1)];
-      state.ink = Ink::kSolved;
-      state.marks = 0;
-    }
-    // The whole solution is one step: undo takes it back at once.
-    RecordGridStep(before);
-    Notify(GameChange::kCells | GameChange::kHistory);
-  }
-  switch (outcome.result) {
-    case SolveResult::kSolved:
-      break;
-    case SolveResult::kCompletedBySearch:
-      toolkit_.ShowMessage(
-          std::string("This puzzle needs more trial and error than the step log shows.\r\n"
-                      "The grid has been completed by a full search.") +
-          (outcome.several_solutions
-               ? "\r\nThe grid has more than one solution; this is one of them."
-               : ""));
-      break;
-    case SolveResult::kTooLong:
-      toolkit_.ShowMessage(
-          "This grid could not be solved in reasonable time.\r\n"
-          "The cells are left as they were.");
-      break;
-    case SolveResult::kNoSolution:
-      toolkit_.ShowMessage(
-          "This grid has no solution: the digits already placed rule out every way of "
-          "completing it.\r\nThe cells are left as they were.");
-      break;
-  }
-  return outcome;
-}
-
-void Game::Hint() {
-  const std::optional<HintOutcome> hint = analyst_.Hint(Grid(), shape_.BoxSize());
-  if (!hint) {
-    toolkit_.ShowMessage("Oh dear, doesn't look like I can offer any hints, sorry about that...");
-    return;
-  }
-  hint_cell_ = hint->cell;
-  Notify(GameChange::kCells);
-  toolkit_.ShowDetailedMessage(hint->text, hint->reasoning);
-  const bool put = toolkit_.AskYesNo("Put number in place ?");
-  hint_cell_ = 0;
-  Notify(GameChange::kCells);
-  if (put) EnterCharacter(hint->cell, hint->digit);
-}
-
-void Game::Check() {
-  if (Paused()) return;
-  const std::string cells = Grid();
-  // Without givens (after Clear or Load) the digits on screen are the
-  // puzzle itself.
-  const bool has_givens = givens_.find_first_not_of('0') != std::string::npos;
-  const std::string& puzzle = has_givens ? givens_ : cells;
-  const CheckOutcome outcome = analyst_.Check(puzzle, shape_.BoxSize());
-  switch (outcome.result) {
-    case CheckResult::kTooLong:
-      toolkit_.ShowMessage("This grid could not be checked in reasonable time.");
-      return;
-    case CheckResult::kNoSolution:
-      toolkit_.ShowMessage(
-          "This grid has no solution, so there is nothing to check your digits against.");
-      return;
-    case CheckResult::kSeveral:
-      toolkit_.ShowMessage(
-          "This grid has more than one solution, so there is no single answer to check your "
-          "digits against.");
-      return;
-    case CheckResult::kUnique:
-      break;
-  }
-  int mine = 0;
-  int wrong = 0;
-  for (int cell = 1; cell <= shape_.CellCount(); ++cell) {
-    const std::size_t at = static_cast<std::size_t>(cell - 1);
-    if (cells[at] == '0' || (has_givens && givens_[at] != '0')) continue;
-    ++mine;
-    if (cells[at] != outcome.solution[at]) {
-      wrong_[static_cast<std::size_t>(cell)] = true;
-      ++wrong;
-    }
-  }
-  if (wrong > 0) Notify(GameChange::kCells);
-  std::string text;
-  if (wrong == 1) {
-    text = "1 of your digits is wrong; it is shown in red.";
-  } else if (wrong > 1) {
-    text = std::to_string(wrong) + " of your digits are wrong; they are shown in red.";
-  } else if (cells.find('0') == std::string::npos) {
-    text = "Every digit is right: the puzzle is solved. Well done!";
-  } else if (mine == 0) {
-    text = "There are no digits of yours to check yet.";
-  } else {
-    text = "All " + std::to_string(mine) + " of your digits are right so far.";
-  }
-  toolkit_.ShowMessage(text);
 }
 
 void Game::SaveToBook() {

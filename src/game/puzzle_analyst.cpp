@@ -2,6 +2,7 @@
 #include "game/puzzle_analyst.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/exhaustive_solver.h"
 #include "engine/hint_reasoning.h"
@@ -72,16 +73,24 @@ std::optional<HintOutcome> PuzzleAnalyst::Hint(std::string_view grid, int box_si
   hint.cell = engine_.CellAt(engine_.HintRow() - 1, engine_.HintColumn() - 1);
   hint.digit = engine_.HintDigit().empty() ? '0' : engine_.HintDigit()[0];
   hint.text = engine_.HintText();
-  hint.reasoning = HintReasoning(engine_.Steps(), engine_.board());
+  // The reasoning reads the solve up to the hint's own step.
+  const std::span<const Step> steps(engine_.Steps());
+  const int hint_step = engine_.HintStep();
+  if (hint_step >= 0 && static_cast<std::size_t>(hint_step) < steps.size()) {
+    hint.reasoning =
+        HintReasoning(steps.first(static_cast<std::size_t>(hint_step) + 1), engine_.board());
+  }
   if (hint.cell < 1 || hint.cell > engine_.CellCount() || hint.digit == '0') return std::nullopt;
   return hint;
 }
 
-CheckOutcome PuzzleAnalyst::Check(std::string_view puzzle, int box_size) {
-  toolkit_.ShowWaitWindow(WaitWindow::kChecking);
-  toolkit_.RunPendingEvents();
+CheckOutcome PuzzleAnalyst::Check(std::string_view puzzle, int box_size, WaitShown wait) {
+  if (wait == WaitShown::kShown) {
+    toolkit_.ShowWaitWindow(WaitWindow::kChecking);
+    toolkit_.RunPendingEvents();
+  }
   const ExhaustiveResult result = SolveExhaustive(puzzle, box_size, 2, kSearchNodeLimit);
-  toolkit_.UnloadWaitWindow(WaitWindow::kChecking);
+  if (wait == WaitShown::kShown) toolkit_.UnloadWaitWindow(WaitWindow::kChecking);
   CheckOutcome outcome;
   if (result.status == ExhaustiveStatus::kNodeLimit) {
     outcome.result = CheckResult::kTooLong;

@@ -7,19 +7,19 @@
 namespace korvani {
 
 void UndoHistory::Record(GameStep step) {
-  if (step.changes.empty()) return;
+  if (step.Empty()) return;
   steps_.resize(position_);
   steps_.push_back(std::move(step));
   position_ = steps_.size();
 }
 
-const GameStep* UndoHistory::Undo() {
+GameStep* UndoHistory::Undo() {
   if (!CanUndo()) return nullptr;
   --position_;
   return &steps_[position_];
 }
 
-const GameStep* UndoHistory::Redo() {
+GameStep* UndoHistory::Redo() {
   if (!CanRedo()) return nullptr;
   return &steps_[position_++];
 }

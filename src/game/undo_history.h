@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "game/cell_state.h"
+#include "game/game_state.h"
 
 namespace korvani {
 
@@ -17,13 +19,25 @@ struct CellChange {
   friend bool operator==(const CellChange&, const CellChange&) = default;
 };
 
+// The whole game before and after a step that replaced it (New, Clear,
+// Load, a paste, another grid size, "Play this grid").
+struct GameSwap {
+  GameState before;
+  GameState after;
+
+  friend bool operator==(const GameSwap&, const GameSwap&) = default;
+};
+
 // One undoable step: every cell the move changed, e.g. a placed digit and
-// the marks it removed from its row, column and box. `focus_cell` is where
-// the player was working, so that undo can take them back there.
+// the marks it removed from its row, column and box, or the whole game it
+// replaced. `focus_cell` is where the player was working, so that undo can
+// take them back there.
 struct GameStep {
   std::vector<CellChange> changes;
   int focus_cell = 0;
+  std::optional<GameSwap> swap;  // set for a step that replaced the game
 
+  bool Empty() const { return changes.empty() && !swap; }
   friend bool operator==(const GameStep&, const GameStep&) = default;
 };
 
@@ -37,11 +51,13 @@ class UndoHistory {
   bool CanUndo() const { return position_ > 0; }
   bool CanRedo() const { return position_ < steps_.size(); }
   // The step to take back (apply its `before` states) and moves the
-  // position back; null when there is nothing to undo.
-  const GameStep* Undo();
+  // position back; null when there is nothing to undo. The step stays the
+  // history's; the caller may bring its `after` up to date (the time spent)
+  // so that Redo gives back the game as it was left.
+  GameStep* Undo();
   // The step to do again (apply its `after` states); null when none.
-  const GameStep* Redo();
-  // Forgets everything: a new game starts a fresh history.
+  GameStep* Redo();
+  // Forgets everything.
   void Clear();
 
   const std::vector<GameStep>& Steps() const { return steps_; }

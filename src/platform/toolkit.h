@@ -52,8 +52,12 @@ class Toolkit {
     static_cast<void>(details);
     ShowMessage(text);
   }
-  // A modal Yes/No question with the critical icon; true for Yes.
+  // A modal Yes/No question with the critical icon; true for Yes. The
+  // designed questions ("Put number in place ?", "Overwrite") ask this way.
   virtual bool AskYesNo(std::string_view text) = 0;
+  // A Yes/No question of the program's own, which is no warning: the
+  // question icon where the toolkit has one. True for Yes.
+  virtual bool AskQuestion(std::string_view text) { return AskYesNo(text); }
 };
 
 // A toolkit that shows nothing and answers No; for code that runs with no

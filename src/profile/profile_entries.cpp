@@ -106,24 +106,33 @@ std::optional<std::string> FindProfileValue(const std::vector<ProfileLine>& line
   return std::nullopt;
 }
 
-std::optional<std::string> WithAddedProfileValue(std::string_view content,
-                                                 const std::vector<ProfileLine>& lines,
-                                                 std::string_view section, std::string_view key,
-                                                 std::string_view value) {
-  const std::string entry = std::string(key) + "=" + std::string(value) + std::string(kLineEnd);
+std::optional<std::string> WithAddedProfileValues(std::string_view content,
+                                                  const std::vector<ProfileLine>& lines,
+                                                  std::string_view section,
+                                                  const std::vector<KeyValue>& entries) {
+  std::string added;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    for (std::size_t earlier = 0; earlier < i; ++earlier) {
+      if (KeyLineNames(std::string(entries[earlier].key) + "=", entries[i].key))
+        return std::nullopt;
+    }
+    added.append(entries[i].key).append("=").append(entries[i].value).append(kLineEnd);
+  }
   const auto span = FindExactSection(lines, section);
   if (!span) {
     std::string updated(content);
     if (!updated.empty() && updated.back() != '\n' && updated.back() != '\r') {
       updated += kLineEnd;
     }
-    return updated + "[" + std::string(section) + "]" + std::string(kLineEnd) + entry;
+    return updated + "[" + std::string(section) + "]" + std::string(kLineEnd) + added;
   }
   for (std::size_t i = span->header + 1; i < span->end; ++i) {
-    if (KeyLineNames(lines[i].text, key)) return std::nullopt;
+    for (const KeyValue& entry : entries) {
+      if (KeyLineNames(lines[i].text, entry.key)) return std::nullopt;
+    }
   }
   // After the last line the loose lookup still sees as part of the
-  // section, so that both the counters and the lookup find the new line.
+  // section, so that both the counters and the lookup find the new lines.
   const std::size_t loose_end = LooseSectionEnd(lines, span->header);
   std::size_t after = span->header;
   for (std::size_t i = span->header + 1; i < loose_end; ++i) {
@@ -131,12 +140,19 @@ std::optional<std::string> WithAddedProfileValue(std::string_view content,
   }
   const ProfileLine& anchor = lines[after];
   std::string updated;
-  updated.reserve(content.size() + entry.size() + kLineEnd.size());
+  updated.reserve(content.size() + added.size() + kLineEnd.size());
   updated.append(content.substr(0, anchor.end));
   if (!anchor.has_line_end) updated += kLineEnd;
-  updated += entry;
+  updated += added;
   updated.append(content.substr(anchor.end));
   return updated;
+}
+
+std::optional<std::string> WithAddedProfileValue(std::string_view content,
+                                                 const std::vector<ProfileLine>& lines,
+                                                 std::string_view section, std::string_view key,
+                                                 std::string_view value) {
+  return WithAddedProfileValues(content, lines, section, {{key, value}});
 }
 
 }  // namespace korvani

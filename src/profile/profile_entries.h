@@ -48,13 +48,25 @@ std::string_view ValueOfKeyLine(std::string_view line);
 // case and surrounding spaces aside).
 bool KeyLineNames(std::string_view line, std::string_view key);
 
-// `content` (split into `lines`) with the key line key=value added to the
-// exact section: after the section's last non-blank line, or, when no
-// header is exact, as a new section at the end of the file. Every byte of
-// `content` stays where it was; the only other change is a line end after
-// a last line that had none. nullopt when the section already has a key
-// line of that name: a stored line is never replaced. Lines written end in
-// CR LF.
+// A key line to add: its key name and value.
+struct KeyValue {
+  std::string_view key;
+  std::string_view value;
+};
+
+// `content` (split into `lines`) with the key lines of `entries` added to
+// the exact section, in their order: after the section's last non-blank
+// line, or, when no header is exact, as a new section at the end of the
+// file. Every byte of `content` stays where it was; the only other change
+// is a line end after a last line that had none. nullopt when the section
+// already has a key line of one of the names, or two entries share one: a
+// stored line is never replaced. Lines written end in CR LF.
+std::optional<std::string> WithAddedProfileValues(std::string_view content,
+                                                  const std::vector<ProfileLine>& lines,
+                                                  std::string_view section,
+                                                  const std::vector<KeyValue>& entries);
+
+// WithAddedProfileValues with the one entry key=value.
 std::optional<std::string> WithAddedProfileValue(std::string_view content,
                                                  const std::vector<ProfileLine>& lines,
                                                  std::string_view section, std::string_view key,

@@ -112,4 +112,9 @@ std::optional<std::string> ProfileSnapshot::WithAddedValue(std::string_view sect
   return WithAddedProfileValue(*content_, lines_, section, key, value);
 }
 
+std::optional<std::string> ProfileSnapshot::WithAddedValues(
+    std::string_view section, const std::vector<KeyValue>& entries) const {
+  return WithAddedProfileValues(*content_, lines_, section, entries);
+}
+
 }  // namespace korvani

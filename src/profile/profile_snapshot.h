@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "profile/profile_entries.h"
 #include "profile/profile_file.h"
 
 namespace korvani {
@@ -58,6 +59,10 @@ class ProfileSnapshot {
   // WithAddedProfileValue); nullopt when the key is taken.
   std::optional<std::string> WithAddedValue(std::string_view section, std::string_view key,
                                             std::string_view value) const;
+  // The same with several key lines added to the section at once (see
+  // WithAddedProfileValues).
+  std::optional<std::string> WithAddedValues(std::string_view section,
+                                             const std::vector<KeyValue>& entries) const;
 
  private:
   std::string file_;

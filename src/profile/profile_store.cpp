@@ -92,13 +92,22 @@ int ProfileStore::WriteProfileValue(const std::string& file, std::string_view se
   return WriteProfileValue(lock, current, section, key, value);
 }
 
-int ProfileStore::WriteProfileValue(const ProfileLock&, const ProfileSnapshot& current,
+int ProfileStore::WriteProfileValue(const ProfileLock& held, const ProfileSnapshot& current,
                                     std::string_view section, std::string_view key,
                                     std::string_view value, ReportedProblems* told) {
+  return WriteProfileValues(held, current,
+                            {{std::string(section), std::string(key), std::string(value)}}, told);
+}
+
+int ProfileStore::WriteProfileValues(const ProfileLock&, const ProfileSnapshot& current,
+                                     const std::vector<ProfileEntry>& entries,
+                                     ReportedProblems* told) {
   const std::string& file = current.File();
-  if (const auto problem = EntryProblem(section, key, value)) {
-    Report(WriteFailure(file, *problem), {}, told);
-    return 0;
+  for (const ProfileEntry& entry : entries) {
+    if (const auto problem = EntryProblem(entry.section, entry.key, entry.value)) {
+      Report(WriteFailure(file, *problem), {}, told);
+      return 0;
+    }
   }
   // Rewriting a file that could not be read as text would throw its
   // content away. When `told` has heard of it as a read failure, this is
@@ -109,13 +118,37 @@ int ProfileStore::WriteProfileValue(const ProfileLock&, const ProfileSnapshot& c
     }
     return 0;
   }
-  const std::optional<std::string> updated = current.WithAddedValue(section, key, value);
-  if (!updated) {
-    Report(WriteFailure(file, "key " + std::string(key) + " of section " + std::string(section) +
-                                  " is stored already, and a stored entry is never replaced"),
-           {}, told);
-    return 0;
+  // Section by section, in the order the entries first name them; each
+  // later section is found in the content as the earlier ones left it.
+  std::vector<std::string_view> sections;
+  for (const ProfileEntry& entry : entries) {
+    if (std::ranges::find(sections, entry.section) == sections.end()) {
+      sections.push_back(entry.section);
+    }
   }
+  std::optional<std::string> updated;
+  for (const std::string_view section : sections) {
+    std::vector<KeyValue> lines;
+    for (const ProfileEntry& entry : entries) {
+      if (entry.section == section) lines.push_back({entry.key, entry.value});
+    }
+    if (updated) {
+      const ProfileSnapshot so_far(file, ProfileRead{ProfileReadStatus::kOk, *updated, {}});
+      updated = so_far.WithAddedValues(section, lines);
+    } else {
+      updated = current.WithAddedValues(section, lines);
+    }
+    if (!updated) {
+      std::string keys;
+      for (const KeyValue& line : lines) keys += (keys.empty() ? "" : ", ") + std::string(line.key);
+      const std::string which = lines.size() == 1 ? "key " + keys : "one of the keys " + keys;
+      Report(WriteFailure(file, which + " of section " + std::string(section) +
+                                    " is stored already, and a stored entry is never replaced"),
+             {}, told);
+      return 0;
+    }
+  }
+  if (!updated) return 1;
   std::string problem;
   if (!ReplaceFileContent(file, *updated, &problem)) {
     Report(WriteFailure(file, problem), {}, told);

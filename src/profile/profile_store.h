@@ -23,6 +23,13 @@ class ReportedProblems {
   std::vector<std::string> told_;
 };
 
+// A key line to add to a section of the profile file.
+struct ProfileEntry {
+  std::string section;
+  std::string key;
+  std::string value;
+};
+
 // The profile file that holds the puzzle book: "[section]" header lines and
 // "key=value" lines, CR LF line ends. Nothing is cached between calls:
 // every call reads (or rewrites) the file afresh, so a write is seen by the
@@ -69,6 +76,12 @@ class ProfileStore {
   int WriteProfileValue(const ProfileLock& held, const ProfileSnapshot& current,
                         std::string_view section, std::string_view key, std::string_view value,
                         ReportedProblems* told = nullptr);
+  // The same for several entries, perhaps of several sections, written in
+  // one rewrite of the file: all of them or, after reporting why, none
+  // (0). A batch of puzzles costs one write of the book, not one each.
+  int WriteProfileValues(const ProfileLock& held, const ProfileSnapshot& current,
+                         const std::vector<ProfileEntry>& entries,
+                         ReportedProblems* told = nullptr);
   // The number of lines holding "=" between the line "[section]" (exact,
   // case-sensitive) and the next header or the end of the file; 0 when the
   // file or the section is missing.

@@ -26,6 +26,9 @@ struct CommandDesign {
 // In the order the Help window lists them.
 constexpr CommandDesign kDesigns[] = {
     {Command::kNew, "actNew", "New", "", "A new puzzle of the level you pick", Toggle::kNo},
+    {Command::kPlayThisGrid, "actPlayGrid", "Play this grid", "",
+     "Play the grid you typed in or loaded: its digits become givens and the clock starts",
+     Toggle::kNo},
     {Command::kTestLevel, "mnuTestLevel", "Test level", "", "Grade the grid on screen",
      Toggle::kNo},
     {Command::kHint, "actHint", "Hint", "", "Show the next logical step", Toggle::kNo},
@@ -51,8 +54,8 @@ constexpr CommandDesign kDesigns[] = {
     {Command::kUndo, "actUndo", "Undo", "", "Take back the last move", Toggle::kNo},
     {Command::kRedo, "actRedo", "Redo", "", "Make the undone move again", Toggle::kNo},
     {Command::kCopy, "actCopy", "Copy grid", "", "Copy the grid as one line", Toggle::kNo},
-    {Command::kPaste, "actPaste", "Paste grid", "", "Take a grid from the clipboard, as Load does",
-     Toggle::kNo},
+    {Command::kPaste, "actPaste", "Paste grid", "",
+     "Take a grid from the clipboard: a puzzle is played with its digits as givens", Toggle::kNo},
     {Command::kNotes, "actNotes", "Notes", "", "Notes mode: typed digits toggle pencil marks",
      Toggle::kOff},
     {Command::kFillCandidates, "actFillCandidates", "Fill in candidates", "Candidates",
@@ -70,6 +73,10 @@ constexpr CommandDesign kDesigns[] = {
     {Command::kTintSameDigit, "actTintSameDigit", "Highlight the same digit", "",
      "Highlight the same digit", Toggle::kOn},
     {Command::kShowClock, "actShowClock", "Show the clock", "", "Show the clock", Toggle::kOn},
+    {Command::kThemeLight, "actThemeLight", "Light colours", "", "Light colours", Toggle::kOff},
+    {Command::kThemeDark, "actThemeDark", "Dark colours", "", "Dark colours", Toggle::kOff},
+    {Command::kThemeDesktop, "actThemeDesktop", "Follow the desktop's colours", "",
+     "Light or dark as the desktop is", Toggle::kOn},
     {Command::kHelp, "actHelp", "Keyboard and commands", "", "Every command with its keys",
      Toggle::kNo},
     {Command::kAbout, "actAbout", "About Korvani Sudoku", "", "The program's version and licence",
@@ -81,6 +88,14 @@ QList<QKeySequence> KeysOf(Command command) {
   switch (command) {
     case Command::kNew:
       return {QKeySequence::New};
+    case Command::kClear:
+      return {QKeySequence(Qt::CTRL | Qt::Key_L)};
+    case Command::kReset:
+      return {QKeySequence(Qt::CTRL | Qt::Key_R)};
+    case Command::kSolve:
+      return {QKeySequence(Qt::Key_F9)};
+    case Command::kPlayThisGrid:
+      return {QKeySequence(Qt::CTRL | Qt::Key_G)};
     case Command::kTestLevel:
       return {QKeySequence(Qt::CTRL | Qt::Key_T)};
     case Command::kHint:
@@ -93,8 +108,14 @@ QList<QKeySequence> KeysOf(Command command) {
       return {QKeySequence::Open};
     case Command::kSaveAs:
       return {QKeySequence::Save};
+    case Command::kSaveToBook:
+      return {QKeySequence(Qt::CTRL | Qt::Key_B)};
     case Command::kPrintGrid:
       return {QKeySequence::Print};
+    case Command::kPrintPdf:
+      return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)};
+    case Command::kPrintBook:
+      return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B)};
     case Command::kQuit:
       return {QKeySequence(Qt::CTRL | Qt::Key_Q)};
     case Command::kUndo:
@@ -116,8 +137,31 @@ QList<QKeySequence> KeysOf(Command command) {
       return {QKeySequence(Qt::Key_Insert)};
     case Command::kFillCandidates:
       return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)};
+    case Command::kAutoRemoveMarks:
+      return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)};
+    // Alt with a digit or a letter no menu title uses.
+    case Command::kSize9:
+      return {QKeySequence(Qt::ALT | Qt::Key_9)};
+    case Command::kSize16:
+      return {QKeySequence(Qt::ALT | Qt::Key_6)};
+    case Command::kTintFocus:
+      return {QKeySequence(Qt::ALT | Qt::Key_F)};
+    case Command::kTintPeers:
+      return {QKeySequence(Qt::ALT | Qt::Key_R)};
+    case Command::kTintSameDigit:
+      return {QKeySequence(Qt::ALT | Qt::Key_D)};
+    case Command::kShowClock:
+      return {QKeySequence(Qt::ALT | Qt::Key_C)};
+    case Command::kThemeLight:
+      return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)};
+    case Command::kThemeDark:
+      return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)};
+    case Command::kThemeDesktop:
+      return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)};
     case Command::kHelp:
       return QKeySequence::keyBindings(QKeySequence::HelpContents);
+    case Command::kAbout:
+      return {QKeySequence(Qt::CTRL | Qt::Key_F1)};
     default:
       return {};
   }
@@ -143,6 +187,10 @@ ActionRegistry::ActionRegistry(QWidget& window) {
   auto* sizes = new QActionGroup(&window);
   sizes->addAction(Get(Command::kSize9));
   sizes->addAction(Get(Command::kSize16));
+  auto* themes = new QActionGroup(&window);
+  for (Command theme : {Command::kThemeLight, Command::kThemeDark, Command::kThemeDesktop}) {
+    themes->addAction(Get(theme));
+  }
 
   const LevelNames names;
   for (int level = 0; level <= kHardestMenuLevel; ++level) {

@@ -23,6 +23,7 @@ enum class Command {
   kLoad,
   kSaveMenu,
   // Game.
+  kPlayThisGrid,
   kTestLevel,
   kCheck,
   kPause,
@@ -47,6 +48,9 @@ enum class Command {
   kTintPeers,
   kTintSameDigit,
   kShowClock,
+  kThemeLight,
+  kThemeDark,
+  kThemeDesktop,
   // Help.
   kHelp,
   kAbout,
@@ -56,7 +60,8 @@ inline constexpr int kCommandCount = static_cast<int>(Command::kAbout) + 1;
 // Makes the actions of every command and of the five levels of New, with
 // their object names, texts, keys and tips, as children of `window`, and
 // adds them to it so their keys work wherever the focus is in the window.
-// Connecting them to what they do is the window's part.
+// Every command the Help window lists has a key. Connecting them to what
+// they do is the window's part.
 class ActionRegistry {
  public:
   explicit ActionRegistry(QWidget& window);

@@ -1,11 +1,12 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include "ui/board_painter.h"
 
+#include <QFontMetrics>
 #include <QObject>
 #include <QPainter>
+#include <algorithm>
 
 #include "game/game.h"
-#include "ui/palette.h"
 
 namespace korvani::ui {
 namespace {
@@ -17,6 +18,8 @@ QFont BoardFont(int pixels, bool bold) {
   font.setBold(bold);
   return font;
 }
+
+constexpr int kCoverTextFlags = Qt::AlignCenter | Qt::TextWordWrap;
 
 QColor BackgroundOf(const BoardScene& scene, int cell) {
   const Game& game = scene.game;
@@ -79,16 +82,57 @@ void PaintCover(QPainter& painter, const BoardScene& scene) {
   painter.fillRect(cover, theme.frame);
   painter.setPen(QPen(theme.bars, 3));
   painter.drawRect(QRectF(cover).adjusted(1.5, 1.5, -1.5, -1.5));
-  QFont font = BoardFont(std::max(16, scene.geometry.CellSide() * 2 / 3), true);
-  painter.setFont(font);
+  const QString text = PausedCoverText();
+  painter.setFont(CoverFont(scene.geometry, text));
   painter.setPen(theme.text);
-  painter.drawText(cover, Qt::AlignCenter, QObject::tr("Paused\n\nPress Pause to go on"));
+  painter.drawText(CoverTextRect(scene.geometry), kCoverTextFlags, text);
+}
+
+void PaintPrompt(QPainter& painter, const BoardScene& scene) {
+  const Theme& theme = scene.theme;
+  const QRect grid = scene.geometry.GridRect();
+  QFont font = BoardFont(std::max(13, scene.geometry.CellSide() * 13 / 32), true);
+  painter.setFont(font);
+  const int margin = std::max(10, grid.width() / 20);
+  const QRect text_area = grid.adjusted(margin * 2, 0, -margin * 2, 0);
+  const QRect needed = painter.fontMetrics().boundingRect(
+      text_area, Qt::AlignCenter | Qt::TextWordWrap, scene.prompt);
+  const QRect box = needed.adjusted(-margin, -margin, margin, margin);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(theme.focus_ring, 2));
+  painter.setBrush(theme.panel);
+  painter.drawRoundedRect(QRectF(box), 8, 8);
+  painter.setPen(theme.text);
+  painter.drawText(text_area, Qt::AlignCenter | Qt::TextWordWrap, scene.prompt);
 }
 
 }  // namespace
 
 QRect BoardCoverRect(const BoardGeometry& geometry) {
   return geometry.GridRect().adjusted(-3, -3, 3, 3);
+}
+
+QString PausedCoverText() {
+  // The Pause button reads "Resume" while the cover is up.
+  return QObject::tr("Paused\n\nPress Resume (F8) to go on");
+}
+
+QRect CoverTextRect(const BoardGeometry& geometry) {
+  const QRect cover = BoardCoverRect(geometry);
+  const int margin = std::max(6, cover.width() / 20);
+  return cover.adjusted(margin, margin, -margin, -margin);
+}
+
+QFont CoverFont(const BoardGeometry& geometry, const QString& text) {
+  const QRect area = CoverTextRect(geometry);
+  // A small grid, or a long translation, would cut the words at the
+  // cover's edges: the font gives way until they fit.
+  for (int pixels = std::max(16, geometry.CellSide() * 2 / 3); pixels > 8; --pixels) {
+    const QFont font = BoardFont(pixels, true);
+    const QRect needed = QFontMetrics(font).boundingRect(area, kCoverTextFlags, text);
+    if (area.contains(needed)) return font;
+  }
+  return BoardFont(8, true);
 }
 
 void PaintBoard(QPainter& painter, const BoardScene& scene) {
@@ -112,7 +156,7 @@ void PaintBoard(QPainter& painter, const BoardScene& scene) {
     if (!state.Empty()) {
       painter.setFont(digit_font);
       painter.setPen(game.IsWrong(cell) ? theme.wrong_text
-                                        : ShownTextColor(InkColor(state.ink), theme));
+                                        : DigitColor(theme, game.IsGiven(cell), state.ink));
       painter.drawText(box, Qt::AlignCenter, QString(QChar(state.digit)));
     } else if (state.marks != 0) {
       painter.setRenderHint(QPainter::TextAntialiasing);
@@ -126,6 +170,7 @@ void PaintBoard(QPainter& painter, const BoardScene& scene) {
     painter.setPen(QPen(theme.focus_ring, 2));
     painter.drawRect(QRectF(geometry.CellRectOf(game.FocusCell())).adjusted(1, 1, -1, -1));
   }
+  if (!scene.prompt.isEmpty()) PaintPrompt(painter, scene);
 }
 
 }  // namespace korvani::ui

@@ -59,6 +59,12 @@ void BoardView::SetHighlights(const Highlights& highlights) {
 
 QRect BoardView::CoverRect() const { return BoardCoverRect(geometry_); }
 
+void BoardView::SetPrompt(const QString& prompt) {
+  if (prompt == prompt_) return;
+  prompt_ = prompt;
+  update();
+}
+
 void BoardView::OpenDigitMenu(int cell, QPoint global_position) {
   if (game_.Paused()) return;
   setFocus();
@@ -79,10 +85,12 @@ void BoardView::AnnounceFocus() {
 
 void BoardView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintBoard(painter, BoardScene{game_, geometry_, theme_, highlights_, hasFocus(), rect()});
+  PaintBoard(painter,
+             BoardScene{game_, geometry_, theme_, highlights_, hasFocus(), rect(), prompt_});
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event) {
+  SetPrompt({});
   if (game_.Paused()) {
     QWidget::keyPressEvent(event);
     return;
@@ -141,6 +149,7 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
+  SetPrompt({});
   const int cell = geometry_.CellAt(event->position().toPoint());
   if (cell != 0 && !game_.Paused()) game_.SetFocusCell(cell);
   // A click anywhere on the board brings the keyboard back to the grid.

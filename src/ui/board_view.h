@@ -50,6 +50,10 @@ class BoardView : public QWidget, public GameListener {
   CellShade ShadeOf(int cell) const { return ui::ShadeOf(game_, cell, highlights_); }
   // The rectangle the pause cover hides.
   QRect CoverRect() const;
+  // A short text shown over the middle of the grid (how to begin), until
+  // the next key or click on the board or the next call; empty hides it.
+  void SetPrompt(const QString& prompt);
+  const QString& Prompt() const { return prompt_; }
 
   DigitMenu* Menu() const { return menu_; }
   // Opens the digit menu for `cell` at `global_position`.
@@ -76,6 +80,7 @@ class BoardView : public QWidget, public GameListener {
   Theme theme_;
   Highlights highlights_;
   bool notes_mode_ = false;
+  QString prompt_;
   DigitMenu* menu_;
 };
 

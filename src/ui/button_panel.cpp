@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include "ui/fitting_button.h"
+
 namespace korvani::ui {
 namespace {
 
@@ -36,7 +38,7 @@ ButtonPanel::ButtonPanel(const std::array<QAction*, 8>& actions, QWidget* parent
   lev_label_->setFont(label_font);
   lev_label_->setAttribute(Qt::WA_TranslucentBackground);
   for (std::size_t index = 0; index < buttons_.size(); ++index) {
-    auto* button = new QToolButton(this);
+    auto* button = new FittingButton(this);
     button->setObjectName(kButtonNames[index]);
     button->setDefaultAction(actions[index]);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);

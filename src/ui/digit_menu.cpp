@@ -37,8 +37,12 @@ void DigitMenu::OpenFor(int cell, QPoint global_position) {
   popup_cell_ = cell;
   const char own = game_.Cell(cell).digit;
   const int grid_size = game_.Shape().GridSize();
+  // A given is locked: its menu shows its digit, greyed, for nothing on it
+  // would change the cell.
+  const bool locked = game_.IsGiven(cell);
   for (int index = 0; index <= kMaxGridSize; ++index) {
     QAction* item = items_[static_cast<std::size_t>(index)];
+    item->setEnabled(!locked);
     // Item 0 stands for no digit and stays hidden.
     item->setVisible(index >= 1 && index <= grid_size);
     item->setChecked(index >= 1 && own == kAllDigits[static_cast<std::size_t>(index - 1)]);

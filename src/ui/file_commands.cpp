@@ -51,7 +51,7 @@ QString FileCommands::AskSavePath(const QString& title, const QStringList& filte
 void FileCommands::SaveAs() {
   // Read once, before the dialog: what is saved is what the user saw when
   // asking to save.
-  const std::string grid = game_.Grid();
+  const std::string grid = game_.GridFileLine();
   const QString path = AskSavePath(QObject::tr("Type in the name you want to save with"),
                                    GridFilters(), WithGridExtension);
   if (path.isEmpty()) return;
@@ -66,7 +66,9 @@ void FileCommands::SaveAs() {
     toolkit_.ShowMessage(
         "The grid could not be saved to " + Shown(path) + ".\r\n" + reason.toStdString(), {},
         MessageIcon::kCritical);
+    return;
   }
+  game_.SetFilePath(QFile::encodeName(path).toStdString());
 }
 
 void FileCommands::Load() {

@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "ui/theme.h"
+
 namespace korvani::ui {
 namespace {
 
@@ -20,6 +22,7 @@ QString Picked(QFileDialog& dialog, QString& last_folder) {
 QString QtFileDialogs::SaveFileName(QWidget* parent, const QString& title,
                                     const QStringList& filters) {
   QFileDialog dialog(parent, title, last_folder_);
+  ShareOwnerColours(dialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilters(filters);
@@ -33,6 +36,7 @@ QString QtFileDialogs::SaveFileName(QWidget* parent, const QString& title,
 QString QtFileDialogs::OpenFileName(QWidget* parent, const QString& title,
                                     const QStringList& filters) {
   QFileDialog dialog(parent, title, last_folder_);
+  ShareOwnerColours(dialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilters(filters);

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <algorithm>
+#include <iterator>
 
 #include "creator/levels.h"
 #include "engine/engine.h"
@@ -16,7 +17,10 @@
 namespace korvani::ui {
 namespace {
 
-constexpr int kFormatVersion = 1;
+// Version 2 added the progress of the game, its file and the steps that
+// replaced the whole game; version 1 files read as games in play.
+constexpr int kFormatVersion = 2;
+constexpr int kFirstVersion = 1;
 // A game file is small; anything much larger is not one of ours.
 constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
 
@@ -25,6 +29,19 @@ QJsonObject StateToJson(const CellState& state) {
   return QJsonObject{{"text", text},
                      {"color", static_cast<qint64>(InkRgb(state.ink))},
                      {"marks", static_cast<qint64>(state.marks)}};
+}
+
+constexpr const char* kProgressNames[] = {"open", "playing", "finished", "assisted"};
+
+QString ProgressName(GameProgress progress) {
+  return QString::fromLatin1(kProgressNames[static_cast<int>(progress)]);
+}
+
+std::optional<GameProgress> ProgressOfName(const QString& name) {
+  for (int at = 0; at < static_cast<int>(std::size(kProgressNames)); ++at) {
+    if (name == QLatin1String(kProgressNames[at])) return static_cast<GameProgress>(at);
+  }
+  return std::nullopt;
 }
 
 QJsonObject ChangeToJson(const CellChange& change) {
@@ -54,70 +71,23 @@ std::optional<CellState> StateFromJson(const QJsonValue& value, int grid_size) {
   return state;
 }
 
-std::optional<GameStep> StepFromJson(const QJsonValue& value, int grid_size) {
-  if (!value.isObject()) return std::nullopt;
-  const QJsonObject object = value.toObject();
-  GameStep step;
-  step.focus_cell = object.value("focus").toInt(0);
-  const int cell_count = grid_size * grid_size;
-  if (step.focus_cell < 0 || step.focus_cell > cell_count) return std::nullopt;
-  const QJsonArray changes = object.value("changes").toArray();
-  if (changes.isEmpty()) return std::nullopt;
-  for (const QJsonValue& entry : changes) {
-    const QJsonObject change = entry.toObject();
-    const int cell = change.value("cell").toInt(0);
-    const auto before = StateFromJson(change.value("before"), grid_size);
-    const auto after = StateFromJson(change.value("after"), grid_size);
-    if (cell < 1 || cell > cell_count || !before || !after) return std::nullopt;
-    step.changes.push_back({cell, *before, *after});
-  }
-  return step;
-}
-
-}  // namespace
-
-bool WriteGameFile(const QString& path, const SavedGame& game, QString* error) {
+QJsonObject GameStateToJson(const GameState& state) {
   QJsonArray cells;
-  for (const CellState& state : game.cells) cells.append(StateToJson(state));
-  QJsonArray steps;
-  for (const GameStep& step : game.steps) {
-    QJsonArray changes;
-    for (const CellChange& change : step.changes) changes.append(ChangeToJson(change));
-    steps.append(QJsonObject{{"focus", step.focus_cell}, {"changes", changes}});
-  }
+  for (const CellState& cell : state.cells) cells.append(StateToJson(cell));
   const LevelNames names;
-  const QJsonObject root{{"version", kFormatVersion},
-                         {"box_size", game.box_size},
-                         {"givens", QString::fromStdString(game.givens)},
-                         {"level", QString::fromStdString(CaptionText(game.caption, names))},
-                         {"elapsed_ms", static_cast<qint64>(game.elapsed_ms)},
-                         {"cells", cells},
-                         {"history", steps},
-                         {"history_position", static_cast<qint64>(game.history_position)}};
-
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error != nullptr) *error = file.errorString();
-    return false;
-  }
-  file.write(QJsonDocument(root).toJson(QJsonDocument::Compact));
-  if (!file.commit()) {
-    if (error != nullptr) *error = file.errorString();
-    return false;
-  }
-  return true;
+  return QJsonObject{{"box_size", state.box_size},
+                     {"givens", QString::fromStdString(state.givens)},
+                     {"level", QString::fromStdString(CaptionText(state.caption, names))},
+                     {"elapsed_ms", static_cast<qint64>(state.elapsed_ms)},
+                     {"progress", ProgressName(state.progress)},
+                     {"file", QString::fromStdString(state.file_path)},
+                     {"cells", cells}};
 }
 
-std::optional<SavedGame> ReadGameFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes) return std::nullopt;
-  const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-  if (!document.isObject()) return std::nullopt;
-  const QJsonObject root = document.object();
-  if (root.value("version").toInt() != kFormatVersion) return std::nullopt;
-
-  SavedGame game;
+// Reads the parts of a game beside its history; a file of the first
+// version has no progress and no file, and its game was in play.
+std::optional<GameState> GameStateFromJson(const QJsonObject& root, int version) {
+  GameState game;
   game.box_size = root.value("box_size").toInt();
   if (game.box_size != 3 && game.box_size != 4) return std::nullopt;
   const int grid_size = game.box_size * game.box_size;
@@ -144,8 +114,99 @@ std::optional<SavedGame> ReadGameFile(const QString& path) {
   if (!caption) return std::nullopt;
   game.caption = *caption;
   game.elapsed_ms = std::max<qint64>(root.value("elapsed_ms").toInteger(0), 0);
+  if (version == kFirstVersion) {
+    game.progress = GameProgress::kPlaying;
+    return game;
+  }
+  const std::optional<GameProgress> progress = ProgressOfName(root.value("progress").toString());
+  if (!progress) return std::nullopt;
+  game.progress = *progress;
+  game.file_path = root.value("file").toString().toStdString();
+  return game;
+}
+
+std::optional<GameStep> StepFromJson(const QJsonValue& value, int grid_size, int version) {
+  if (!value.isObject()) return std::nullopt;
+  const QJsonObject object = value.toObject();
+  GameStep step;
+  step.focus_cell = object.value("focus").toInt(0);
+  if (object.contains("before_game") || object.contains("after_game")) {
+    // The games before and after a swap may be of either size.
+    const auto before = GameStateFromJson(object.value("before_game").toObject(), version);
+    const auto after = GameStateFromJson(object.value("after_game").toObject(), version);
+    if (!before || !after) return std::nullopt;
+    const int largest = std::max(before->box_size, after->box_size);
+    if (step.focus_cell < 0 || step.focus_cell > largest * largest * largest * largest) {
+      return std::nullopt;
+    }
+    step.swap = GameSwap{*before, *after};
+    return step;
+  }
+  const int cell_count = grid_size * grid_size;
+  if (step.focus_cell < 0 || step.focus_cell > cell_count) return std::nullopt;
+  const QJsonArray changes = object.value("changes").toArray();
+  if (changes.isEmpty()) return std::nullopt;
+  for (const QJsonValue& entry : changes) {
+    const QJsonObject change = entry.toObject();
+    const int cell = change.value("cell").toInt(0);
+    const auto before = StateFromJson(change.value("before"), grid_size);
+    const auto after = StateFromJson(change.value("after"), grid_size);
+    if (cell < 1 || cell > cell_count || !before || !after) return std::nullopt;
+    step.changes.push_back({cell, *before, *after});
+  }
+  return step;
+}
+
+}  // namespace
+
+bool WriteGameFile(const QString& path, const SavedGame& game, QString* error) {
+  QJsonArray steps;
+  for (const GameStep& step : game.steps) {
+    if (step.swap) {
+      steps.append(QJsonObject{{"focus", step.focus_cell},
+                               {"before_game", GameStateToJson(step.swap->before)},
+                               {"after_game", GameStateToJson(step.swap->after)}});
+      continue;
+    }
+    QJsonArray changes;
+    for (const CellChange& change : step.changes) changes.append(ChangeToJson(change));
+    steps.append(QJsonObject{{"focus", step.focus_cell}, {"changes", changes}});
+  }
+  QJsonObject root = GameStateToJson(game);
+  root.insert("version", kFormatVersion);
+  root.insert("history", steps);
+  root.insert("history_position", static_cast<qint64>(game.history_position));
+
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    if (error != nullptr) *error = file.errorString();
+    return false;
+  }
+  file.write(QJsonDocument(root).toJson(QJsonDocument::Compact));
+  if (!file.commit()) {
+    if (error != nullptr) *error = file.errorString();
+    return false;
+  }
+  return true;
+}
+
+std::optional<SavedGame> ReadGameFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes) return std::nullopt;
+  const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+  if (!document.isObject()) return std::nullopt;
+  const QJsonObject root = document.object();
+  const int version = root.value("version").toInt();
+  if (version != kFormatVersion && version != kFirstVersion) return std::nullopt;
+
+  const std::optional<GameState> state = GameStateFromJson(root, version);
+  if (!state) return std::nullopt;
+  SavedGame game;
+  static_cast<GameState&>(game) = *state;
+  const int grid_size = game.box_size * game.box_size;
   for (const QJsonValue& value : root.value("history").toArray()) {
-    auto step = StepFromJson(value, grid_size);
+    auto step = StepFromJson(value, grid_size, version);
     if (!step) return std::nullopt;
     game.steps.push_back(std::move(*step));
   }

@@ -54,6 +54,11 @@ void GameKeeper::SaveNow() {
   Write();
 }
 
+void GameKeeper::KeepNow() {
+  delay_->stop();
+  Write();
+}
+
 void GameKeeper::Write() {
   if (path_.isEmpty()) return;
   const std::string grid = game_.Grid();
@@ -61,12 +66,7 @@ void GameKeeper::Write() {
   for (int cell = 1; cell <= game_.Shape().CellCount(); ++cell) {
     marks = marks || game_.Cell(cell).marks != 0;
   }
-  const bool empty = grid.find_first_not_of('0') == std::string::npos && !marks;
-  const bool full = grid.find('0') == std::string::npos;
-  if (empty || full) {
-    QFile::remove(path_);
-    return;
-  }
+  if (grid.find_first_not_of('0') == std::string::npos && !marks) return;
   QString error;
   if (!WriteGameFile(path_, game_.Snapshot(), &error) && !failure_told_) {
     failure_told_ = true;
@@ -79,8 +79,9 @@ void GameKeeper::Write() {
 void GameKeeper::OfferToResume() {
   const std::optional<SavedGame> kept = ReadGameFile(path_);
   if (!kept) return;
+  if (IsOver(*kept)) return;
   const QString question = tr("Resume the game you were playing?");
-  const bool yes = ask_ ? ask_(question) : toolkit_.AskYesNo(question.toStdString());
+  const bool yes = ask_ ? ask_(question) : toolkit_.AskQuestion(question.toStdString());
   if (!yes || !game_.Restore(*kept)) {
     delay_->stop();
     QFile::remove(path_);

@@ -19,8 +19,10 @@ namespace korvani::ui {
 // Keeps the game in progress in a file between runs of the program. Every
 // change is written a moment later (so a burst of moves costs one write,
 // and never the time between a key and the grid that shows it), and at
-// once when the keeper goes. An empty or a full grid leaves no file: there
-// is nothing to come back to.
+// once when the keeper goes. A game that is over is kept marked so, and is
+// not offered again. An empty grid (after Clear, a Load the file refused,
+// another grid size) writes nothing: the game kept before it stays kept,
+// as that game is only an Undo away.
 class GameKeeper : public QObject, public GameListener {
   Q_OBJECT
 
@@ -31,11 +33,15 @@ class GameKeeper : public QObject, public GameListener {
              QObject* parent = nullptr);
   ~GameKeeper() override;
 
-  // When a game was kept, asks whether to resume it and puts it back on
-  // Yes; on No, or when the file is damaged, the kept game is dropped.
+  // When a game that is not over was kept, asks whether to resume it (a
+  // question of the program's own) and puts it back on Yes; on No, or when
+  // the file is damaged, the kept game is dropped.
   void OfferToResume();
-  // Writes (or removes) the file now, if a change is waiting.
+  // Writes the file now, if a change is waiting.
   void SaveNow();
+  // Writes the file now whatever is waiting: at quitting, so that the
+  // clock goes on from there next time.
+  void KeepNow();
   // True while a change waits to be written.
   bool Pending() const;
   const QString& Path() const { return path_; }

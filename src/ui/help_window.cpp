@@ -5,8 +5,10 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace korvani::ui {
 
@@ -53,15 +55,20 @@ HelpWindow::HelpWindow(const std::vector<HelpEntry>& entries, QWidget* parent)
     table_->setItem(static_cast<int>(row), 0, new QTableWidgetItem(entries[row].command));
     table_->setItem(static_cast<int>(row), 1, new QTableWidgetItem(entries[row].keys));
   }
+  table_->setWordWrap(false);
   table_->resizeColumnsToContents();
   table_->horizontalHeader()->setStretchLastSection(true);
+  // Wide enough for both columns whole, at any font size.
+  const int columns = table_->columnWidth(0) + table_->columnWidth(1);
+  table_->setMinimumWidth(columns + table_->verticalScrollBar()->sizeHint().width() +
+                          2 * table_->frameWidth() + 8);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(intro);
   layout->addWidget(table_);
   layout->addWidget(buttons);
-  resize(460, 520);
+  resize(std::max(460, table_->minimumWidth() + 24), 520);
 }
 
 }  // namespace korvani::ui

@@ -8,9 +8,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
+#include <QToolButton>
 #include <array>
 
 #include "ui/board_accessible.h"
@@ -42,6 +46,14 @@ QString GameFileOf(const MainWindowOptions& options, const std::string& profile_
       .absoluteDir()
       .filePath(QStringLiteral("game-in-progress.json"));
 }
+
+QString SettingsFileOf(const MainWindowOptions& options) {
+  if (!options.settings_file.isEmpty()) return options.settings_file;
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+      .filePath(QStringLiteral("korvani/korvani.conf"));
+}
+
+constexpr char kThemeKey[] = "view/theme";
 
 }  // namespace
 
@@ -80,6 +92,7 @@ MainWindow::MainWindow(Toolkit& toolkit, MainWindowOptions options, QWidget* par
                            std::move(options.ask), this);
   CreateMenus();
   ConnectActions();
+  for (QMenu* menu : findChildren<QMenu*>()) ShareOwnerColours(*menu);
 
   // The first New then finds an empty book instead of reporting a missing
   // file.
@@ -90,7 +103,15 @@ MainWindow::MainWindow(Toolkit& toolkit, MainWindowOptions options, QWidget* par
   tick_->start(kClockRefreshMs);
 
   game_.AddListener(this);
+  settings_file_ = SettingsFileOf(options);
+  const QSettings settings(settings_file_, QSettings::IniFormat);
+  theme_choice_ =
+      ThemeChoiceOfName(settings.value(kThemeKey).toString()).value_or(ThemeChoice::kDesktop);
+  Action(Command::kThemeLight)->setChecked(theme_choice_ == ThemeChoice::kLight);
+  Action(Command::kThemeDark)->setChecked(theme_choice_ == ThemeChoice::kDark);
+  Action(Command::kThemeDesktop)->setChecked(theme_choice_ == ThemeChoice::kDesktop);
   ApplyTheme();
+  SetTabOrder();
   sized_for_box_ = game_.Shape().BoxSize();
   setMinimumSize(DesignedClientSize(sized_for_box_));
   resize(DesignedClientSize(sized_for_box_));
@@ -130,7 +151,40 @@ void MainWindow::SetFileDialogs(FileDialogs& dialogs) { files_->SetDialogs(dialo
 
 void MainWindow::SetPrintDialogs(PrintDialogs& dialogs) { printing_->SetDialogs(dialogs); }
 
-void MainWindow::OfferToResume() { keeper_->OfferToResume(); }
+void MainWindow::OfferToResume() {
+  keeper_->OfferToResume();
+  if (game_.Grid().find_first_not_of('0') == std::string::npos) ShowStartPrompt();
+}
+
+void MainWindow::ShowStartPrompt() {
+  board_->SetPrompt(
+      tr("To begin, press New (%1) and pick a level.\n\n"
+         "Or type in a puzzle of your own and choose Play this grid (%2).")
+          .arg(Action(Command::kNew)->shortcut().toString(QKeySequence::NativeText),
+               Action(Command::kPlayThisGrid)->shortcut().toString(QKeySequence::NativeText)));
+}
+
+void MainWindow::SetTabOrder() {
+  // The grid first, then the buttons under it, then the tools beside it:
+  // the order of what the player reads, not of how the parts were made.
+  QWidget* previous = board_;
+  const auto chain = [&previous](QWidget* next) {
+    QWidget::setTabOrder(previous, next);
+    previous = next;
+  };
+  for (int index = 0; index < 8; ++index) chain(panel_->Button(index));
+  for (QToolButton* button : tools_->findChildren<QToolButton*>()) chain(button);
+}
+
+void MainWindow::SetThemeChoice(ThemeChoice choice) {
+  theme_choice_ = choice;
+  Action(Command::kThemeLight)->setChecked(choice == ThemeChoice::kLight);
+  Action(Command::kThemeDark)->setChecked(choice == ThemeChoice::kDark);
+  Action(Command::kThemeDesktop)->setChecked(choice == ThemeChoice::kDesktop);
+  QSettings settings(settings_file_, QSettings::IniFormat);
+  settings.setValue(kThemeKey, ThemeChoiceName(choice));
+  ApplyTheme();
+}
 
 void MainWindow::LoadGridFile(const QString& path) { files_->LoadGridFile(path); }
 
@@ -171,6 +225,8 @@ void MainWindow::FitToFrame() {
 }
 
 void MainWindow::GameChanged(GameChanges changes) {
+  // Once the player does anything, the way to begin has been found.
+  if (changes.Has(GameChange::kCells) || changes.Has(GameChange::kShape)) board_->SetPrompt({});
   if (changes.Has(GameChange::kShape)) {
     Action(Command::kSize9)->setChecked(game_.Shape().BoxSize() == 3);
     Action(Command::kSize16)->setChecked(game_.Shape().BoxSize() == 4);
@@ -181,10 +237,10 @@ void MainWindow::GameChanged(GameChanges changes) {
     panel_->SetCaption(QString::fromStdString(game_.CaptionText()),
                        score ? tr("Difficulty score %1").arg(*score) : QString());
     tools_->ShowScore(score ? tr("Score %1").arg(*score) : QString());
+    UpdateTitle();
   }
-  if (changes.Has(GameChange::kHistory)) {
-    Action(Command::kUndo)->setEnabled(game_.History().CanUndo());
-    Action(Command::kRedo)->setEnabled(game_.History().CanRedo());
+  if (changes.Has(GameChange::kHistory) || changes.Has(GameChange::kClock)) {
+    UpdatePausedCommands();
   }
   if (changes.Has(GameChange::kClock)) {
     QAction* pause = Action(Command::kPause);
@@ -196,13 +252,34 @@ void MainWindow::GameChanged(GameChanges changes) {
   }
 }
 
+void MainWindow::UpdatePausedCommands() {
+  const bool paused = game_.Paused();
+  for (Command command : {Command::kHint, Command::kCheck, Command::kSolve,
+                          Command::kFillCandidates, Command::kPlayThisGrid, Command::kReset}) {
+    Action(command)->setEnabled(!paused);
+  }
+  Action(Command::kUndo)->setEnabled(!paused && game_.History().CanUndo());
+  Action(Command::kRedo)->setEnabled(!paused && game_.History().CanRedo());
+}
+
+void MainWindow::UpdateTitle() {
+  const QString product =
+      QString::fromUtf8(kProductTitle.data(), static_cast<qsizetype>(kProductTitle.size()));
+  const QString path = QFile::decodeName(QByteArray::fromStdString(game_.FilePath()));
+  setWindowTitle(path.isEmpty() ? product : QFileInfo(path).fileName() + " - " + product);
+}
+
 void MainWindow::UpdateClock() {
   tools_->ShowClock(game_.Clock().ElapsedMs(), Action(Command::kShowClock)->isChecked());
 }
 
 void MainWindow::ApplyTheme() {
-  dark_ = IsDarkPalette(QApplication::palette());
+  dark_ = theme_choice_ == ThemeChoice::kDesktop ? IsDarkPalette(QApplication::palette())
+                                                 : theme_choice_ == ThemeChoice::kDark;
   const Theme theme = MakeTheme(dark_);
+  // A theme chosen against the desktop's reaches the menus and dialogs of
+  // the window too; following the desktop, they keep its palette.
+  setPalette(theme_choice_ == ThemeChoice::kDesktop ? QPalette() : PaletteOf(theme));
   board_->SetTheme(theme);
   tools_->SetTheme(theme);
   panel_->SetTheme(theme);
@@ -226,6 +303,7 @@ void MainWindow::ShowStepLog(const SolveOutcome& outcome) {
   }
   if (step_log_.isNull()) {
     step_log_ = new StepLogWindow(toolkit_, this);
+    ShareOwnerColours(*step_log_);
     // Beside the main window when the screen has room for it.
     const QRect screen_area = screen()->availableGeometry();
     const QRect main_area = frameGeometry();
@@ -241,8 +319,7 @@ void MainWindow::ShowStepLog(const SolveOutcome& outcome) {
 }
 
 void MainWindow::Solve() {
-  const SolveOutcome outcome = game_.Solve();
-  ShowStepLog(outcome);
+  if (const std::optional<SolveOutcome> outcome = game_.Solve()) ShowStepLog(*outcome);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -256,10 +333,10 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 }
 
 bool MainWindow::event(QEvent* event) {
-  // The grid follows the desktop: light or dark.
+  // Unless the player chose otherwise, the grid follows the desktop.
   if ((event->type() == QEvent::ApplicationPaletteChange ||
        event->type() == QEvent::PaletteChange) &&
-      IsDarkPalette(QApplication::palette()) != dark_) {
+      theme_choice_ == ThemeChoice::kDesktop && IsDarkPalette(QApplication::palette()) != dark_) {
     ApplyTheme();
   }
   return QMainWindow::event(event);
@@ -267,9 +344,9 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing the main window ends the program at once; an open step log
-  // must not keep it alive. The kept game is written first, since it is
-  // the player's move of a moment ago.
-  keeper_->SaveNow();
+  // must not keep it alive. The kept game is written first, with the time
+  // of now, so that its clock goes on from here next time.
+  keeper_->KeepNow();
   if (!step_log_.isNull()) step_log_->close();
   event->accept();
   QCoreApplication::quit();

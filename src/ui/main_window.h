@@ -15,6 +15,7 @@
 #include "game/game_listener.h"
 #include "platform/toolkit.h"
 #include "ui/action_registry.h"
+#include "ui/theme.h"
 
 class QLabel;
 class QMenu;
@@ -46,13 +47,18 @@ struct MainWindowOptions {
   std::function<bool(const QString&)> ask;
   // Monotonic milliseconds for the game clock; empty uses a steady clock.
   MillisecondClock now_ms;
+  // The settings file (the theme); empty: korvani.conf in the user's
+  // configuration folder.
+  QString settings_file;
 };
 
 // The main window frmSOLVER: a menu bar (Game, Edit, View, Help), the board
 // view with the tool column beside it, the designed button panel with the
 // level label, and the designed pop-up menus. It owns the core services
 // and the game, and keeps layout, actions and dialogs only: the game holds
-// the state, the board view draws it.
+// the state, the board view draws it. The title bar names the game's grid
+// file once it has one; Tab goes from the grid to the buttons below it and
+// on to the tools beside it.
 class MainWindow : public QMainWindow, public GameListener {
   Q_OBJECT
 
@@ -76,8 +82,12 @@ class MainWindow : public QMainWindow, public GameListener {
   void PasteGrid();
   void ShowHelp();
   // Offers to resume a game kept from the last run (called once the
-  // window shows, so the question has a window to sit on).
+  // window shows, so the question has a window to sit on). When the grid
+  // is still empty afterwards, the board shows how to begin.
   void OfferToResume();
+  // The theme the player chose; stored in the settings.
+  void SetThemeChoice(ThemeChoice choice);
+  ThemeChoice CurrentThemeChoice() const { return theme_choice_; }
   // Loads the grid file `path` (the one named on the command line).
   void LoadGridFile(const QString& path);
   // The dialogs the commands ask through; they must outlive the window.
@@ -120,6 +130,13 @@ class MainWindow : public QMainWindow, public GameListener {
   void PopupUnder(QMenu* menu, const char* button_name);
   void ApplyTheme();
   void UpdateClock();
+  void UpdateTitle();
+  // What pausing the game takes away: the commands that would show or
+  // change the hidden grid.
+  void UpdatePausedCommands();
+  // The prompt on an empty grid at start, until the player does anything.
+  void ShowStartPrompt();
+  void SetTabOrder();
   void ShowStepLog(const SolveOutcome& outcome);
   void ShowAbout();
   // The size of the window's client area (menu bar included) at the
@@ -152,6 +169,8 @@ class MainWindow : public QMainWindow, public GameListener {
   QSize frame_extra_{0, 0};  // frame size less client size, once known
   int sized_for_box_ = 3;    // the grid size the window's size follows
   bool dark_ = false;
+  QString settings_file_;
+  ThemeChoice theme_choice_ = ThemeChoice::kDesktop;
 };
 
 }  // namespace korvani::ui

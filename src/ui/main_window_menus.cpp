@@ -14,6 +14,7 @@
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/print_commands.h"
+#include "ui/theme.h"
 
 namespace korvani::ui {
 
@@ -50,8 +51,8 @@ void MainWindow::CreateMenus() {
   for (int level = 0; level <= kHardestMenuLevel; ++level) {
     new_menu->addAction(actions_.Level(level));
   }
-  for (Command command :
-       {Command::kTestLevel, Command::kHint, Command::kCheck, Command::kSolve, Command::kPause}) {
+  for (Command command : {Command::kPlayThisGrid, Command::kTestLevel, Command::kHint,
+                          Command::kCheck, Command::kSolve, Command::kPause}) {
     game_menu->addAction(Action(command));
   }
   game_menu->addSeparator();
@@ -86,6 +87,12 @@ void MainWindow::CreateMenus() {
        {Command::kTintFocus, Command::kTintPeers, Command::kTintSameDigit, Command::kShowClock}) {
     view_menu->addAction(Action(command));
   }
+  view_menu->addSeparator();
+  QMenu* colours = view_menu->addMenu(tr("&Colours"));
+  colours->setObjectName("mnuBarColours");
+  for (Command command : {Command::kThemeLight, Command::kThemeDark, Command::kThemeDesktop}) {
+    colours->addAction(Action(command));
+  }
 
   QMenu* help_menu = menuBar()->addMenu(tr("&Help"));
   help_menu->setObjectName("mnuBarHelp");
@@ -112,6 +119,10 @@ void MainWindow::ConnectActions() {
   on(Command::kLoad, [this] { files_->Load(); });
   on(Command::kSaveMenu, [this] { ShowSaveMenu(); });
   on(Command::kTestLevel, [this] { game_.TestLevel(); });
+  on(Command::kPlayThisGrid, [this] { game_.PlayThisGrid(); });
+  on(Command::kThemeLight, [this] { SetThemeChoice(ThemeChoice::kLight); });
+  on(Command::kThemeDark, [this] { SetThemeChoice(ThemeChoice::kDark); });
+  on(Command::kThemeDesktop, [this] { SetThemeChoice(ThemeChoice::kDesktop); });
   on(Command::kCheck, [this] { game_.Check(); });
   on(Command::kSaveAs, [this] { files_->SaveAs(); });
   on(Command::kSaveToBook, [this] { game_.SaveToBook(); });
@@ -133,6 +144,7 @@ void MainWindow::ConnectActions() {
   connect(Action(Command::kAutoRemoveMarks), &QAction::toggled, this,
           [this](bool on_now) { game_.SetRemoveMarksOnPlacing(on_now); });
   connect(Action(Command::kPause), &QAction::toggled, this, [this](bool paused) {
+    board_->SetPrompt({});
     game_.SetPaused(paused);
     // Back to the grid where the player left it.
     if (!paused) board_->setFocus();
@@ -177,6 +189,7 @@ void MainWindow::PasteGrid() {
 void MainWindow::ShowHelp() {
   if (help_.isNull()) {
     help_ = new HelpWindow(HelpEntries(actions_.HelpListed()), this);
+    ShareOwnerColours(*help_);
     help_->setAttribute(Qt::WA_DeleteOnClose);
   }
   help_->show();

@@ -18,6 +18,6 @@ inline const QColor kFrameColor{238, 242, 247};  // side panels and strip
 inline const QColor kBarColor{92, 107, 128};     // the gaps between boxes
 inline const QColor kPanelColor{228, 233, 240};  // the button panel
 inline const QColor kPanelLineColor{200, 208, 219};
-inline const QColor kHeadingColor{110, 122, 140};  // row letters, column numbers
+inline const QColor kHeadingColor{84, 96, 114};  // row letters, column numbers
 
 }  // namespace korvani::ui

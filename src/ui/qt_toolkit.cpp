@@ -1,9 +1,11 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include "ui/qt_toolkit.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+
+#include "ui/reasoned_message.h"
+#include "ui/theme.h"
 
 namespace korvani::ui {
 namespace {
@@ -63,28 +65,28 @@ void QtToolkit::ShowMessage(std::string_view text, std::string_view title, Messa
   QMessageBox box(icon == MessageIcon::kCritical ? QMessageBox::Critical : QMessageBox::NoIcon,
                   DisplayText(title.empty() ? kProductTitle : title), DisplayText(text),
                   QMessageBox::Ok, owner_.data());
+  ShareOwnerColours(box);
   box.exec();
 }
 
 void QtToolkit::ShowDetailedMessage(std::string_view text, std::string_view details) {
-  QMessageBox box(QMessageBox::NoIcon, DisplayText(kProductTitle), DisplayText(text),
-                  QMessageBox::Ok, owner_.data());
-  if (!details.empty()) {
-    box.setDetailedText(QString::fromUtf8(details.data(), static_cast<qsizetype>(details.size())));
-    // Qt's own "Show Details..." says nothing of what is folded away; the
-    // button is the only one in the action role.
-    for (QAbstractButton* button : box.buttons()) {
-      if (box.buttonRole(button) == QMessageBox::ActionRole) {
-        button->setText(QObject::tr("Show the reasoning"));
-      }
-    }
-  }
+  ReasonedMessage box(DisplayText(kProductTitle), DisplayText(text), DisplayText(details),
+                      owner_.data());
+  ShareOwnerColours(box);
   box.exec();
 }
 
 bool QtToolkit::AskYesNo(std::string_view text) {
   QMessageBox box(QMessageBox::Critical, DisplayText(kProductTitle), DisplayText(text),
                   QMessageBox::Yes | QMessageBox::No, owner_.data());
+  ShareOwnerColours(box);
+  return box.exec() == QMessageBox::Yes;
+}
+
+bool QtToolkit::AskQuestion(std::string_view text) {
+  QMessageBox box(QMessageBox::Question, DisplayText(kProductTitle), DisplayText(text),
+                  QMessageBox::Yes | QMessageBox::No, owner_.data());
+  ShareOwnerColours(box);
   return box.exec() == QMessageBox::Yes;
 }
 

@@ -31,6 +31,7 @@ class QtToolkit final : public Toolkit {
   void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) override;
   void ShowDetailedMessage(std::string_view text, std::string_view details) override;
   bool AskYesNo(std::string_view text) override;
+  bool AskQuestion(std::string_view text) override;
 
   // The wait window currently shown for `window`, or null.
   QWidget* ShownWaitWindow(WaitWindow window) const;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "game/game_clock.h"
+#include "ui/fitting_button.h"
 
 namespace korvani::ui {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 constexpr int kButtonHeight = 26;
 
 QToolButton* ToolButton(QWidget* parent) {
-  auto* button = new QToolButton(parent);
+  auto* button = new FittingButton(parent);
   button->setToolButtonStyle(Qt::ToolButtonTextOnly);
   button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   button->setFixedHeight(kButtonHeight);

@@ -83,6 +83,9 @@ std::vector<std::string> FileNames(const fs::path& folder) {
 }
 
 TEST(CliProcessTest, PrintSaysNothingButItsOwnWordsWithoutARuntimeFolder) {
+#ifndef KORVANI_HAVE_PRINT_QT
+  GTEST_SKIP() << "this build has no printing (built without the window)";
+#endif
   const korvani::testing::TempFolder folder("korvani_cli_process");
   const std::string pdf = folder.PathOf("out.pdf");
   const ProcessRun run = RunProgram({"print", "--pdf", pdf, kGrid},
@@ -93,6 +96,9 @@ TEST(CliProcessTest, PrintSaysNothingButItsOwnWordsWithoutARuntimeFolder) {
 }
 
 TEST(CliProcessTest, APrintOnAFullDiskFailsAndLeavesTheEarlierFile) {
+#ifndef KORVANI_HAVE_PRINT_QT
+  GTEST_SKIP() << "this build has no printing (built without the window)";
+#endif
   const korvani::testing::TempFolder folder("korvani_cli_process");
   const std::string pdf = folder.Write("out.pdf", "earlier print");
   // A page of PDF takes several kilobytes; the disk takes 4.

@@ -41,9 +41,9 @@ TEST_P(GoldenTest, SolveJsonMatchesByteForByte) {
   std::stringstream in;
   for (const std::string& line : expected) in << GridOf(line) << '\n';
   std::ostringstream out, err;
-  std::vector<std::string> args = {"--json"};
+  std::vector<std::string> args = {"solve", "--json"};
   args.insert(args.end(), GetParam().options.begin(), GetParam().options.end());
-  ASSERT_EQ(cli::RunSolve(args, {}, {in, out, err}), 0) << err.str();
+  ASSERT_EQ(cli::RunCli(args, {in, out, err}), 0) << err.str();
 
   std::istringstream actual_lines(out.str());
   std::string actual;

@@ -127,11 +127,14 @@ TEST(SetterCasesTest, ClashingGivensAreRefusedByEveryCommandNamingTheCells) {
       {{"--profile", book, "book", "store", kClashing},
        "korvani-cli: book store: grid 1: " + cells,
        0},
-      {{"print", "--pdf", pdf, kSinglesPuzzle, kClashing},
-       "korvani-cli: print: grid 2: " + cells,
-       0},
   };
-  for (const Case& c : cases) {
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+#ifdef KORVANI_HAVE_PRINT_QT
+  all.push_back({{"print", "--pdf", pdf, kSinglesPuzzle, kClashing},
+                 "korvani-cli: print: grid 2: " + cells,
+                 0});
+#endif
+  for (const Case& c : all) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1]);
     const Result r = RunArgs(c.args);
     EXPECT_EQ(r.status, 1);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -303,6 +304,33 @@ TEST_F(PuzzleBookTest, NewKeysNeverReplaceAStoredPuzzle) {
     ASSERT_FALSE(toolkit_.messages.empty());
     EXPECT_EQ(toolkit_.messages.back().text, "Puzzle saved as " + names_[level]);
   }
+}
+
+// A batch is filed the way single puzzles are: the next free keys of each
+// section, nothing the book holds twice, nothing the batch holds twice.
+TEST_F(PuzzleBookTest, ABatchIsFiledInOneGoSkippingWhatIsThereAlready) {
+  WriteFile("[3Easy]\r\n1=stored1\r\n3=stored3\r\n[3Mild]\r\n1=HIJ\r\n");
+  const std::vector<PuzzleToFile> batch = {
+      {"HHH", 0}, {"HIJ", 1}, {"III", 0}, {"HHH", 0}, {"JJJ", 1}, {"KKK", 3},
+  };
+  const std::vector<StoreOutcome> outcomes = book_.FileBatch(batch);
+  EXPECT_EQ(outcomes, (std::vector<StoreOutcome>{StoreOutcome::kSaved, StoreOutcome::kAlreadyInBook,
+                                                 StoreOutcome::kSaved, StoreOutcome::kAlreadyInBook,
+                                                 StoreOutcome::kSaved, StoreOutcome::kSaved}));
+  EXPECT_FALSE(book_.FileProblem());
+  // 3Easy: count plus one (3) is taken, so 4, then 5.
+  EXPECT_EQ(ReadFile(),
+            "[3Easy]\r\n1=stored1\r\n3=stored3\r\n4=HHH\r\n5=III\r\n"
+            "[3Mild]\r\n1=HIJ\r\n2=JJJ\r\n[3Difficult]\r\n1=KKK\r\n");
+  EXPECT_TRUE(toolkit_.messages.empty());
+}
+
+TEST_F(PuzzleBookTest, ABatchForABookThatCannotBeReadWritesNothing) {
+  std::filesystem::create_directory(ProfileFile());
+  const std::vector<StoreOutcome> outcomes = book_.FileBatch({{"HHH", 0}, {"III", 1}});
+  EXPECT_EQ(outcomes, std::vector<StoreOutcome>(2, StoreOutcome::kNotWritten));
+  EXPECT_TRUE(book_.FileProblem());
+  EXPECT_EQ(toolkit_.messages.size(), 1u);
 }
 
 // A section header edited by hand is not the section to the counters, so

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KORVANI_FUZZ_CHECK(korvani::DescribeClash(parsed.grid, parsed.box_size).empty());
   }
 
-  std::vector<std::string> args;
+  std::vector<std::string> args = {"solve"};
   if (flags & 1) args.emplace_back("--guess");
   if (flags & 2) args.emplace_back("--hint");
   if (flags & 4) args.emplace_back("--json");
@@ -44,7 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream in{std::string(text)};
   std::ostringstream out;
   std::ostringstream err;
-  const int status = korvani::cli::RunSolve(args, {}, {in, out, err});
+  // One thread: the fuzzer looks for faults in the solver, not in the
+  // spreading of grids over threads.
+  args.insert(args.end(), {"--jobs", "1"});
+  const int status = korvani::cli::RunCli(args, {in, out, err});
   KORVANI_FUZZ_CHECK(status == 0 || status == 1);
   // A refused line is always explained.
   KORVANI_FUZZ_CHECK(status == 0 || !err.str().empty());

@@ -90,9 +90,8 @@ TEST_F(GameTest, ARefusedDigitOrADroppedCharacterLeavesNoStep) {
   EXPECT_FALSE(game_.History().CanUndo());
 }
 
-TEST_F(GameTest, NewAndClearStartAFreshHistoryAndANewStepDropsTheUndoneOnes) {
+TEST_F(GameTest, NewAndClearAreStepsAndANewStepDropsTheUndoneOnes) {
   game_.NewPuzzle(0);
-  EXPECT_FALSE(game_.History().CanUndo());
   const int first = EmptyCellAfter();
   const int second = EmptyCellAfter(first);
   game_.ToggleMark(first, 1);
@@ -100,37 +99,50 @@ TEST_F(GameTest, NewAndClearStartAFreshHistoryAndANewStepDropsTheUndoneOnes) {
   game_.Undo();
   game_.ToggleMark(second, 3);
   EXPECT_FALSE(game_.History().CanRedo());
-  EXPECT_EQ(game_.History().Steps().size(), 2u);
+  EXPECT_EQ(game_.History().Steps().size(), 3u);
 
   game_.Clear();
-  EXPECT_FALSE(game_.History().CanUndo());
-  EXPECT_FALSE(game_.History().CanRedo());
   EXPECT_EQ(game_.Cell(first).marks, 0u);
+  EXPECT_FALSE(game_.History().CanRedo());
+  game_.Undo();
+  EXPECT_EQ(game_.Cell(first).marks, MarkBit(1));
+  EXPECT_EQ(game_.Cell(second).marks, MarkBit(3));
 }
 
 TEST_F(GameTest, PauseStopsTheClockAndTheAidsUntilResumed) {
+  game_.NewPuzzle(0);
+  const std::string puzzle = game_.Grid();
   now_ms_ += 5'000;
   EXPECT_EQ(game_.Clock().ElapsedMs(), 5'000);
-  game_.ToggleMark(5, 5);
+  const int marked = EmptyCellAfter();
+  const int other = EmptyCellAfter(marked);
+  game_.ToggleMark(marked, 5);
   game_.SetPaused(true);
   EXPECT_TRUE(game_.Paused());
   now_ms_ += 30'000;
   EXPECT_EQ(game_.Clock().ElapsedMs(), 5'000);
-  game_.ToggleMark(6, 6);
+  game_.ToggleMark(other, 6);
   game_.FillCandidates();
   game_.Undo();
   game_.Check();
-  EXPECT_EQ(game_.Cell(5).marks, MarkBit(5));
-  EXPECT_EQ(game_.Cell(6).marks, 0u);
+  game_.Hint();
+  EXPECT_FALSE(game_.Solve().has_value());
+  game_.EnterCharacter(other, game_.AllowedDigits(other)[0]);
+  EXPECT_EQ(game_.Cell(marked).marks, MarkBit(5));
+  EXPECT_EQ(game_.Cell(other).marks, 0u);
+  EXPECT_EQ(game_.Grid(), puzzle);
   EXPECT_TRUE(toolkit_.messages.empty());
+  EXPECT_TRUE(toolkit_.questions.empty());
 
   game_.SetPaused(false);
   now_ms_ += 1'000;
   EXPECT_EQ(game_.Clock().ElapsedMs(), 6'000);
-  // A new game starts the clock from zero, running.
+  // A new game starts the clock from zero, not paused; an empty grid holds
+  // it there.
   game_.SetPaused(true);
   game_.Clear();
   EXPECT_FALSE(game_.Paused());
+  now_ms_ += 1'000;
   EXPECT_EQ(game_.Clock().ElapsedMs(), 0);
 }
 

@@ -37,10 +37,15 @@ TEST_F(NewPuzzleTest, DealsTheGivensInOrangeAndNamesTheLevel) {
   // A valid puzzle: nothing clashed while it was written.
   EXPECT_TRUE(toolkit_.messages.empty()) << toolkit_.messages.front().text;
   EXPECT_EQ(SolveExhaustive(puzzle_, 3).solutions, 1);
-  // A fresh game: nothing to undo, the score of the givens beside the level.
-  EXPECT_FALSE(game_.History().CanUndo());
+  // The score of the givens beside the level; the grid before is one Undo
+  // away.
   ASSERT_TRUE(game_.Score().has_value());
   EXPECT_GT(*game_.Score(), 0);
+  EXPECT_EQ(game_.History().Steps().size(), 1u);
+  game_.Undo();
+  EXPECT_EQ(game_.Grid(), std::string(81, '0'));
+  EXPECT_EQ(game_.CaptionText(), "Level : ");
+  EXPECT_FALSE(game_.Score().has_value());
 }
 
 TEST_F(NewPuzzleTest, ResetRemovesTypedDigitsAndMarksKeepsTheCaptionAndIsOneUndoStep) {
@@ -101,13 +106,18 @@ TEST_F(NewPuzzleTest, ClearEmptiesEveryCellInOrangeAndResetThenFindsNoGivens) {
   EXPECT_EQ(game_.Givens(), std::string(81, '0'));
   EXPECT_EQ(game_.CaptionText(), "Level : ");
   EXPECT_FALSE(game_.Score().has_value());
-  EXPECT_FALSE(game_.History().CanUndo());
   for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(InkAt(cell), Ink::kGiven);
 
   game_.Reset();
   EXPECT_EQ(game_.Grid(), std::string(81, '0'));
   for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(InkAt(cell), Ink::kPlain);
   EXPECT_EQ(game_.CaptionText(), "Level : ");
+
+  // Clear is a step like any other: the puzzle is two Undos away.
+  game_.Undo();
+  game_.Undo();
+  EXPECT_EQ(game_.Grid(), puzzle_);
+  EXPECT_EQ(game_.CaptionText(), "Current Skill Level: Easy");
 }
 
 TEST_F(GameTest, TestLevelOnAnEmptyGridGradesItAndShowsTheLevel) {
@@ -144,13 +154,17 @@ TEST_F(GameTest, AnotherGridSizeStartsAnEmptyGameAndTellsEveryView) {
   EXPECT_EQ(game_.Shape().CellCount(), 256);
   EXPECT_EQ(game_.Grid(), std::string(256, '0'));
   EXPECT_EQ(game_.FocusCell(), 1);
-  EXPECT_FALSE(game_.History().CanUndo());
   ASSERT_EQ(listener_.changes_.size(), 1u);
   EXPECT_TRUE(listener_.changes_[0].Has(GameChange::kShape));
   // The same size again changes nothing.
   game_.SetBoxSize(4);
   game_.SetBoxSize(7);
   EXPECT_EQ(listener_.changes_.size(), 1u);
+  // The 9x9 game is one Undo away, and the engines follow the size back.
+  game_.Undo();
+  EXPECT_EQ(game_.Shape().BoxSize(), 3);
+  EXPECT_EQ(services_.BoxSize(), 3);
+  EXPECT_EQ(DigitAt(1), '5');
 }
 
 TEST_F(GameTest, ANewPuzzleTheBookCannotGiveLeavesAnEmptyGrid) {
@@ -159,7 +173,8 @@ TEST_F(GameTest, ANewPuzzleTheBookCannotGiveLeavesAnEmptyGrid) {
   game_.NewPuzzle(3);
   EXPECT_EQ(game_.Grid(), std::string(81, '0'));
   EXPECT_EQ(game_.CaptionText(), "Level : ");
-  EXPECT_FALSE(game_.History().CanUndo());
+  game_.Undo();
+  EXPECT_EQ(DigitAt(1), '5');
 }
 
 TEST_F(GameTest, SaveToBookRefusesAnEmptyAndAFullGrid) {

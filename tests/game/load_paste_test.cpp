@@ -66,9 +66,11 @@ class LoadTest : public GameTest {
     // A game under way, which every load ends.
     ASSERT_TRUE(game_.EnterGridText(puzzle_));
     Type(EmptyCellAfter(), "1");
+    played_ = game_.Grid();
     toolkit_.messages.clear();
   }
   std::string puzzle_;
+  std::string played_;
 };
 
 TEST_F(LoadTest, ALoadedGridBecomesThePlayersDigitsThroughTheChangeHandling) {
@@ -86,12 +88,16 @@ TEST_F(LoadTest, ALoadedGridBecomesThePlayersDigitsThroughTheChangeHandling) {
   EXPECT_EQ(InkAt(4), Ink::kPlain);  // a "0"
   EXPECT_EQ(game_.CaptionText(), "Level : ");
   EXPECT_EQ(game_.FocusCell(), 1);
-  // Loaded digits are not givens: Reset finds nothing to put back, and the
-  // game before the load cannot be undone back to.
+  // Loaded digits are not givens: Reset finds nothing to put back. The
+  // game before the load is two Undos away (the Reset, then the load).
   EXPECT_EQ(game_.Givens(), std::string(81, '0'));
-  EXPECT_FALSE(game_.History().CanUndo());
+  const std::string loaded = game_.Grid();
   game_.Reset();
   EXPECT_EQ(game_.Grid(), std::string(81, '0'));
+  game_.Undo();
+  EXPECT_EQ(game_.Grid(), loaded);
+  game_.Undo();
+  EXPECT_EQ(game_.Grid(), played_);
 }
 
 struct LoadCase {
@@ -167,7 +173,11 @@ TEST_P(LoadRefusedTest, NamesThePathAndLeavesAnEmptyGrid) {
   EXPECT_NE(text.find(param.says), std::string::npos) << text;
   EXPECT_EQ(game_.Grid(), std::string(81, '0'));
   EXPECT_EQ(game_.CaptionText(), "Level : ");
-  EXPECT_FALSE(game_.History().CanUndo());
+  // The designed empty grid stays, but the game it replaced is one Undo
+  // away.
+  const std::string before = played_;
+  game_.Undo();
+  EXPECT_EQ(game_.Grid(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadRefusedTest,
@@ -213,10 +223,20 @@ TEST_P(PasteTest, EntersTheGridAsLoadDoes) {
   if (GetParam().box_size == 3) {
     EXPECT_EQ(game_.Grid(), RowsGrid());
   }
-  EXPECT_EQ(game_.CaptionText(), "Level : ");
-  // Like Load: no givens, a fresh history.
-  EXPECT_EQ(game_.Givens().find_first_not_of('0'), std::string::npos);
-  EXPECT_FALSE(game_.History().CanUndo());
+  if (GetParam().box_size == 3) {
+    // A puzzle with one solution: its digits are its givens, graded.
+    EXPECT_EQ(game_.Givens(), RowsGrid());
+    EXPECT_EQ(game_.CaptionText().rfind("Level : ", 0), 0u);
+    EXPECT_GT(game_.CaptionText().size(), std::string("Level : ").size());
+  } else {
+    // A grid of many solutions comes in free, as Load brings it.
+    EXPECT_EQ(game_.Givens().find_first_not_of('0'), std::string::npos);
+    EXPECT_EQ(game_.CaptionText(), "Level : ");
+  }
+  // The game before is one Undo away.
+  game_.Undo();
+  EXPECT_EQ(game_.Shape().BoxSize(), 3);
+  EXPECT_EQ(DigitAt(1), '9');
 }
 
 std::string Big() { return std::string(256, '0').replace(0, 3, "1AG"); }

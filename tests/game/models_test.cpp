@@ -48,7 +48,7 @@ TEST(GridShapeTest, DigitsAreCaseSensitiveAndCutToTheSize) {
 }
 
 GameStep StepOn(int cell, char digit) {
-  return GameStep{{CellChange{cell, CellState{}, CellState{digit, Ink::kGiven, 0}}}, cell};
+  return GameStep{{CellChange{cell, CellState{}, CellState{digit, Ink::kGiven, 0}}}, cell, {}};
 }
 
 TEST(UndoHistoryTest, UndoRedoAndANewStepDropsTheUndoneOnes) {
@@ -130,7 +130,7 @@ TEST_F(SnapshotTest, ARestoredGameIsTheGameThatWasKept) {
   Play();
   const SavedGame kept = game_.Snapshot();
   EXPECT_EQ(kept.elapsed_ms, 75'000);
-  EXPECT_EQ(kept.steps.size(), 3u);
+  EXPECT_EQ(kept.steps.size(), 4u);  // New, a digit, two marks
 
   game_.SetBoxSize(4);
   now_ms_ += 3'600'000;
@@ -167,7 +167,13 @@ TEST_F(SnapshotTest, AGameThatDoesNotFitTogetherIsRefusedWhole) {
          g.cells[1].digit = '5';
        }},
       {"history past its end", [](SavedGame& g) { g.history_position = g.steps.size() + 1; }},
-      {"a step outside the grid", [](SavedGame& g) { g.steps[0].changes[0].cell = 82; }},
+      {"a step outside the grid", [](SavedGame& g) { g.steps.back().changes[0].cell = 82; }},
+      {"a given the cell does not show",
+       [](SavedGame& g) {
+         const std::size_t at = g.givens.find_first_not_of('0');
+         g.cells[at].digit = '0';
+       }},
+      {"a replaced game of no size", [](SavedGame& g) { g.steps[0].swap->before.box_size = 5; }},
   };
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.what);

@@ -25,7 +25,9 @@ TEST_P(SolveTest, FillsEveryEmptyCellInBlueAsOneStepAndReportsTheLog) {
     ASSERT_TRUE(game_.EnterGridText(puzzle));
     ASSERT_EQ(game_.Grid(), puzzle);
 
-    const SolveOutcome outcome = game_.Solve();
+    const std::optional<SolveOutcome> solved_by = game_.Solve();
+    ASSERT_TRUE(solved_by.has_value());
+    const SolveOutcome& outcome = *solved_by;
     const std::string solved = game_.Grid();
     EXPECT_TRUE(IsSolutionOf(solved, puzzle, param.box_size));
     // The corpus puzzles have one solution each.
@@ -55,10 +57,13 @@ TEST_F(GameTest, AnUnsolvableGridKeepsItsCellsAndSaysSo) {
   std::string grid = "123456780" + std::string(72, '0');
   grid[17] = '9';
   ASSERT_TRUE(game_.EnterGridText(grid));
-  const SolveOutcome outcome = game_.Solve();
+  const std::size_t steps = game_.History().Position();
+  const std::optional<SolveOutcome> solved_by = game_.Solve();
+  ASSERT_TRUE(solved_by.has_value());
+  const SolveOutcome& outcome = *solved_by;
   EXPECT_EQ(outcome.result, SolveResult::kNoSolution);
   EXPECT_EQ(game_.Grid(), grid);
-  EXPECT_FALSE(game_.History().CanUndo());
+  EXPECT_EQ(game_.History().Position(), steps);
   ASSERT_EQ(toolkit_.messages.size(), 1u);
   EXPECT_EQ(toolkit_.messages[0].text.rfind("This grid has no solution", 0), 0u);
   EXPECT_FALSE(outcome.log.empty());
@@ -187,7 +192,7 @@ TEST_F(GameTest, CheckTellsRightDigitsASolvedGridAndNoDigitsApart) {
   game_.Check();
   ASSERT_EQ(toolkit_.messages.size(), 3u);
   EXPECT_EQ(toolkit_.messages[0].text, "There are no digits of yours to check yet.");
-  EXPECT_EQ(toolkit_.messages[1].text, "All 1 of your digits are right so far.");
+  EXPECT_EQ(toolkit_.messages[1].text, "Your one digit so far is right.");
   EXPECT_EQ(toolkit_.messages[2].text, "Every digit is right: the puzzle is solved. Well done!");
 }
 

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
+#include "profile/profile_lock.h"
 #include "profile/profile_store.h"
 #include "profile_fixture.h"
 
@@ -90,6 +92,48 @@ TEST_F(ProfileWriteTest, CreatesTheFileAndTheLineReadersFindEveryEntry) {
   EXPECT_EQ(store_.ReadProfileValue(path, "4Mild", "5"), puzzle);
   EXPECT_EQ(store_.ReadProfileValue(path, "3Easy", "1"), "abc");
   EXPECT_TRUE(toolkit_.messages.empty());
+}
+
+// A batch of puzzles is one rewrite: every entry in its section, in the
+// order given, or, when one of them cannot be written, none.
+TEST_F(ProfileWriteTest, SeveralEntriesOfSeveralSectionsGoInOneRewriteOrNotAtAll) {
+  const std::string before = "[3Easy]\r\n1=a\r\n[3Mild]\r\n1=b\r\n";
+  const std::string path = Write("book.ini", before);
+  const auto write = [&](const std::vector<ProfileEntry>& entries) {
+    const ProfileLock lock(path);
+    const ProfileSnapshot current = store_.ReadProfile(path);
+    return store_.WriteProfileValues(lock, current, entries);
+  };
+  EXPECT_EQ(
+      write({{"3Easy", "2", "c"}, {"3Hard", "1", "d"}, {"3Easy", "3", "e"}, {"3Mild", "2", "f"}}),
+      1);
+  const std::string after =
+      "[3Easy]\r\n1=a\r\n2=c\r\n3=e\r\n[3Mild]\r\n1=b\r\n2=f\r\n[3Hard]\r\n1=d\r\n";
+  EXPECT_EQ(Read(path), after);
+  EXPECT_TRUE(toolkit_.messages.empty());
+
+  struct Refused {
+    std::vector<ProfileEntry> entries;
+    std::string problem;
+  } cases[] = {
+      {{{"3Easy", "4", "g"}, {"3Mild", "1", "h"}},
+       "key 1 of section 3Mild is stored already, and a stored entry is never replaced"},
+      {{{"3Easy", "4", "g"}, {"3Easy", "4", "h"}},
+       "one of the keys 4, 4 of section 3Easy is stored already, and a stored entry is never "
+       "replaced"},
+      {{{"3Easy", "4", "g"}, {"3Easy", "5", "h\r\n[3Hard]"}},
+       "the value contains a line break or a NUL character"},
+  };
+  for (const Refused& c : cases) {
+    SCOPED_TRACE(c.problem);
+    toolkit_.messages.clear();
+    EXPECT_EQ(write(c.entries), 0);
+    EXPECT_EQ(Read(path), after);
+    ASSERT_EQ(toolkit_.messages.size(), 1u);
+    EXPECT_EQ(toolkit_.messages[0].text,
+              path + " could not be saved: " + c.problem + ". The file was left as it was.");
+  }
+  EXPECT_EQ(Entries(), std::vector<std::string>{"book.ini"});
 }
 
 TEST_F(ProfileWriteTest, KeepsThePermissionsOfTheFile) {

@@ -48,10 +48,16 @@ class RecordingToolkit final : public Toolkit {
     return answer;
   }
 
+  bool AskQuestion(std::string_view text) override {
+    own_questions.emplace_back(text);
+    return AskYesNo(text);
+  }
+
   std::vector<std::string> events;
   std::vector<Message> messages;
   std::vector<std::string> details_shown;
-  std::vector<std::string> questions;
+  std::vector<std::string> questions;      // every Yes/No question
+  std::vector<std::string> own_questions;  // those asked with the question icon
   std::deque<bool> answers;
   int cancel_after = -1;  // -1: never cancel
   int cancel_questions = 0;

@@ -181,19 +181,28 @@ TEST_F(BoardTest, TintsShowTheFocusItsPeersAndTheSameDigitAndEachCanBeTurnedOff)
 }
 
 TEST_F(BoardTest, PauseCoversTheGridStopsTheClockAndIgnoresKeys) {
+  GameModel().NewPuzzle(0);
+  const int cell = static_cast<int>(Grid().find('0')) + 1;
+  const QString digit(QChar(GameModel().AllowedDigits(cell)[0]));
   Window().Action(Command::kPause)->trigger();
   EXPECT_TRUE(GameModel().Paused());
   EXPECT_EQ(Window().Action(Command::kPause)->text(), "Resume");
   EXPECT_TRUE(Board()->CoverRect().contains(Board()->Geometry().GridRect()));
+  // What would show or change the hidden grid waits for the resume.
+  for (Command command : {Command::kHint, Command::kCheck, Command::kSolve, Command::kUndo,
+                          Command::kFillCandidates, Command::kPlayThisGrid}) {
+    EXPECT_FALSE(Window().Action(command)->isEnabled());
+  }
   now_ms_ += 30'000;
-  Type(1, "5");
-  EXPECT_EQ(DigitAt(1), '0');
+  Type(cell, digit);
+  EXPECT_EQ(DigitAt(cell), '0');
   EXPECT_EQ(GameModel().Clock().ElapsedMs(), 0);
   Window().Action(Command::kPause)->trigger();
+  EXPECT_TRUE(Window().Action(Command::kHint)->isEnabled());
   now_ms_ += 5'000;
   EXPECT_EQ(GameModel().Clock().ElapsedMs(), 5'000);
-  Type(1, "5");
-  EXPECT_EQ(DigitAt(1), '5');
+  Type(cell, digit);
+  EXPECT_EQ(DigitAt(cell), digit.at(0).toLatin1());
   EXPECT_EQ(Window().focusWidget(), Board());
 }
 

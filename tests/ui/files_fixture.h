@@ -23,8 +23,17 @@ class FilesTest : public WindowTest {
   }
 
   QString Path(const QString& name) const { return folder_.filePath(name); }
-  // Puts `grid` on screen as a paste would.
-  void Show(const std::string& grid) { ASSERT_TRUE(GameModel().EnterGridText(grid)); }
+  // Puts `grid` on screen as the player's own digits, typed into an empty
+  // grid of its size: no givens, so files hold the designed one-line grid.
+  void Show(const std::string& grid) {
+    Window().SetGridBoxSize(grid.size() == 256 ? 4 : 3);
+    GameModel().Clear();
+    for (int cell = 1; cell <= static_cast<int>(grid.size()); ++cell) {
+      const char digit = grid[static_cast<std::size_t>(cell - 1)];
+      if (digit != '0') GameModel().EnterCharacter(cell, digit);
+    }
+    ASSERT_EQ(Grid(), grid);
+  }
 
   static void WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);

@@ -25,8 +25,21 @@ class GameFileTest : public ::testing::Test {
     game.cells[2] = CellState{'7', Ink::kSolved, 0};
     game.caption = LevelCaption{LevelSource::kDealt, 1};
     game.elapsed_ms = 754000;
-    game.steps = {GameStep{{CellChange{2, CellState{'0', Ink::kPlain, 0}, game.cells[1]}}, 2}};
-    game.history_position = 1;
+    game.progress = GameProgress::kPlaying;
+    game.file_path = "/home/player/puzzles/sunday.kvn";
+    // A 16x16 game that New replaced, then a mark.
+    GameState before;
+    before.box_size = 4;
+    before.givens = std::string(256, '0');
+    before.cells.assign(256, CellState{});
+    before.cells[255] = CellState{'G', Ink::kPlain, 0};
+    before.elapsed_ms = 1000;
+    before.progress = GameProgress::kPlaying;
+    GameState after = game;
+    after.cells[1].marks = 0;
+    game.steps = {GameStep{{}, 256, GameSwap{before, after}},
+                  GameStep{{CellChange{2, CellState{'0', Ink::kPlain, 0}, game.cells[1]}}, 2, {}}};
+    game.history_position = 2;
     return game;
   }
   QString Path() const { return folder_.filePath("nested/game.json"); }
@@ -47,15 +60,25 @@ TEST_F(GameFileTest, RoundTripsEverythingIntoAMissingFolder) {
   EXPECT_EQ(*read, game);
 }
 
-TEST_F(GameFileTest, KeepsTheFormatOfEarlierVersions) {
+TEST_F(GameFileTest, KeepsTheFormatOfEarlierVersionsAndReadsThem) {
   ASSERT_TRUE(WriteGameFile(Path(), SampleGame()));
   QFile file(Path());
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray text = file.readAll();
-  for (const char* part : {"\"version\":1", "\"level\":\"Current Skill Level: Mild\"",
-                           "\"color\":16744448", "\"text\":\"5\""}) {
+  QByteArray text = file.readAll();
+  file.close();
+  for (const char* part : {"\"version\":2", "\"level\":\"Current Skill Level: Mild\"",
+                           "\"color\":16744448", "\"text\":\"5\"", "\"progress\":\"playing\""}) {
     EXPECT_TRUE(text.contains(part)) << part;
   }
+  // A game kept by the first version, which knew no progress and no file,
+  // was in play.
+  text.replace("\"version\":2", "\"version\":1");
+  text.replace("\"progress\":\"playing\",", "");
+  WriteRaw(text);
+  const auto read = ReadGameFile(Path());
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->progress, GameProgress::kPlaying);
+  EXPECT_EQ(read->cells, SampleGame().cells);
 }
 
 TEST_F(GameFileTest, DamagedFilesAreRefusedWhole) {
@@ -74,14 +97,15 @@ TEST_F(GameFileTest, DamagedFilesAreRefusedWhole) {
   const Damage damages[] = {
       {"cut short", text, text.left(text.size() / 2)},
       {"not JSON", text, "garbage"},
-      {"other version", "\"version\":1", "\"version\":7"},
+      {"other version", "\"version\":2", "\"version\":7"},
+      {"a progress of no name", "\"progress\":\"playing\"", "\"progress\":\"won\""},
       {"box size", "\"box_size\":3", "\"box_size\":5"},
       {"16x16 digit in 9x9", "\"text\":\"5\"", "\"text\":\"G\""},
       {"two characters", "\"text\":\"5\"", "\"text\":\"55\""},
       {"mark beyond the grid", "\"marks\":257", "\"marks\":512"},
       {"a colour of no ink", "\"color\":16744448", "\"color\":255"},
       {"a caption of no level", "Current Skill Level: Mild", "Skill: Mild"},
-      {"history past its end", "\"history_position\":1", "\"history_position\":2"},
+      {"history past its end", "\"history_position\":2", "\"history_position\":3"},
       {"given letter", "\"givens\":\"5", "\"givens\":\"x"},
   };
   for (const Damage& damage : damages) {

@@ -7,10 +7,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include "ui/reasoned_message.h"
 
 namespace korvani::ui {
 namespace {
@@ -138,32 +142,84 @@ TEST(QtToolkitMessageTest, MessagesCarryTheProductTitleAndQuestionsTheCriticalIc
   EXPECT_EQ(seen.text, "File already exists\n\nOverwrite");
 }
 
-TEST(QtToolkitMessageTest, DetailedMessageFoldsTheDetailsBehindAReasoningButton) {
+TEST(QtToolkitMessageTest, OurOwnQuestionsCarryTheQuestionIcon) {
+  QtToolkit toolkit;
+  SeenBox seen;
+  AnswerNextBox(QMessageBox::Yes, seen);
+  EXPECT_TRUE(toolkit.AskQuestion("Resume the game you were playing?"));
+  EXPECT_EQ(seen.icon, QMessageBox::Question);
+  EXPECT_EQ(seen.title, "Korvani Sudoku");
+}
+
+TEST(QtToolkitMessageTest, DetailedMessageFoldsTheDetailsBehindAReasoningButtonShownWhole) {
   QtToolkit toolkit;
   QString title;
   QString text;
   QString details;
-  QStringList action_buttons;
-  QMessageBox::Icon icon = QMessageBox::Critical;
+  bool folded = false;
+  QStringList captions;
+  bool whole = false;
   QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    auto* box = qobject_cast<ReasonedMessage*>(QApplication::activeModalWidget());
     if (box == nullptr) return;
     title = box->windowTitle();
-    text = box->text();
-    details = box->detailedText();
-    icon = box->icon();
-    for (QAbstractButton* button : box->buttons()) {
-      if (box->buttonRole(button) == QMessageBox::ActionRole) action_buttons << button->text();
-    }
-    box->button(QMessageBox::Ok)->click();
+    text = box->Text()->text();
+    details = box->Reasoning()->toPlainText();
+    folded = box->Reasoning()->isHidden();
+    QPushButton* toggle = box->ToggleButton();
+    captions << toggle->text();
+    // The caption fits its button, every letter of it.
+    whole = toggle->fontMetrics().horizontalAdvance(toggle->text()) < toggle->width();
+    toggle->click();
+    captions << toggle->text();
+    folded = folded && box->Reasoning()->isVisible();
+    box->accept();
   });
   toolkit.ShowDetailedMessage("Row 1 column 3 could only be 4",
                               "Solving using method 1\nRemoving 5 from [A3] leaves only 4\n");
   EXPECT_EQ(title, "Korvani Sudoku");
   EXPECT_EQ(text, "Row 1 column 3 could only be 4");
-  EXPECT_EQ(icon, QMessageBox::NoIcon);
   EXPECT_EQ(details, "Solving using method 1\nRemoving 5 from [A3] leaves only 4\n");
-  EXPECT_EQ(action_buttons, QStringList{"Show the reasoning"});
+  EXPECT_TRUE(folded);
+  EXPECT_TRUE(whole);
+  EXPECT_EQ(captions, (QStringList{"Show the reasoning", "Hide the reasoning"}));
+}
+
+TEST(QtToolkitMessageTest, TheReasoningShowsItsLongestLineWithoutScrolling) {
+  QtToolkit toolkit;
+  const QString longest =
+      "Set cell [F2] to 3: Removing 3 from related row, column & block (62 to go)";
+  int scroll_range = -1;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<ReasonedMessage*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    box->SetReasoningShown(true);
+    QApplication::processEvents();
+    scroll_range = box->Reasoning()->horizontalScrollBar()->maximum();
+    box->accept();
+  });
+  toolkit.ShowDetailedMessage("Row 3 column 2 could only be 2",
+                              ("Solving using method 1\n" + longest + "\n").toStdString());
+  EXPECT_EQ(scroll_range, 0);
+}
+
+TEST(QtToolkitMessageTest, MessagesTakeTheColoursOfTheWindowTheyBelongTo) {
+  QWidget owner;
+  QPalette dark = owner.palette();
+  dark.setColor(QPalette::Window, QColor(27, 30, 35));
+  dark.setColor(QPalette::WindowText, QColor(222, 228, 236));
+  owner.setPalette(dark);
+  QtToolkit toolkit;
+  toolkit.SetOwner(&owner);
+  QColor seen;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr) return;
+    seen = box->palette().color(QPalette::Window);
+    qobject_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+  });
+  EXPECT_TRUE(toolkit.AskQuestion("Resume the game you were playing?"));
+  EXPECT_EQ(seen, QColor(27, 30, 35));
 }
 
 }  // namespace

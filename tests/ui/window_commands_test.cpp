@@ -28,13 +28,22 @@ TEST_F(WindowTest, ALevelOfTheNewMenuDealsAPuzzleAndTheLabelsFollow) {
   const QString score = QString::number(*GameModel().Score());
   EXPECT_EQ(Window().LevLabel()->toolTip(), "Difficulty score " + score);
   EXPECT_EQ(Window().Tools()->ScoreLabel()->text(), "Score " + score);
-  EXPECT_FALSE(Window().Action(Command::kUndo)->isEnabled());
   EXPECT_NE(Grid(), std::string(81, '0'));
 
+  // No label keeps the score or level of a game that is gone.
   QTest::mouseClick(Window().findChild<QToolButton*>("cmdCLEAR"), Qt::LeftButton);
   EXPECT_EQ(Window().LevLabel()->text(), "Level : ");
   EXPECT_EQ(Window().Tools()->ScoreLabel()->text(), "");
   EXPECT_EQ(Grid(), std::string(81, '0'));
+  Window().Action(Command::kUndo)->trigger();
+  EXPECT_EQ(Window().LevLabel()->text(), "Current Skill Level: Easy");
+  EXPECT_EQ(Window().Tools()->ScoreLabel()->text(), "Score " + score);
+  Window().Action(Command::kSize16)->trigger();
+  EXPECT_EQ(Window().LevLabel()->text(), "Level : ");
+  EXPECT_EQ(Window().Tools()->ScoreLabel()->text(), "");
+  Window().Action(Command::kUndo)->trigger();
+  EXPECT_TRUE(Window().Action(Command::kSize9)->isChecked());
+  EXPECT_EQ(Window().Tools()->ScoreLabel()->text(), "Score " + score);
 }
 
 TEST_F(WindowTest, TestLevelRunsFromItsKeyAndLabelsTheLevel) {
@@ -116,6 +125,7 @@ TEST_F(WindowTest, HelpListsTheCommandsWithTheirKeys) {
 }
 
 TEST_F(WindowTest, TheClockShowsTheGameTimeAndCanBeHidden) {
+  GameModel().NewPuzzle(0);
   now_ms_ += 75'000;
   Window().Action(Command::kShowClock)->trigger();  // off
   EXPECT_TRUE(Window().Tools()->ClockLabel()->isHidden());

@@ -38,6 +38,7 @@ class WindowTest : public ::testing::Test {
     options.profile_path = folder_.filePath("book.ini").toStdString();
     options.seed = 20240611;
     options.now_ms = [this] { return now_ms_; };
+    options.settings_file = folder_.filePath("settings.conf");
     options.ask = [this](const QString& question) {
       asked_.push_back(question);
       return answer_;
