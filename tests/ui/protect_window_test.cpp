@@ -145,7 +145,9 @@ TEST(PauseCoverTest, ItsWordsShowWholeOnEveryGridSize) {
                                                          Qt::AlignCenter | Qt::TextWordWrap, text);
     EXPECT_TRUE(cover.contains(needed)) << needed.width() << " in " << cover.width();
     // Readable at a glance on the designed grids.
-    if (geometry.Style() == BoardStyle::kDesigned) EXPECT_GE(font.pixelSize(), 14);
+    if (geometry.Style() == BoardStyle::kDesigned) {
+      EXPECT_GE(font.pixelSize(), 14);
+    }
   }
 }
 

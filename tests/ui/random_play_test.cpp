@@ -86,8 +86,11 @@ class RandomPlay {
   std::string Broken() {
     if (!window_ || !window_->Board()) return "the window is gone";
     window_->Keeper().SaveNow();
-    if (QFile::exists(kept_path_) && !ReadGameFile(kept_path_)) {
-      return "the kept game does not read back";
+    if (QFile::exists(kept_path_)) {
+      const KeptGameRead kept = ReadKeptGame(kept_path_);
+      if (kept.status != KeptGameStatus::kRead) {
+        return "the kept game does not read back: " + kept.problem.toStdString();
+      }
     }
     if (QFile::exists(book_path_)) {
       const ProfileRead book = ReadProfileFile(book_path_.toStdString());
