@@ -8,6 +8,10 @@
 //   KORVANI_RANDOM_PLAY_STEPS  steps to take (default 1500; `make random-play`
 //                              takes 20,000 under AddressSanitizer and UBSan)
 //   KORVANI_RANDOM_PLAY_SEED   the seed (default 20261214)
+//
+// Found so far: seed 20261214, step 570: a kept game whose history held
+// moves on a 16x16 grid before a New of 9x9 did not read back
+// (GameFileTest.AHistoryThroughAnotherGridSizeReadsBack).
 #include <gtest/gtest.h>
 
 #include <QAction>
