@@ -322,6 +322,32 @@ TEST_F(WindowTest, ADamagedKeptGameIsPutAsideToldOnceAndNeverWrittenOver) {
   }
 }
 
+TEST_F(WindowTest, SettingsThatAreNotAFileAreNeitherReadNorWritten) {
+  const QString path = folder_.filePath("settings.conf");
+  const std::function<void()> makes[] = {
+      [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+      [&] { ASSERT_TRUE(QFile::link("/dev/zero", path)); },
+      [&] { ASSERT_TRUE(QDir().mkpath(path)); },
+  };
+  for (const auto& make : makes) {
+    window_.reset();
+    QFile::remove(path);
+    QDir().rmdir(path);
+    make();
+    struct stat before {};
+    ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &before), 0);
+    // Reading a pipe or a device to its end would never come back.
+    window_ = MakeWindow();
+    EXPECT_EQ(Window().CurrentThemeChoice(), ThemeChoice::kDesktop);
+    Window().SetThemeChoice(ThemeChoice::kDark);
+    EXPECT_EQ(Window().CurrentThemeChoice(), ThemeChoice::kDark);
+    struct stat after {};
+    ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_TRUE(toolkit_.messages.empty());
+  }
+}
+
 TEST_F(WindowTest, ResumingOnAFullDiskLeavesTheKeptGameAsItWasAndSaysSoOnce) {
   GameModel().NewPuzzle(1);
   GameModel().ToggleMark(static_cast<int>(Grid().find('0')) + 1, 4);
