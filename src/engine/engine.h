@@ -73,6 +73,9 @@ class Engine {
   // The steps the log was written from; kept when the text or a hint was
   // wanted (see Step for the contract).
   const std::vector<Step>& Steps() const { return log_.Steps(); }
+  // The line of SolveLog() each step wrote, -1 for none (see
+  // StepLog::StepLines); counted anew, in one pass over the log, on each call.
+  std::vector<std::int32_t> StepLines() const { return log_.StepLines(); }
   std::int64_t DifficultyScore() const { return log_.Score(); }
   // One mark per change of method ("1".."7", "Z" for guessing).
   const std::string& MethodTrail() const { return solver_.MethodTrail(); }

@@ -1,6 +1,8 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include "engine/step_log.h"
 
+#include <algorithm>
+
 #include "engine/step_text.h"
 
 namespace korvani {
@@ -13,6 +15,7 @@ constexpr std::string_view kCrLf = "\r\n";
 void StepLog::Clear(int cell_count) {
   text_.clear();
   steps_.clear();
+  line_starts_.clear();
   score_ = 0;
   open_cells_ = cell_count;
   hint_ = CapturedHint{};
@@ -31,6 +34,7 @@ void StepLog::StartSolve(StepText text, HintCapture hint) {
 void StepLog::Write(Step step, const Board& board) {
   if (!IsWritten(step.kind)) {
     steps_.push_back(step);
+    line_starts_.push_back(-1);
     return;
   }
   if (step.method != last_logged_ && step.method != Method::kNone) {
@@ -45,6 +49,7 @@ void StepLog::Write(Step step, const Board& board) {
   if (step.kind == StepKind::kPlacement) step.number = --open_cells_;
   if (step.kind == StepKind::kDeadlyRectangle) solution_count_ *= 2;
   steps_.push_back(step);
+  line_starts_.push_back(text_wanted_ ? static_cast<std::int64_t>(text_.size()) : -1);
   if (text_wanted_) {
     AppendStepLine(text_, step, board);
     text_ += kCrLf;
@@ -65,8 +70,31 @@ void StepLog::Write(Step step, const Board& board) {
   last_logged_ = step.method;
 }
 
+std::vector<std::int32_t> StepLog::StepLines() const {
+  std::vector<std::int32_t> lines(line_starts_.size(), -1);
+  // Lines start further on with every written step, so one pass counts
+  // the line ends before each.
+  std::int32_t line = 0;
+  auto counted = text_.begin();
+  for (std::size_t i = 0; i < line_starts_.size(); ++i) {
+    const std::int64_t start = line_starts_[i];
+    if (start < 0 || start > static_cast<std::int64_t>(text_.size())) continue;
+    const auto at = text_.begin() + static_cast<std::ptrdiff_t>(start);
+    if (at < counted) continue;
+    line += static_cast<std::int32_t>(std::count(counted, at, '\n'));
+    counted = at;
+    lines[i] = line;
+  }
+  return lines;
+}
+
 void StepLog::Finish(const Board& board, bool solved_outright) {
-  if (detailed_) steps_.push_back(Step{});
+  if (detailed_) {
+    steps_.push_back(Step{});
+    // The closing lines open with a blank line.
+    line_starts_.push_back(text_wanted_ ? static_cast<std::int64_t>(text_.size() + kCrLf.size())
+                                        : -1);
+  }
   if (text_wanted_) AppendClosingLines(text_, solved_outright, solution_count_);
   AppendPicture(board);
   last_logged_ = Method::kNone;
@@ -92,7 +120,10 @@ void StepLog::Restore() {
 
 void StepLog::RestoreTextAndScore() {
   text_ = saved_text_;
-  if (steps_.size() > saved_steps_) steps_.resize(saved_steps_);
+  if (steps_.size() > saved_steps_) {
+    steps_.resize(saved_steps_);
+    line_starts_.resize(saved_steps_);
+  }
   score_ = saved_score_;
 }
 

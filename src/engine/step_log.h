@@ -72,6 +72,12 @@ class StepLog {
 
   const std::string& Text() const { return text_; }
   const std::vector<Step>& Steps() const { return steps_; }
+  // For each step of Steps(), the 0-based number of the line of Text() it
+  // wrote (lines split at their CR LF ends); -1 for a step that wrote no
+  // line of its own, and for every step when the text was not wanted. The
+  // kFinish step's line is the solution-count line. Counted on asking, in
+  // one pass over the text: a solve only notes where each line starts.
+  std::vector<std::int32_t> StepLines() const;
   std::int64_t Score() const { return score_; }
   int OpenCellCount() const { return open_cells_; }
   std::uint64_t SolutionCount() const { return solution_count_; }
@@ -96,6 +102,8 @@ class StepLog {
 
   std::string text_;
   std::vector<Step> steps_;
+  // Per step, where its line starts in text_; -1 for none.
+  std::vector<std::int64_t> line_starts_;
   std::int64_t score_ = 0;
   int open_cells_ = 0;
   std::uint64_t solution_count_ = 0;

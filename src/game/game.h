@@ -96,6 +96,8 @@ class Game {
   const GameClock& Clock() const { return clock_; }
   bool Paused() const { return clock_.Paused(); }
   const LevelNames& Names() const { return services_.level_names; }
+  // The last Solve or Hint, for showing it step by step; empty before.
+  const ExplainedSolve& LastExplained() const { return analyst_.LastExplained(); }
   // The best times, kept beside the puzzle book.
   const BestTimes& Records() const { return best_times_; }
 

@@ -30,6 +30,16 @@ void PuzzleAnalyst::LoadGrid(std::string_view grid, int box_size) {
   }
 }
 
+void PuzzleAnalyst::KeepExplanation(std::string_view grid, int box_size, SolveEnding ending) {
+  explained_.box_size = box_size;
+  explained_.grid.assign(grid);
+  explained_.steps = engine_.Steps();
+  explained_.step_lines = engine_.StepLines();
+  explained_.log = engine_.SolveLog();
+  explained_.ending = ending;
+  explained_.hint_step = engine_.log().Hint().stop ? engine_.log().Hint().step : -1;
+}
+
 SolveOutcome PuzzleAnalyst::Solve(std::string_view grid, int box_size) {
   LoadGrid(grid, box_size);
   SolveOutcome outcome;
@@ -43,6 +53,8 @@ SolveOutcome PuzzleAnalyst::Solve(std::string_view grid, int box_size) {
     for (int cell = 1; cell <= engine_.CellCount(); ++cell) {
       outcome.solution += engine_.Candidates(cell);
     }
+    KeepExplanation(grid, box_size,
+                    outcome.guess_used ? SolveEnding::kSolvedByGuess : SolveEnding::kSolved);
     return outcome;
   }
   // The human solver guesses one level deep only; a full search tells a
@@ -59,6 +71,11 @@ SolveOutcome PuzzleAnalyst::Solve(std::string_view grid, int box_size) {
     outcome.result = full.status == ExhaustiveStatus::kNodeLimit ? SolveResult::kTooLong
                                                                  : SolveResult::kNoSolution;
   }
+  KeepExplanation(grid, box_size,
+                  outcome.result == SolveResult::kCompletedBySearch
+                      ? SolveEnding::kCompletedBySearch
+                  : outcome.result == SolveResult::kTooLong ? SolveEnding::kTooLong
+                                                            : SolveEnding::kNoSolution);
   return outcome;
 }
 
@@ -68,6 +85,7 @@ std::optional<HintOutcome> PuzzleAnalyst::Hint(std::string_view grid, int box_si
   // techniques alone.
   engine_.SolveGrid({.guessing = Guessing::kOff, .hint = HintCapture::kStopAtFirst});
   const bool found = engine_.HintStop();
+  KeepExplanation(grid, box_size, found ? SolveEnding::kHintFound : SolveEnding::kNoHint);
   if (!found) return std::nullopt;
   HintOutcome hint;
   hint.cell = engine_.CellAt(engine_.HintRow() - 1, engine_.HintColumn() - 1);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "game/explained_solve.h"
 #include "platform/toolkit.h"
 
 namespace korvani {
@@ -69,11 +70,18 @@ class PuzzleAnalyst {
   // The difficulty score of a quick solve of `grid`: no window, no guess.
   std::int64_t Score(std::string_view grid, int box_size);
 
+  // The last Solve or Hint, kept for showing it again step by step; empty
+  // before the first.
+  const ExplainedSolve& LastExplained() const { return explained_; }
+
  private:
   void LoadGrid(std::string_view grid, int box_size);
+  // Keeps the engine's record of the solve of `grid` just run.
+  void KeepExplanation(std::string_view grid, int box_size, SolveEnding ending);
 
   Toolkit& toolkit_;
   Engine engine_;
+  ExplainedSolve explained_;
 };
 
 }  // namespace korvani

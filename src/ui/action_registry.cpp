@@ -36,6 +36,27 @@ constexpr CommandDesign kDesigns[] = {
      Toggle::kNo},
     {Command::kSolve, "actSolve", "Solve", "", "Fill in the solution and show how it was found",
      Toggle::kNo},
+    {Command::kShowMeHow, "actShowMeHow", "Show me how", "Show how",
+     "Watch the last Solve or Hint step by step on the grid", Toggle::kNo},
+    {Command::kReplayFirst, "actReplayFirst", "First step", "First",
+     "Back to the first step of the solve", Toggle::kNo},
+    {Command::kReplayPreviousMethod, "actReplayPreviousMethod", "Previous method", "",
+     "Back to where the method began, or to the method before", Toggle::kNo},
+    {Command::kReplayPrevious, "actReplayPrevious", "Previous step", "Previous", "One step back",
+     Toggle::kNo},
+    {Command::kReplayPlay, "actReplayPlay", "Play", "", "Step through the solve on its own",
+     Toggle::kOff},
+    {Command::kReplayNext, "actReplayNext", "Next step", "Next", "One step on", Toggle::kNo},
+    {Command::kReplayNextMethod, "actReplayNextMethod", "Next method", "",
+     "On to where the next method begins", Toggle::kNo},
+    {Command::kReplayLast, "actReplayLast", "Last step", "Last", "On to the end of the solve",
+     Toggle::kNo},
+    {Command::kReplaySlower, "actReplaySlower", "Play slower", "", "More time for each step",
+     Toggle::kNo},
+    {Command::kReplayFaster, "actReplayFaster", "Play faster", "", "Less time for each step",
+     Toggle::kNo},
+    {Command::kReplayLeave, "actReplayLeave", "Leave the replay", "Done",
+     "Back to the grid as it was", Toggle::kNo},
     {Command::kPause, "actPause", "Pause", "", "Stop the clock and hide the grid", Toggle::kOff},
     {Command::kLoad, "mnuLoad", "Load", "", "Open a grid file", Toggle::kNo},
     {Command::kSaveMenu, "actSave", "Save", "", "Save the grid to a file or the puzzle book",
@@ -162,6 +183,30 @@ QList<QKeySequence> KeysOf(Command command) {
       return QKeySequence::keyBindings(QKeySequence::HelpContents);
     case Command::kAbout:
       return {QKeySequence(Qt::CTRL | Qt::Key_F1)};
+    // The steps' keys work only while a replay runs; the grid has them
+    // otherwise.
+    case Command::kShowMeHow:
+      return {QKeySequence(Qt::Key_F6)};
+    case Command::kReplayFirst:
+      return {QKeySequence(Qt::Key_Home)};
+    case Command::kReplayPreviousMethod:
+      return {QKeySequence(Qt::Key_PageUp)};
+    case Command::kReplayPrevious:
+      return {QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_Up)};
+    case Command::kReplayPlay:
+      return {QKeySequence(Qt::Key_Space)};
+    case Command::kReplayNext:
+      return {QKeySequence(Qt::Key_Right), QKeySequence(Qt::Key_Down)};
+    case Command::kReplayNextMethod:
+      return {QKeySequence(Qt::Key_PageDown)};
+    case Command::kReplayLast:
+      return {QKeySequence(Qt::Key_End)};
+    case Command::kReplaySlower:
+      return {QKeySequence(Qt::Key_Minus)};
+    case Command::kReplayFaster:
+      return {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)};
+    case Command::kReplayLeave:
+      return {QKeySequence(Qt::Key_Escape)};
     default:
       return {};
   }

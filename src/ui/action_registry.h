@@ -54,8 +54,20 @@ enum class Command {
   // Help.
   kHelp,
   kAbout,
+  // Watching a solve on the grid; the steps' commands work while it runs.
+  kShowMeHow,
+  kReplayFirst,
+  kReplayPreviousMethod,
+  kReplayPrevious,
+  kReplayPlay,
+  kReplayNext,
+  kReplayNextMethod,
+  kReplayLast,
+  kReplaySlower,
+  kReplayFaster,
+  kReplayLeave,
 };
-inline constexpr int kCommandCount = static_cast<int>(Command::kAbout) + 1;
+inline constexpr int kCommandCount = static_cast<int>(Command::kReplayLeave) + 1;
 
 // Makes the actions of every command and of the five levels of New, with
 // their object names, texts, keys and tips, as children of `window`, and

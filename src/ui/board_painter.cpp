@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "game/game.h"
+#include "ui/replay_painter.h"
 
 namespace korvani::ui {
 namespace {
@@ -147,6 +148,10 @@ void PaintBoard(QPainter& painter, const BoardScene& scene) {
   }
   // The darker board shows only in the gaps between boxes and as a rim.
   painter.fillRect(BoardCoverRect(geometry), theme.bars);
+  if (scene.replay != nullptr) {
+    PaintReplay(painter, scene, *scene.replay);
+    return;
+  }
 
   const QFont digit_font = BoardFont(geometry.DigitPixels(), geometry.DigitBold());
   for (int cell = 1; cell <= game.Shape().CellCount(); ++cell) {

@@ -13,7 +13,8 @@ class QPainter;
 
 namespace korvani {
 class Game;
-}
+class SolveReplay;
+}  // namespace korvani
 
 namespace korvani::ui {
 
@@ -26,6 +27,8 @@ struct BoardScene {
   bool has_keyboard_focus = false;
   QRect area;      // the whole board, frame included
   QString prompt;  // shown over the grid when not empty
+  // A replay shown instead of the game's cells, or null.
+  const SolveReplay* replay = nullptr;
 };
 
 // What the pause cover hides: the grid and a rim round it.
@@ -44,6 +47,8 @@ QFont CoverFont(const BoardGeometry& geometry, const QString& text);
 // boxes, every cell with its tint, digit or pencil marks, the focus ring
 // when the board has the keyboard focus, and the pause cover over the grid
 // while the game is paused, or else the prompt over the middle of the grid.
+// A replay in the scene is drawn in the place of the cells (see
+// PaintReplay).
 void PaintBoard(QPainter& painter, const BoardScene& scene);
 
 }  // namespace korvani::ui

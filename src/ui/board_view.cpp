@@ -57,6 +57,11 @@ void BoardView::SetHighlights(const Highlights& highlights) {
   update();
 }
 
+void BoardView::SetReplay(const SolveReplay* replay) {
+  replay_ = replay;
+  update();
+}
+
 QRect BoardView::CoverRect() const { return BoardCoverRect(geometry_); }
 
 void BoardView::SetPrompt(const QString& prompt) {
@@ -85,13 +90,13 @@ void BoardView::AnnounceFocus() {
 
 void BoardView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintBoard(painter,
-             BoardScene{game_, geometry_, theme_, highlights_, hasFocus(), rect(), prompt_});
+  PaintBoard(painter, BoardScene{game_, geometry_, theme_, highlights_, hasFocus(), rect(), prompt_,
+                                 replay_});
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event) {
   SetPrompt({});
-  if (game_.Paused()) {
+  if (game_.Paused() || replay_ != nullptr) {
     QWidget::keyPressEvent(event);
     return;
   }
@@ -151,13 +156,17 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
 void BoardView::mousePressEvent(QMouseEvent* event) {
   SetPrompt({});
   const int cell = geometry_.CellAt(event->position().toPoint());
-  if (cell != 0 && !game_.Paused()) game_.SetFocusCell(cell);
+  if (cell != 0 && !game_.Paused() && replay_ == nullptr) game_.SetFocusCell(cell);
   // A click anywhere on the board brings the keyboard back to the grid.
   setFocus(Qt::MouseFocusReason);
   QWidget::mousePressEvent(event);
 }
 
 void BoardView::contextMenuEvent(QContextMenuEvent* event) {
+  if (replay_ != nullptr) {
+    event->accept();
+    return;
+  }
   const int cell = event->reason() == QContextMenuEvent::Mouse ? geometry_.CellAt(event->pos())
                                                                : game_.FocusCell();
   if (cell != 0) OpenDigitMenu(cell, event->globalPos());

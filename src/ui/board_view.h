@@ -11,7 +11,8 @@
 
 namespace korvani {
 class Game;
-}
+class SolveReplay;
+}  // namespace korvani
 
 namespace korvani::ui {
 
@@ -60,6 +61,11 @@ class BoardView : public QWidget, public GameListener {
   void OpenDigitMenu(int cell, QPoint global_position);
 
   Game& GameModel() const { return game_; }
+  // While `replay` is set the board shows it instead of the game's cells
+  // and hands the game no keys or clicks; null gives the board back. The
+  // replay must outlive its showing.
+  void SetReplay(const SolveReplay* replay);
+  const SolveReplay* Replay() const { return replay_; }
 
   void GameChanged(GameChanges changes) override;
 
@@ -80,6 +86,7 @@ class BoardView : public QWidget, public GameListener {
   Theme theme_;
   Highlights highlights_;
   bool notes_mode_ = false;
+  const SolveReplay* replay_ = nullptr;
   QString prompt_;
   DigitMenu* menu_;
 };

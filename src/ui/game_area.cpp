@@ -30,10 +30,25 @@ void GameArea::Relayout() {
   board_->SetBoardGeometry(layout_.geometry);
   panel_->setGeometry(layout_.panel);
   panel_->Arrange(layout_.panel_place, box_size, layout_.button_shift);
+  if (cover_ != nullptr) cover_->setGeometry(layout_.panel);
   // The column keeps its buttons whole even beside a small grid.
   QRect column = layout_.tool_column;
   column.setHeight(std::max(column.height(), tools_->sizeHint().height()));
   tools_->setGeometry(column);
+}
+
+void GameArea::SetPanelCover(QWidget* cover) {
+  cover_ = cover;
+  cover_->setParent(this);
+  cover_->hide();
+  cover_->setGeometry(layout_.panel);
+}
+
+void GameArea::ShowPanelCover(bool shown) {
+  if (cover_ == nullptr) return;
+  cover_->setVisible(shown);
+  panel_->setVisible(!shown);
+  if (shown) cover_->raise();
 }
 
 void GameArea::resizeEvent(QResizeEvent* event) {

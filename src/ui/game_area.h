@@ -28,6 +28,10 @@ class GameArea : public QWidget {
   QSize DesignedArea() const { return designed_area_; }
   // Lays the parts out again (after a change of grid size).
   void Relayout();
+  // A widget that takes the button panel's place while shown (the replay's
+  // controls); it is hidden until ShowPanelCover.
+  void SetPanelCover(QWidget* cover);
+  void ShowPanelCover(bool shown);
   const WindowLayout& Layout() const { return layout_; }
 
  protected:
@@ -37,6 +41,7 @@ class GameArea : public QWidget {
   BoardView* board_;
   ToolColumn* tools_;
   ButtonPanel* panel_;
+  QWidget* cover_ = nullptr;
   QSize designed_area_;
   WindowLayout layout_;
 };

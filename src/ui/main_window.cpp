@@ -28,6 +28,8 @@
 #include "ui/game_keeper.h"
 #include "ui/print_commands.h"
 #include "ui/qt_toolkit.h"
+#include "ui/replay_bar.h"
+#include "ui/replay_controller.h"
 #include "ui/step_log_window.h"
 #include "ui/theme.h"
 #include "ui/tool_column.h"
@@ -87,7 +89,8 @@ MainWindow::MainWindow(Toolkit& toolkit, MainWindowOptions options, QWidget* par
   board_ = new BoardView(game_, this);
   tools_ = new ToolColumn(
       {Action(Command::kNotes), Action(Command::kFillCandidates), Action(Command::kCheck),
-       Action(Command::kUndo), Action(Command::kRedo), Action(Command::kPause)},
+       Action(Command::kUndo), Action(Command::kRedo), Action(Command::kPause),
+       Action(Command::kShowMeHow)},
       {Action(Command::kAutoRemoveMarks), Action(Command::kTintFocus), Action(Command::kTintPeers),
        Action(Command::kTintSameDigit), Action(Command::kShowClock), Action(Command::kHelp)},
       this);
@@ -98,6 +101,15 @@ MainWindow::MainWindow(Toolkit& toolkit, MainWindowOptions options, QWidget* par
                       this);
   area_ = new GameArea(board_, tools_, panel_, this);
   setCentralWidget(area_);
+  replay_bar_ = new ReplayBar({Action(Command::kReplayFirst), Action(Command::kReplayPrevious),
+                               Action(Command::kReplayPlay), Action(Command::kReplayNext),
+                               Action(Command::kReplayLast), Action(Command::kReplayLeave)},
+                              area_);
+  area_->SetPanelCover(replay_bar_);
+  replay_ = new ReplayController(
+      game_, board_, area_, replay_bar_, actions_,
+      [this](const std::string& log, const QString& summary) { return ShowLog(log, summary); },
+      this);
 
   files_ = std::make_unique<FileCommands>(*this, game_, toolkit_);
   printing_ = std::make_unique<PrintCommands>(*this, game_, services_, toolkit_, *files_);
@@ -144,6 +156,8 @@ MainWindow::~MainWindow() {
   // them. The keeper writes what is waiting on its way.
   delete keeper_;
   keeper_ = nullptr;
+  delete replay_;
+  replay_ = nullptr;
   delete takeCentralWidget();
   area_ = nullptr;
   board_ = nullptr;
@@ -315,6 +329,7 @@ void MainWindow::ApplyTheme() {
   board_->SetTheme(theme);
   tools_->SetTheme(theme);
   panel_->SetTheme(theme);
+  replay_bar_->SetTheme(theme);
 }
 
 void MainWindow::ShowStepLog(const SolveOutcome& outcome) {
@@ -333,21 +348,38 @@ void MainWindow::ShowStepLog(const SolveOutcome& outcome) {
       summary = tr("The grid was not solved.");
       break;
   }
+  ShowLog(outcome.log, summary);
+}
+
+StepLogWindow* MainWindow::ShowLog(const std::string& log, const QString& summary) {
   if (step_log_.isNull()) {
     step_log_ = new StepLogWindow(toolkit_, this);
+    replay_->AttachLog(step_log_);
     ShareOwnerColours(*step_log_);
-    // Beside the main window when the screen has room for it.
+    // Beside the main window, where the replay's grid stays in sight: on
+    // the side with room, made narrower to fit when need be (its lines
+    // scroll), and over the window only when neither side has room.
+    constexpr int kNarrowestBeside = 360;
     const QRect screen_area = screen()->availableGeometry();
     const QRect main_area = frameGeometry();
-    QPoint at(main_area.right() + 8, main_area.top());
-    if (at.x() + step_log_->width() > screen_area.right()) {
-      at = main_area.topLeft() + QPoint(40, 40);
+    const int right_room = screen_area.right() - main_area.right() - 8;
+    const int left_room = main_area.left() - 8 - screen_area.left();
+    const int width = step_log_->width();
+    QPoint at = main_area.topLeft() + QPoint(40, 40);
+    if (right_room >= std::min(width, kNarrowestBeside) && right_room >= left_room / 2) {
+      step_log_->resize(std::min(width, right_room), step_log_->height());
+      at = QPoint(main_area.right() + 8, main_area.top());
+    } else if (left_room >= std::min(width, kNarrowestBeside)) {
+      step_log_->resize(std::min(width, left_room), step_log_->height());
+      at = QPoint(main_area.left() - 8 - step_log_->width(), main_area.top());
     }
     step_log_->move(at);
   }
-  step_log_->SetLog(outcome.log, summary);
+  // The same log keeps its summary, its scroll and its marked line.
+  if (step_log_->Log() != log) step_log_->SetLog(log, summary);
   step_log_->show();
   step_log_->raise();
+  return step_log_;
 }
 
 void MainWindow::Solve() {

@@ -32,6 +32,8 @@ class GameKeeper;
 class HelpWindow;
 class PrintCommands;
 class PrintDialogs;
+class ReplayBar;
+class ReplayController;
 class StepLogWindow;
 class ToolColumn;
 
@@ -116,6 +118,9 @@ class MainWindow : public QMainWindow, public GameListener {
   FileCommands& Files() const { return *files_; }
   PrintCommands& Printing() const { return *printing_; }
   GameKeeper& Keeper() const { return *keeper_; }
+  // "Show me how": the replay of the last Solve or Hint, and its controls.
+  ReplayController* Replays() const { return replay_; }
+  ReplayBar* ReplayControls() const { return replay_bar_; }
   // The step-log window of the last solve, or null before the first.
   StepLogWindow* StepLog() const;
   // The central area at the window's designed size.
@@ -143,6 +148,10 @@ class MainWindow : public QMainWindow, public GameListener {
   void ShowStartPrompt();
   void SetTabOrder();
   void ShowStepLog(const SolveOutcome& outcome);
+  // Shows `log` under `summary` in the step-log window, opening it beside
+  // the main window the first time; keeps the text when it shows `log`
+  // already.
+  StepLogWindow* ShowLog(const std::string& log, const QString& summary);
   void ShowAbout();
   // The size of the window's client area (menu bar included) at the
   // designed outer size for `box_size`.
@@ -168,6 +177,8 @@ class MainWindow : public QMainWindow, public GameListener {
   std::unique_ptr<FileCommands> files_;
   std::unique_ptr<PrintCommands> printing_;
   GameKeeper* keeper_ = nullptr;
+  ReplayBar* replay_bar_ = nullptr;
+  ReplayController* replay_ = nullptr;
   QTimer* tick_ = nullptr;
   QPointer<StepLogWindow> step_log_;
   QPointer<HelpWindow> help_;

@@ -14,6 +14,7 @@
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/print_commands.h"
+#include "ui/replay_controller.h"
 #include "ui/theme.h"
 
 namespace korvani::ui {
@@ -52,8 +53,16 @@ void MainWindow::CreateMenus() {
     new_menu->addAction(actions_.Level(level));
   }
   for (Command command : {Command::kPlayThisGrid, Command::kTestLevel, Command::kHint,
-                          Command::kCheck, Command::kSolve, Command::kPause}) {
+                          Command::kCheck, Command::kSolve, Command::kShowMeHow, Command::kPause}) {
     game_menu->addAction(Action(command));
+  }
+  QMenu* replay_menu = game_menu->addMenu(tr("&Replay"));
+  replay_menu->setObjectName("mnuBarReplay");
+  for (Command command : {Command::kReplayFirst, Command::kReplayPreviousMethod,
+                          Command::kReplayPrevious, Command::kReplayPlay, Command::kReplayNext,
+                          Command::kReplayNextMethod, Command::kReplayLast, Command::kReplaySlower,
+                          Command::kReplayFaster, Command::kReplayLeave}) {
+    replay_menu->addAction(Action(command));
   }
   game_menu->addSeparator();
   for (Command command : {Command::kLoad, Command::kSaveAs, Command::kSaveToBook}) {
@@ -115,7 +124,11 @@ void MainWindow::ConnectActions() {
   on(Command::kReset, [this] { game_.Reset(); });
   on(Command::kPrintMenu, [this] { ShowPrintMenu(); });
   on(Command::kSolve, [this] { Solve(); });
-  on(Command::kHint, [this] { game_.Hint(); });
+  on(Command::kHint, [this] {
+    game_.Hint();
+    // A hint that found nothing changes no cell, yet leaves a solve to show.
+    replay_->Refresh();
+  });
   on(Command::kLoad, [this] { files_->Load(); });
   on(Command::kSaveMenu, [this] { ShowSaveMenu(); });
   on(Command::kTestLevel, [this] { game_.TestLevel(); });

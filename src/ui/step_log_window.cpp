@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QTextBlock>
 #include <QVBoxLayout>
 
 namespace korvani::ui {
@@ -37,15 +38,18 @@ StepLogWindow::StepLogWindow(Toolkit& toolkit, QWidget* owner)
   close_button->setObjectName("btnCloseLog");
   connect(save_button, &QPushButton::clicked, this, &StepLogWindow::SaveClicked);
   connect(close_button, &QPushButton::clicked, this, &QWidget::close);
+  connect(text_, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+    if (!moving_cursor_) emit LineClicked(text_->textCursor().blockNumber());
+  });
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(save_button);
-  buttons->addWidget(close_button);
+  buttons_ = new QHBoxLayout;
+  buttons_->addStretch();
+  buttons_->addWidget(save_button);
+  buttons_->addWidget(close_button);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(summary_);
   layout->addWidget(text_, 1);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons_);
   resize(640, 560);
 }
 
@@ -54,7 +58,42 @@ void StepLogWindow::SetLog(const std::string& log, const QString& summary) {
   summary_->setText(summary);
   QString shown = QString::fromStdString(log);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  moving_cursor_ = true;
   text_->setPlainText(shown);
+  moving_cursor_ = false;
+}
+
+void StepLogWindow::SelectLine(int line) {
+  const QTextBlock block = text_->document()->findBlockByNumber(line);
+  if (line < 0 || !block.isValid()) {
+    text_->setExtraSelections({});
+    return;
+  }
+  QTextEdit::ExtraSelection mark;
+  mark.cursor = QTextCursor(block);
+  mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+  mark.format.setBackground(palette().color(QPalette::Highlight));
+  mark.format.setForeground(palette().color(QPalette::HighlightedText));
+  text_->setExtraSelections({mark});
+  moving_cursor_ = true;
+  text_->setTextCursor(QTextCursor(block));
+  text_->centerCursor();
+  moving_cursor_ = false;
+}
+
+void StepLogWindow::AddCommand(QAction* action) {
+  const QString name = action->objectName().replace(QStringLiteral("act"), QStringLiteral("btn"));
+  if (findChild<QPushButton*>(name) != nullptr) return;
+  // The command's full name, like the window's other buttons, and its tip.
+  auto* button = new QPushButton(action->text(), this);
+  button->setObjectName(name);
+  button->setToolTip(action->toolTip());
+  button->setEnabled(action->isEnabled());
+  connect(button, &QPushButton::clicked, action, &QAction::trigger);
+  connect(action, &QAction::changed, button,
+          [button, action] { button->setEnabled(action->isEnabled()); });
+  buttons_->insertWidget(0, button);
+  addAction(action);
 }
 
 bool StepLogWindow::SaveTo(const QString& path) const {

@@ -6,6 +6,8 @@
 
 #include "platform/toolkit.h"
 
+class QAction;
+class QHBoxLayout;
 class QPlainTextEdit;
 class QLabel;
 
@@ -27,6 +29,16 @@ class StepLogWindow : public QWidget {
   // could not be written.
   bool SaveTo(const QString& path) const;
 
+  // Marks line `line` (0-based, as the log's CR LF ends count) and scrolls
+  // it into sight; -1 takes the mark away.
+  void SelectLine(int line);
+  // Puts a button for `action` beside Save, once however often called.
+  void AddCommand(QAction* action);
+
+ signals:
+  // The player put the cursor on line `line` (a click or a key).
+  void LineClicked(int line);
+
  private:
   void SaveClicked();
 
@@ -34,6 +46,8 @@ class StepLogWindow : public QWidget {
   std::string log_;
   QLabel* summary_;
   QPlainTextEdit* text_;
+  QHBoxLayout* buttons_;
+  bool moving_cursor_ = false;  // the cursor moves by SetLog or SelectLine
 };
 
 }  // namespace korvani::ui

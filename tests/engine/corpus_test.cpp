@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/step_text.h"
 #include "engine_fixture.h"
 #include "support/grid_checks.h"
 
@@ -90,6 +91,57 @@ TEST_P(CorpusTest, StepsReplayTheSolveAndCarryItsScore) {
       ASSERT_EQ(replay.Mask(cell), engine.board().Mask(cell)) << "cell " << cell;
     }
     EXPECT_EQ(points, engine.DifficultyScore());
+  }
+}
+
+// Each step names the line of the log it wrote, also after guesses that
+// were taken back and when the guesses ran out; a step that wrote none
+// names no line.
+TEST_P(CorpusTest, StepsNameTheirLinesOfTheLog) {
+  RecordingToolkit toolkit;
+  const auto grids = CorpusGrids(GetParam().name, std::min<std::size_t>(GetParam().limit, 12));
+  for (const std::string& grid : grids) {
+    SCOPED_TRACE(grid);
+    Engine engine(toolkit);
+    engine.SetBoxSize(GetParam().box_size);
+    engine.InitBoard();
+    engine.ClearBoard();
+    for (int cell = 1; cell <= engine.CellCount(); ++cell) {
+      if (grid[static_cast<std::size_t>(cell - 1)] != '0') {
+        engine.SetGiven(cell, grid[static_cast<std::size_t>(cell - 1)]);
+      }
+    }
+    engine.SolveGrid({.guessing = Guessing::kAllowed});
+    std::vector<std::string> lines;
+    const std::string& log = engine.SolveLog();
+    for (std::size_t at = 0; at < log.size();) {
+      const std::size_t end = log.find("\r\n", at);
+      ASSERT_NE(end, std::string::npos);
+      lines.push_back(log.substr(at, end - at));
+      at = end + 2;
+    }
+    const std::vector<Step>& steps = engine.Steps();
+    const std::vector<std::int32_t> step_lines = engine.StepLines();
+    ASSERT_EQ(step_lines.size(), steps.size());
+    std::int32_t last = -1;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      const std::int32_t line = step_lines[i];
+      if (!IsWritten(steps[i].kind)) {
+        EXPECT_EQ(line, -1);
+        continue;
+      }
+      ASSERT_GT(line, last) << "step " << i;
+      ASSERT_LT(line, static_cast<std::int32_t>(lines.size())) << "step " << i;
+      last = line;
+      const std::string& text = lines[static_cast<std::size_t>(line)];
+      if (steps[i].kind == StepKind::kFinish) {
+        EXPECT_TRUE(text.starts_with("number of possible solution is ") ||
+                    text.starts_with("minimum possible solution is "))
+            << text;
+      } else {
+        ASSERT_EQ(text, StepLine(steps[i], engine.board())) << "step " << i;
+      }
+    }
   }
 }
 

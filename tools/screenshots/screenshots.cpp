@@ -3,9 +3,12 @@
 // use: korvani-screenshots FOLDER. Runs offscreen on a book and a kept
 // game of its own, with a fixed seed, so the pictures are the same on every
 // run: both grid sizes at the designed size and as a maximised window on a
-// 1366x768 screen, with pencil marks, light and dark.
+// 1366x768 screen, with pencil marks, light and dark; and "Show me how" on
+// a hidden single, a pointing step, a naked pair, a deadly rectangle and a
+// guess.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -19,12 +22,14 @@
 #include <utility>
 
 #include "engine/exhaustive_solver.h"
+#include "game/solve_replay.h"
 #include "platform/toolkit.h"
 #include "ui/board_view.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
 #include "ui/print_commands.h"
 #include "ui/qt_toolkit.h"
+#include "ui/replay_controller.h"
 #include "ui/step_log_window.h"
 
 namespace korvani::ui {
@@ -88,6 +93,7 @@ class Screenshots {
                            QStringLiteral("aids_%1_max_%2.png").arg(size, theme));
       }
       Paused(QStringLiteral("paused_%1.png").arg(theme));
+      Replays(theme);
     }
     return ok_;
   }
@@ -172,6 +178,9 @@ class Screenshots {
                  "game_menu_9x9.png");
     // The printed page of the grid on screen, as "Print to PDF..." makes it.
     window->SetFileDialogs(printed_);
+    // The PDF of an earlier run would bring the overwrite question, which
+    // this toolkit answers No, and the fixed dialog would name it forever.
+    QFile::remove(QDir(folder_).filePath("printed_9x9.pdf"));
     window->Printing().PrintScreenToPdf();
 
     window->Solve();
@@ -217,6 +226,66 @@ class Screenshots {
     game.SetFocusCell(static_cast<int>(grid.find_first_not_of('0', grid.size() / 2)) + 1);
     window->Board()->setFocus();
     Save(window.get(), name);
+  }
+
+  // The replay at the first step of `kind` (the `nth` one), when the solve
+  // has one.
+  void SaveReplayAt(MainWindow& window, StepKind kind, const QString& name, int nth = 0) {
+    ReplayController* replays = window.Replays();
+    const SolveReplay* replay = replays->Replay();
+    if (replay == nullptr) return;
+    for (int position = 0; position < replay->PositionCount(); ++position) {
+      const Step* step = replay->StepAt(position);
+      if (step == nullptr || step->kind != kind || nth-- > 0) continue;
+      replays->GoToLogLine(replay->LogLineOf(position));
+      Save(&window, name);
+      return;
+    }
+    std::fprintf(stderr, "korvani-screenshots: no such step for %s\n", qPrintable(name));
+    ok_ = false;
+  }
+
+  void Replays(const QString& theme) {
+    // A se_bank puzzle less one given: two solutions, and all six
+    // techniques on the way.
+    auto window = NewWindow();
+    window->GameModel().EnterGridText(
+        "004700300003000987000900001060594000090000060000326090700009000825000100009000500");
+    window->Solve();
+    window->Action(Command::kShowMeHow)->trigger();
+    SaveReplayAt(*window, StepKind::kHiddenSingle,
+                 QStringLiteral("replay_single_%1.png").arg(theme), 3);
+    SaveReplayAt(*window, StepKind::kPointingClaim,
+                 QStringLiteral("replay_pointing_%1.png").arg(theme));
+    SaveReplayAt(*window, StepKind::kNakedPair, QStringLiteral("replay_pair_%1.png").arg(theme));
+    SaveReplayAt(*window, StepKind::kDeadlyRectangle,
+                 QStringLiteral("replay_rectangle_%1.png").arg(theme));
+    SaveReplayAt(*window, StepKind::kHiddenSubset,
+                 QStringLiteral("replay_subset_%1.png").arg(theme));
+    SaveReplayAt(*window, StepKind::kBoxLineClaim,
+                 QStringLiteral("replay_box_line_%1.png").arg(theme));
+    if (window->StepLog() != nullptr) {
+      Save(window->StepLog(), QStringLiteral("replay_log_%1.png").arg(theme));
+    }
+    // A top95 puzzle the solver finishes only after a guess.
+    window->GameModel().EnterGridText(
+        "480300000000000071020000000705000060000200800000000000001076000300000400000050000");
+    window->Solve();
+    window->Action(Command::kShowMeHow)->trigger();
+    SaveReplayAt(*window, StepKind::kGuess, QStringLiteral("replay_guess_%1.png").arg(theme));
+    window->Action(Command::kReplayLeave)->trigger();
+
+    auto big = NewWindow();
+    big->resize(kMaximised);
+    big->SetGridBoxSize(4);
+    big->GameModel().NewPuzzle(0);
+    big->Solve();
+    big->Action(Command::kShowMeHow)->trigger();
+    // An easy puzzle: its cells are decided by placements alone.
+    SaveReplayAt(*big, StepKind::kPeerSingle, QStringLiteral("replay_16x16_max_%1.png").arg(theme),
+                 40);
+    if (big->StepLog() != nullptr) big->StepLog()->close();
+    if (window->StepLog() != nullptr) window->StepLog()->close();
   }
 
   void Paused(const QString& name) {

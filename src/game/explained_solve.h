@@ -1,0 +1,61 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/step.h"
+
+namespace korvani {
+
+// How an explained solve ended, as its replay tells it at the end.
+enum class SolveEnding : std::uint8_t {
+  kSolved,             // the techniques solved the grid
+  kSolvedByGuess,      // solved after a guess, which is among the steps
+  kCompletedBySearch,  // techniques and guessing ran out; a complete search finished the grid
+  kNoSolution,         // they ran out, and the grid has no solution
+  kTooLong,            // they ran out, and the complete search gave up
+  kHintFound,          // a solve for a hint: its last step gives the hint
+  kNoHint,             // a solve for a hint that found none: the techniques are stuck
+};
+
+// A solve kept so that it can be shown again step by step: the grid it
+// started from and the engine's record of it. Everything here comes from
+// one engine solve; nothing is read back from the log's text.
+struct ExplainedSolve {
+  int box_size = 3;  // 3 or 4
+  // The GridString the solve started from: its digits are the solve's
+  // givens, whoever typed them.
+  std::string grid;
+  std::vector<Step> steps;
+  // Per step, the 0-based line of `log` it wrote, -1 for none.
+  std::vector<std::int32_t> step_lines;
+  std::string log;  // lines end in CR LF
+  SolveEnding ending = SolveEnding::kSolved;
+  // The step that gave the hint (kHintFound), -1 otherwise. A solve stopped
+  // in the middle of placing the givens records the givens after it too,
+  // without carrying them out: the hint need not be the last step.
+  int hint_step = -1;
+
+  bool Empty() const { return steps.empty(); }
+  // True when the solve is one of the puzzle on screen: `cells` (what the
+  // cells show) still hold every digit the solve started from, and every
+  // digit of `givens` was among them. Both are GridStrings; one of another
+  // size than `grid` never fits. A solve of the same puzzle before the
+  // player's later digits fits; one of an earlier puzzle does not.
+  bool Fits(std::string_view cells, std::string_view givens) const {
+    if (Empty() || cells.size() != grid.size() || givens.size() != grid.size()) return false;
+    for (std::size_t at = 0; at < grid.size(); ++at) {
+      if (grid[at] != '0' && cells[at] != grid[at]) return false;
+      if (givens[at] != '0' && givens[at] != grid[at]) return false;
+    }
+    return true;
+  }
+  bool IsHint() const {
+    return ending == SolveEnding::kHintFound || ending == SolveEnding::kNoHint;
+  }
+};
+
+}  // namespace korvani

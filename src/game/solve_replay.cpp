@@ -1,0 +1,209 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#include "game/solve_replay.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/step_text.h"
+
+namespace korvani {
+namespace {
+
+bool EndsStuck(SolveEnding ending) {
+  switch (ending) {
+    case SolveEnding::kCompletedBySearch:
+    case SolveEnding::kNoSolution:
+    case SolveEnding::kTooLong:
+    case SolveEnding::kNoHint:
+      return true;
+    case SolveEnding::kSolved:
+    case SolveEnding::kSolvedByGuess:
+    case SolveEnding::kHintFound:
+      break;
+  }
+  return false;
+}
+
+}  // namespace
+
+SolveReplay::SolveReplay(ExplainedSolve solve) : solve_(std::move(solve)) {
+  board_.SetBoxSize(solve_.box_size == 4 ? 4 : 3);
+  board_.Init();
+  const std::vector<Step>& steps = solve_.steps;
+  const bool hint = solve_.ending == SolveEnding::kHintFound && solve_.hint_step >= 0 &&
+                    static_cast<std::size_t>(solve_.hint_step) < steps.size();
+  // A hint's replay ends on the hint: what the solver recorded after it,
+  // it never carried out.
+  const std::size_t end = hint ? static_cast<std::size_t>(solve_.hint_step) + 1 : steps.size();
+  guess_step_ = steps.size();
+  hint_step_ = hint ? end - 1 : steps.size();
+  partial_placement_ = steps.size();
+  for (std::size_t i = 0; i < end; ++i) {
+    if (IsWritten(steps[i].kind)) positions_.push_back(i);
+    if (steps[i].kind == StepKind::kGuess && guess_step_ == steps.size()) guess_step_ = i;
+  }
+  // A hint asked of a full grid finds none, yet its solve finished.
+  const bool stuck =
+      EndsStuck(solve_.ending) && (steps.empty() || steps.back().kind != StepKind::kFinish);
+  if (stuck || positions_.empty()) positions_.push_back(steps.size());
+  if (guess_step_ < steps.size()) {
+    logic_end_ = static_cast<int>(std::find(positions_.begin(), positions_.end(), guess_step_) -
+                                  positions_.begin());
+  } else if (stuck) {
+    logic_end_ = PositionCount() - 1;
+  }
+  if (hint) {
+    // A solve stopped by a hint in a peer stops its placement right there:
+    // the peers after the hint's keep the digit.
+    if (steps[hint_step_].kind == StepKind::kPeerSingle) {
+      std::size_t j = hint_step_;
+      while (j > 0 && steps[j - 1].kind == StepKind::kPeerSingle) --j;
+      if (j > 0 && steps[j - 1].kind == StepKind::kPlacement) partial_placement_ = j - 1;
+    }
+    start_position_ = FirstOfMethodBlock(PositionCount() - 1);
+  }
+  Restart();
+  GoTo(start_position_);
+}
+
+void SolveReplay::Restart() {
+  board_.Clear();
+  placed_.assign(static_cast<std::size_t>(board_.CellCount()) + 1, false);
+  applied_ = 0;
+}
+
+void SolveReplay::ApplyNext() {
+  const Step& step = solve_.steps[applied_];
+  if (step.kind == StepKind::kPlacement && step.cell >= 1 && step.cell <= board_.CellCount()) {
+    const int stop_at = applied_ == partial_placement_ ? solve_.steps[hint_step_].cell : 0;
+    board_.SetMask(step.cell, step.left);
+    board_.RemoveFromPeers(step.cell, step.left,
+                           [stop_at](int peer, UnitKind, int) { return peer == stop_at; });
+    placed_[static_cast<std::size_t>(step.cell)] = true;
+  } else if (step.kind != StepKind::kPlacement) {
+    ApplyStep(board_, step);
+  }
+  ++applied_;
+}
+
+void SolveReplay::ReachStep(std::size_t index) {
+  if (applied_ > index) Restart();
+  while (applied_ < index) ApplyNext();
+}
+
+void SolveReplay::Show() {
+  const std::size_t index = StepIndex();
+  ReachStep(index);
+  before_ = board_.AllMasks();
+  if (index < solve_.steps.size()) {
+    ApplyNext();
+    focus_ = FocusOfStep(solve_.steps, index, board_, before_, board_.AllMasks());
+  } else {
+    focus_ = StepFocus{};
+    focus_.cells.resize(static_cast<std::size_t>(board_.CellCount()) + 1);
+  }
+}
+
+void SolveReplay::GoTo(int position) {
+  position_ = std::clamp(position, 0, PositionCount() - 1);
+  Show();
+}
+
+bool SolveReplay::Next() {
+  if (position_ + 1 >= PositionCount()) return false;
+  GoTo(position_ + 1);
+  return true;
+}
+
+bool SolveReplay::Previous() {
+  if (position_ == 0) return false;
+  GoTo(position_ - 1);
+  return true;
+}
+
+const Step* SolveReplay::StepAt(int position) const {
+  const std::size_t index = positions_[static_cast<std::size_t>(position)];
+  return index < solve_.steps.size() ? &solve_.steps[index] : nullptr;
+}
+
+int SolveReplay::FirstOfMethodBlock(int position) const {
+  const Step* step = StepAt(position);
+  if (step == nullptr) return position;
+  while (position > 0) {
+    const Step* earlier = StepAt(position - 1);
+    if (earlier == nullptr || earlier->method != step->method) break;
+    --position;
+  }
+  return position;
+}
+
+void SolveReplay::NextMethod() {
+  const Step* step = CurrentStep();
+  int position = position_ + 1;
+  while (step != nullptr && position < PositionCount() && StepAt(position) != nullptr &&
+         StepAt(position)->method == step->method) {
+    ++position;
+  }
+  GoTo(std::min(position, PositionCount() - 1));
+}
+
+void SolveReplay::PreviousMethod() {
+  const int first = FirstOfMethodBlock(position_);
+  if (first < position_) {
+    GoTo(first);
+  } else if (first > 0) {
+    GoTo(FirstOfMethodBlock(first - 1));
+  }
+}
+
+int SolveReplay::LogLineOf(int position) const {
+  if (position < 0 || position >= PositionCount()) return -1;
+  const std::size_t index = positions_[static_cast<std::size_t>(position)];
+  return index < solve_.step_lines.size() ? solve_.step_lines[index] : -1;
+}
+
+int SolveReplay::PositionOfLogLine(int line) const {
+  for (int position = 0; position < PositionCount(); ++position) {
+    if (LogLineOf(position) >= line) return position;
+  }
+  return PositionCount() - 1;
+}
+
+std::string SolveReplay::StepText() const {
+  const Step* step = CurrentStep();
+  if (step == nullptr) return {};
+  if (step->kind != StepKind::kFinish) return StepLine(*step, board_);
+  // The solution-count line, counted as the log counts it: each deadly
+  // rectangle doubles it.
+  std::uint64_t solutions = 1;
+  for (const Step& taken : solve_.steps) {
+    if (taken.kind == StepKind::kDeadlyRectangle) solutions *= 2;
+  }
+  std::string closing;
+  AppendClosingLines(closing, solve_.ending == SolveEnding::kSolved, solutions);
+  const std::size_t start = closing.find_first_not_of("\r\n");
+  return closing.substr(start, closing.find('\r', start) - start);
+}
+
+ReplayNote SolveReplay::Note() const {
+  const Step* step = CurrentStep();
+  if (step == nullptr) return ReplayNote::kLogicEnds;
+  if (step->kind == StepKind::kFinish) return ReplayNote::kFinished;
+  const std::size_t index = StepIndex();
+  if (index == guess_step_) return ReplayNote::kGuess;
+  if (guess_step_ < index) return ReplayNote::kAfterGuess;
+  if (index == hint_step_) return ReplayNote::kHint;
+  return ReplayNote::kNone;
+}
+
+char SolveReplay::Digit(int cell) const {
+  const DigitMask mask = board_.Mask(cell);
+  return IsSingle(mask) ? DigitCharOf(mask) : '\0';
+}
+
+bool SolveReplay::IsStartDigit(int cell) const {
+  const std::size_t at = static_cast<std::size_t>(cell - 1);
+  return cell >= 1 && at < solve_.grid.size() && solve_.grid[at] != '0';
+}
+
+}  // namespace korvani

@@ -1,0 +1,518 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+// A solve shown again step by step: what each step highlights and strikes,
+// the candidates as the solver saw them, where logic ended.
+#include "game/solve_replay.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/engine.h"
+#include "game/puzzle_analyst.h"
+#include "support/corpus.h"
+#include "support/recording_toolkit.h"
+
+namespace korvani::testing {
+namespace {
+
+// Puzzle 814 of se_bank_rated_9x9.txt with the 7 of I6 taken away: two
+// solutions, and a solve that needs all six techniques, a deadly rectangle
+// among them.
+constexpr char kSixMethods[] =
+    "004700300003000987000900001060594000090000060000326090700009000825000100009000500";
+
+std::vector<std::string> LinesOf(const std::string& log) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < log.size();) {
+    const std::size_t end = log.find("\r\n", at);
+    if (end == std::string::npos) break;
+    lines.push_back(log.substr(at, end - at));
+    at = end + 2;
+  }
+  return lines;
+}
+
+std::string DigitsOf(DigitMask mask) {
+  std::string text;
+  for (; mask != 0; mask &= mask - 1) text += DigitCharOf(mask);
+  return text;
+}
+
+bool HasUnit(const StepFocus& focus, UnitKind kind, int unit) {
+  return std::find(focus.units.begin(), focus.units.end(), UnitRef{kind, unit}) !=
+         focus.units.end();
+}
+
+// What the removals after the finding at `index` take, cell by cell, read
+// straight from the steps.
+std::map<int, DigitMask> RemovalsAfter(const std::vector<Step>& steps, std::size_t index) {
+  std::map<int, DigitMask> taken;
+  for (std::size_t j = index + 1; j < steps.size(); ++j) {
+    const StepKind kind = steps[j].kind;
+    if (kind == StepKind::kRemoval || kind == StepKind::kQuietRemoval) {
+      taken[steps[j].cell] |= steps[j].digits;
+    } else if (kind != StepKind::kPlacement && kind != StepKind::kPeerSingle) {
+      break;
+    }
+  }
+  return taken;
+}
+
+std::map<int, DigitMask> StruckCells(const SolveReplay& replay) {
+  std::map<int, DigitMask> struck;
+  for (int cell = 1; cell <= replay.CellCount(); ++cell) {
+    if (replay.FocusOf(cell).struck != 0) struck[cell] = replay.FocusOf(cell).struck;
+  }
+  return struck;
+}
+
+// Walks `replay` from the first position to the last, checking each
+// position against its step: the cells and units it highlights and the
+// candidates it strikes. Returns the kinds of step met.
+std::set<StepKind> CheckEveryPosition(SolveReplay& replay) {
+  const std::vector<Step>& steps = replay.Solve().steps;
+  const Board& shape = replay.board();
+  std::set<StepKind> checked;
+  replay.First();
+  do {
+    const Step* step = replay.CurrentStep();
+    if (step == nullptr) break;
+    SCOPED_TRACE("position " + std::to_string(replay.Position()) + ": " + replay.StepText());
+    const StepFocus& focus = replay.Focus();
+    const int cell = step->cell;
+    const auto candidates = [&](int c) { return replay.Candidates(c); };
+    switch (step->kind) {
+      case StepKind::kPlacement: {
+        EXPECT_EQ(replay.FocusOf(cell).role, FocusRole::kPlaced);
+        EXPECT_TRUE(replay.ShowsDigit(cell));
+        EXPECT_EQ(replay.Digit(cell), DigitCharOf(step->left));
+        // The digit leaves every peer that holds it among several.
+        std::map<int, DigitMask> expected;
+        for (int peer = 1; peer <= replay.CellCount(); ++peer) {
+          const bool is_peer = peer != cell && (shape.RowOf(peer) == shape.RowOf(cell) ||
+                                                shape.ColumnOf(peer) == shape.ColumnOf(cell) ||
+                                                shape.BoxOf(peer) == shape.BoxOf(cell));
+          if (is_peer && (candidates(peer) & step->left) != 0 && HasSeveral(candidates(peer))) {
+            expected[peer] = step->left;
+            EXPECT_EQ(replay.FocusOf(peer).role, FocusRole::kTarget);
+          }
+        }
+        EXPECT_EQ(StruckCells(replay), expected);
+        break;
+      }
+      case StepKind::kPeerSingle:
+        EXPECT_TRUE(HasUnit(focus, step->unit_kind, step->unit));
+        EXPECT_EQ(replay.FocusOf(cell).key, step->left);
+        EXPECT_EQ(replay.FocusOf(cell).struck, step->digits);
+        break;
+      case StepKind::kHiddenSingle:
+        EXPECT_TRUE(HasUnit(focus, step->unit_kind, step->unit));
+        EXPECT_EQ(replay.FocusOf(cell).role, FocusRole::kFinding);
+        EXPECT_EQ(replay.FocusOf(cell).key, step->digits);
+        EXPECT_EQ(StruckCells(replay),
+                  (std::map<int, DigitMask>{{cell, candidates(cell) & ~step->digits}}));
+        break;
+      case StepKind::kBoxLineClaim:
+      case StepKind::kPointingClaim: {
+        const int box = shape.BoxOf(cell);
+        EXPECT_TRUE(HasUnit(focus, step->unit_kind, step->unit));
+        EXPECT_TRUE(HasUnit(focus, UnitKind::kBox, box));
+        const auto removals = RemovalsAfter(steps, replay.StepIndex());
+        EXPECT_FALSE(removals.empty());
+        EXPECT_EQ(StruckCells(replay), removals);
+        // The claim's cells: where the digit lies in the box and the line.
+        for (int c = 1; c <= replay.CellCount(); ++c) {
+          const bool in_line = step->unit_kind == UnitKind::kRow ? shape.RowOf(c) == step->unit
+                                                                 : shape.ColumnOf(c) == step->unit;
+          const bool holds = in_line && shape.BoxOf(c) == box &&
+                             (candidates(c) & step->digits) != 0 && HasSeveral(candidates(c));
+          EXPECT_EQ(replay.FocusOf(c).role == FocusRole::kFinding, holds) << "cell " << c;
+        }
+        break;
+      }
+      case StepKind::kNakedPair:
+        EXPECT_TRUE(HasUnit(focus, step->unit_kind, step->unit));
+        for (int c : {step->cells[0], step->cells[1]}) {
+          EXPECT_EQ(replay.FocusOf(c).role, FocusRole::kFinding);
+          EXPECT_EQ(replay.FocusOf(c).key, step->digits);
+          EXPECT_EQ(candidates(c), step->digits);
+        }
+        EXPECT_EQ(StruckCells(replay), RemovalsAfter(steps, replay.StepIndex()));
+        break;
+      case StepKind::kRemoval: {
+        EXPECT_EQ(replay.FocusOf(cell).role, FocusRole::kTarget);
+        EXPECT_EQ(StruckCells(replay), (std::map<int, DigitMask>{{cell, step->digits}}));
+        // The finding it carries out stays marked.
+        const std::size_t finding = FindingOf(steps, replay.StepIndex());
+        EXPECT_LT(finding, steps.size());
+        if (finding < steps.size() && steps[finding].kind == StepKind::kNakedPair) {
+          EXPECT_EQ(replay.FocusOf(steps[finding].cells[0]).role, FocusRole::kFinding);
+        }
+        break;
+      }
+      case StepKind::kHiddenSubset: {
+        EXPECT_TRUE(HasUnit(focus, step->unit_kind, step->unit));
+        std::map<int, DigitMask> expected;
+        for (int i = 0; i < std::popcount(step->digits); ++i) {
+          const int c = step->cells[static_cast<std::size_t>(i)];
+          EXPECT_EQ(replay.FocusOf(c).role, FocusRole::kFinding);
+          if ((candidates(c) & ~step->digits) != 0) expected[c] = candidates(c) & ~step->digits;
+        }
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(StruckCells(replay), expected);
+        break;
+      }
+      case StepKind::kDeadlyRectangle:
+        EXPECT_EQ(focus.corners, step->cells);
+        for (int c : step->cells) {
+          EXPECT_EQ(replay.FocusOf(c).role, FocusRole::kFinding);
+          EXPECT_EQ(candidates(c), step->digits);
+        }
+        EXPECT_EQ(StruckCells(replay),
+                  (std::map<int, DigitMask>{{step->cells[0], step->digits & ~step->left}}));
+        break;
+      default:
+        break;
+    }
+    checked.insert(step->kind);
+  } while (replay.Next());
+  return checked;
+}
+
+class SolveReplayTest : public ::testing::Test {
+ protected:
+  const ExplainedSolve& Solve(const std::string& grid, int box_size = 3) {
+    analyst_.Solve(grid, box_size);
+    return analyst_.LastExplained();
+  }
+  const ExplainedSolve& Hint(const std::string& grid, int box_size = 3) {
+    analyst_.Hint(grid, box_size);
+    return analyst_.LastExplained();
+  }
+
+  RecordingToolkit toolkit_;
+  PuzzleAnalyst analyst_{toolkit_};
+};
+
+TEST_F(SolveReplayTest, TheSolveUsedForTheChecksNeedsEveryTechnique) {
+  const ExplainedSolve& solve = Solve(kSixMethods);
+  EXPECT_EQ(solve.ending, SolveEnding::kSolved);
+  std::set<StepKind> kinds;
+  for (const Step& step : solve.steps) kinds.insert(step.kind);
+  for (StepKind kind :
+       {StepKind::kHiddenSingle, StepKind::kBoxLineClaim, StepKind::kPointingClaim,
+        StepKind::kHiddenSubset, StepKind::kDeadlyRectangle, StepKind::kNakedPair}) {
+    EXPECT_TRUE(kinds.contains(kind)) << static_cast<int>(kind);
+  }
+}
+
+// The log's candidate pictures show the board when each method began and
+// at the end: the replay shows the same candidates there.
+TEST_F(SolveReplayTest, EachStepHighlightsWhatItSpeaksOfAndStrikesWhatItTakes) {
+  SolveReplay replay(Solve(kSixMethods));
+  // Every kind of written step but the guess.
+  EXPECT_EQ(CheckEveryPosition(replay).size(), 10u);
+  EXPECT_EQ(replay.Note(), ReplayNote::kFinished);
+}
+
+// Chosen steps of the solve, each with what a player reading its line
+// would look for on the grid, written out by hand from the log and its
+// candidate pictures.
+struct ChosenStep {
+  const char* line;
+  std::vector<UnitRef> units;
+  std::map<std::string, std::string> findings;  // cell label -> the digits it is about
+  std::map<std::string, std::string> struck;    // cell label -> the candidates struck out
+  std::array<const char*, 4> corners;
+};
+
+int CellOfLabel(const std::string& label) {
+  return (label[0] - 'A') * 9 + std::stoi(label.substr(1));
+}
+
+TEST_F(SolveReplayTest, AtChosenStepsTheGridShowsWhatTheLogSays) {
+  const ChosenStep chosen[] = {
+      {"Number 9 appearce only once at [A1] in block [A1]",
+       {{UnitKind::kBox, 0}},
+       {{"A1", "9"}},
+       {{"A1", "1256"}},
+       {}},
+      {"in block [D4] number 7 could only be in row E",
+       {{UnitKind::kRow, 4}, {UnitKind::kBox, 4}},
+       {{"E5", "7"}, {"E6", "7"}},
+       {{"E3", "7"}, {"E7", "7"}},
+       {}},
+      {"found 26 in cell [C1] and [C7] in row C",
+       {{UnitKind::kRow, 2}},
+       {{"C1", "26"}, {"C7", "26"}},
+       {{"C3", "6"}, {"C5", "6"}, {"C6", "2"}},
+       {}},
+      {"Found square from [H6] to [I8]",
+       {},
+       {{"H6", "37"}, {"H8", "37"}, {"I6", "37"}, {"I8", "37"}},
+       {{"H6", "7"}},
+       {"H6", "H8", "I6", "I8"}},
+  };
+  SolveReplay replay(Solve(kSixMethods));
+  const std::vector<std::string> lines = LinesOf(replay.Solve().log);
+  for (const ChosenStep& step : chosen) {
+    SCOPED_TRACE(step.line);
+    const auto line = std::find(lines.begin(), lines.end(), step.line);
+    ASSERT_NE(line, lines.end());
+    replay.GoTo(replay.PositionOfLogLine(static_cast<int>(line - lines.begin())));
+    ASSERT_EQ(replay.StepText(), step.line);
+    std::vector<UnitRef> units = replay.Focus().units;
+    EXPECT_EQ(units, step.units);
+    std::map<std::string, std::string> findings;
+    std::map<std::string, std::string> struck;
+    for (int cell = 1; cell <= replay.CellCount(); ++cell) {
+      const std::string label = std::string(1, static_cast<char>('A' + (cell - 1) / 9)) +
+                                std::to_string((cell - 1) % 9 + 1);
+      const CellFocus& focus = replay.FocusOf(cell);
+      if (focus.role == FocusRole::kFinding) findings[label] = DigitsOf(focus.key);
+      if (focus.struck != 0) struck[label] = DigitsOf(focus.struck);
+      // Every cell of a unit the step names is tinted at least as a unit.
+      for (const UnitRef& unit : step.units) {
+        const Board::UnitCells& cells = replay.board().CellsOf(unit.kind, unit.unit);
+        if (std::find(cells.begin(), cells.begin() + 9, cell) != cells.begin() + 9) {
+          EXPECT_NE(focus.role, FocusRole::kNone) << label;
+        }
+      }
+    }
+    EXPECT_EQ(findings, step.findings);
+    EXPECT_EQ(struck, step.struck);
+    std::array<std::int16_t, 4> corners{};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      if (step.corners[i] != nullptr) {
+        corners[i] = static_cast<std::int16_t>(CellOfLabel(step.corners[i]));
+      }
+    }
+    EXPECT_EQ(replay.Focus().corners, corners);
+  }
+}
+
+TEST_F(SolveReplayTest, SixteenBySixteenStepsHighlightAlike) {
+  for (const std::string& grid : CorpusGrids("gecode_janko_16x16.txt", 3)) {
+    SCOPED_TRACE(grid);
+    SolveReplay replay(Solve(grid, 4));
+    EXPECT_EQ(replay.CellCount(), 256);
+    EXPECT_GT(replay.PositionCount(), 256);
+    EXPECT_GE(CheckEveryPosition(replay).size(), 4u);
+  }
+}
+
+// How many of the log's candidate pictures show what the replay shows at
+// the step they come before.
+int CheckPictures(SolveReplay& replay) {
+  const std::vector<std::string> lines = LinesOf(replay.Solve().log);
+  const int size = replay.board().GridSize();
+  int pictures = 0;
+  for (std::size_t at = 0; at + 1 < lines.size(); ++at) {
+    // A picture: a line of column numbers, a rule, then one line per row.
+    if (!lines[at].starts_with(" |") || !lines[at + 1].starts_with("------")) continue;
+    const int first_row_line = static_cast<int>(at) + 2;
+    const std::size_t width = lines[at + 1].size() / static_cast<std::size_t>(size);
+    replay.GoTo(replay.PositionOfLogLine(first_row_line));
+    SCOPED_TRACE("picture at line " + std::to_string(at) + ", position " +
+                 std::to_string(replay.Position()));
+    for (int row = 0; row < size; ++row) {
+      const std::string& row_line = lines[static_cast<std::size_t>(first_row_line + row)];
+      for (int column = 0; column < size; ++column) {
+        // Each text is centred inside its column's slot.
+        std::istringstream slot(
+            row_line.substr(2 + width * static_cast<std::size_t>(column), width));
+        std::string text;
+        slot >> text;
+        const int cell = row * size + column + 1;
+        EXPECT_EQ(DigitsOf(replay.Candidates(cell)), text) << "cell " << cell;
+      }
+    }
+    ++pictures;
+  }
+  return pictures;
+}
+
+TEST_F(SolveReplayTest, CandidatesAreThoseOfTheLogsPicturesWhereEachMethodBegins) {
+  SolveReplay nine(Solve(kSixMethods));
+  // One before each of the six techniques, one at the end.
+  EXPECT_GE(CheckPictures(nine), 7);
+  SolveReplay sixteen(Solve(CorpusGrids("gecode_janko_16x16.txt", 1).front(), 4));
+  EXPECT_GE(CheckPictures(sixteen), 2);
+}
+
+TEST_F(SolveReplayTest, EveryPositionNamesTheLogLineItsStepWrote) {
+  SolveReplay replay(Solve(kSixMethods));
+  const std::vector<std::string> lines = LinesOf(replay.Solve().log);
+  for (int position = 0; position < replay.PositionCount(); ++position) {
+    replay.GoTo(position);
+    const int line = replay.LogLine();
+    ASSERT_GE(line, 0);
+    EXPECT_EQ(lines[static_cast<std::size_t>(line)], replay.StepText());
+    EXPECT_EQ(replay.PositionOfLogLine(line), position);
+  }
+  EXPECT_EQ(replay.StepText(), "number of possible solution is 2");
+  // A header line leads to the first step under it.
+  const auto header = std::find(lines.begin(), lines.end(), "Solving using method 5");
+  ASSERT_NE(header, lines.end());
+  replay.GoTo(replay.PositionOfLogLine(static_cast<int>(header - lines.begin())));
+  EXPECT_EQ(replay.CurrentStep()->kind, StepKind::kHiddenSubset);
+}
+
+TEST_F(SolveReplayTest, MovingBackAndForthShowsTheSamePositions) {
+  SolveReplay replay(Solve(kSixMethods));
+  const int count = replay.PositionCount();
+  ASSERT_GT(count, 100);
+  EXPECT_EQ(replay.Position(), 0);
+  EXPECT_FALSE(replay.Previous());
+  replay.GoTo(count / 2);
+  std::vector<DigitMask> middle;
+  for (int cell = 1; cell <= replay.CellCount(); ++cell) middle.push_back(replay.Candidates(cell));
+  const std::size_t struck = StruckCells(replay).size();
+  replay.Last();
+  EXPECT_FALSE(replay.Next());
+  EXPECT_EQ(replay.Position(), count - 1);
+  for (int position = count - 1; position > count / 2; --position) ASSERT_TRUE(replay.Previous());
+  for (int cell = 1; cell <= replay.CellCount(); ++cell) {
+    EXPECT_EQ(replay.Candidates(cell), middle[static_cast<std::size_t>(cell - 1)]);
+  }
+  EXPECT_EQ(StruckCells(replay).size(), struck);
+  replay.GoTo(count + 5);
+  EXPECT_EQ(replay.Position(), count - 1);
+  replay.GoTo(-3);
+  EXPECT_EQ(replay.Position(), 0);
+  // Method by method: each jump lands on the first line under a new header.
+  int blocks = 1;
+  for (int last = 0;; last = replay.Position()) {
+    replay.NextMethod();
+    if (replay.Position() == last) break;
+    EXPECT_NE(replay.StepAt(last)->method, replay.CurrentStep()->method);
+    ++blocks;
+  }
+  EXPECT_GE(blocks, 8);
+  const int end = replay.Position();
+  replay.PreviousMethod();
+  EXPECT_LT(replay.Position(), end);
+}
+
+TEST_F(SolveReplayTest, TheGuessIsMarkedAndLogicEndsThere) {
+  const std::vector<std::string> grids = CorpusGrids("norvig_top95_9x9.txt");
+  const auto guessed = std::find_if(grids.begin(), grids.end(), [&](const std::string& grid) {
+    return Solve(grid).ending == SolveEnding::kSolvedByGuess;
+  });
+  ASSERT_NE(guessed, grids.end());
+  SolveReplay replay(Solve(*guessed));
+  const int guess = replay.LogicEndPosition();
+  ASSERT_GT(guess, 0);
+  replay.GoTo(guess);
+  const Step& step = *replay.CurrentStep();
+  EXPECT_EQ(step.kind, StepKind::kGuess);
+  EXPECT_EQ(replay.Note(), ReplayNote::kGuess);
+  EXPECT_EQ(replay.FocusOf(step.cell).role, FocusRole::kGuess);
+  EXPECT_EQ(replay.FocusOf(step.cell).struck, replay.Candidates(step.cell) & ~step.digits);
+  replay.Previous();
+  EXPECT_EQ(replay.Note(), ReplayNote::kNone);
+  replay.GoTo(guess + 1);
+  EXPECT_EQ(replay.Note(), ReplayNote::kAfterGuess);
+  replay.Last();
+  EXPECT_EQ(replay.Note(), ReplayNote::kFinished);
+  EXPECT_EQ(LinesOf(replay.Solve().log)[static_cast<std::size_t>(replay.LogLine())],
+            replay.StepText());
+  EXPECT_TRUE(replay.StepText().starts_with("minimum possible solution is ")) << replay.StepText();
+}
+
+TEST_F(SolveReplayTest, AStuckSolveEndsWhereLogicEnded) {
+  const std::string grid = CorpusGrids("forum_hardest_1106_9x9.txt", 1).front();
+  SolveReplay replay(Solve(grid));
+  EXPECT_EQ(replay.Solve().ending, SolveEnding::kCompletedBySearch);
+  EXPECT_EQ(replay.LogicEndPosition(), replay.PositionCount() - 1);
+  replay.Last();
+  EXPECT_EQ(replay.CurrentStep(), nullptr);
+  EXPECT_EQ(replay.Note(), ReplayNote::kLogicEnds);
+  EXPECT_EQ(replay.LogLine(), -1);
+  // The techniques left open cells there; the replay shows them open.
+  int open = 0;
+  for (int cell = 1; cell <= replay.CellCount(); ++cell) open += !replay.ShowsDigit(cell);
+  EXPECT_GT(open, 0);
+  replay.Previous();
+  EXPECT_EQ(replay.Note(), ReplayNote::kNone);
+}
+
+// A hint's replay opens on the method that found it and ends on the hint,
+// with the board exactly as the solver left it when it stopped there.
+TEST_F(SolveReplayTest, AHintEndsOnItsStepWithTheSolversBoard) {
+  int peer_hints = 0;
+  for (const std::string& line : DataLines("golden/solve-hint.jsonl")) {
+    const std::string grid = line.substr(10, line.find('"', 10) - 10);
+    const int box_size = grid.size() == 81 ? 3 : 4;
+    SCOPED_TRACE(grid);
+    SolveReplay replay(Hint(grid, box_size));
+    if (replay.Solve().ending != SolveEnding::kHintFound) continue;
+    const std::vector<Step>& steps = replay.Solve().steps;
+    const std::size_t hint = static_cast<std::size_t>(replay.Solve().hint_step);
+    const int start = replay.Position();
+    EXPECT_EQ(replay.CurrentStep()->method, steps[hint].method);
+    if (start > 0) {
+      EXPECT_NE(replay.StepAt(start - 1)->method, replay.CurrentStep()->method);
+    }
+    replay.Last();
+    EXPECT_EQ(replay.Note(), ReplayNote::kHint);
+    EXPECT_EQ(replay.StepIndex(), hint);
+    // Givens placed after the hint are recorded, set and carried out no
+    // further; the replay leaves them open.
+    std::set<int> set_after;
+    for (std::size_t i = hint + 1; i < steps.size(); ++i) set_after.insert(steps[i].cell);
+
+    Engine engine(toolkit_);
+    engine.SetBoxSize(box_size);
+    engine.InitBoard();
+    engine.ClearBoard();
+    for (int cell = 1; cell <= engine.CellCount(); ++cell) {
+      const char ch = grid[static_cast<std::size_t>(cell - 1)];
+      if (ch != '0') engine.SetGiven(cell, ch);
+    }
+    engine.SolveGrid({.hint = HintCapture::kStopAtFirst});
+    // A hidden single is shown before the solver sets its cell; the other
+    // hints are shown as the solver stood when it stopped.
+    const bool before = replay.CurrentStep()->kind == StepKind::kHiddenSingle;
+    peer_hints += replay.CurrentStep()->kind == StepKind::kPeerSingle;
+    for (int cell = 1; cell <= engine.CellCount(); ++cell) {
+      if (set_after.contains(cell)) continue;
+      const DigitMask shown = before ? replay.Candidates(cell) : replay.board().Mask(cell);
+      ASSERT_EQ(shown, engine.board().Mask(cell)) << "cell " << cell;
+    }
+  }
+  EXPECT_GT(peer_hints, 0);
+}
+
+// "Show me how" is offered for a solve of the puzzle on screen only.
+TEST(ExplainedSolveTest, FitsThePuzzleItStartedFromAndNoOther) {
+  ExplainedSolve solve;
+  solve.grid = "1020";  // a given 1, the player's 2
+  solve.steps.push_back(Step{});
+  const struct {
+    const char* cells;
+    const char* givens;
+    bool fits;
+  } cases[] = {
+      {"1020", "1000", true},   // as it was solved
+      {"1324", "1000", true},   // solved, or digits added since
+      {"1000", "1000", false},  // a digit it started from taken away
+      {"1040", "1000", false},  // or changed
+      {"3020", "3000", false},  // another puzzle
+      {"1020", "1020", true},   // the same digits now its givens
+      {"1020", "1003", false},  // a given it never saw
+      {"102000", "100000", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.cells) + " " + c.givens);
+    EXPECT_EQ(solve.Fits(c.cells, c.givens), c.fits);
+  }
+  EXPECT_FALSE(ExplainedSolve{}.Fits("0000", "0000"));
+}
+
+}  // namespace
+}  // namespace korvani::testing
