@@ -4,6 +4,7 @@
 # Other targets: build, bench, install, package, format, screenshots, clean.
 #   make test-asan   every test under AddressSanitizer and UBSan (build-asan)
 #   make test-tsan   the command-line tool's tests under ThreadSanitizer (build-tsan)
+#   make random-play 20,000 random steps on the window under the sanitizers
 #   make fuzz        each fuzz target for FUZZ_SECONDS with libFuzzer (clang)
 #   make install [PREFIX=/usr/local] [DESTDIR=...]   install the programs
 #   make package                                      build the Debian package
@@ -27,7 +28,7 @@ ifeq ($(CI),true)
   WERROR := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 endif
 
-.PHONY: all setup configure build run test test-asan test-tsan fuzz bench install package format \
+.PHONY: all setup configure build run test test-asan test-tsan random-play fuzz bench install package format \
         screenshots clean
 
 all: build
@@ -79,6 +80,19 @@ test-tsan: setup
 	cmake --build $(TSAN_DIR) -j $(JOBS) --target korvani-cli cli_test hardening_test
 	TSAN_OPTIONS=second_deadlock_stack=1 $(TSAN_DIR)/tests/cli/cli_test
 	TSAN_OPTIONS=second_deadlock_stack=1 $(TSAN_DIR)/tests/hardening/hardening_test
+
+# A long seeded run of random keys, clicks and commands on the window
+# under the sanitizers (RANDOM_PLAY_STEPS, RANDOM_PLAY_SEED to vary it).
+RANDOM_PLAY_STEPS ?= 20000
+RANDOM_PLAY_SEED  ?= 20261214
+random-play: setup
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANI_BUILD_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS="$(ASAN_FLAGS)" $(WERROR)
+	cmake --build $(ASAN_DIR) -j $(JOBS) --target ui_test
+	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  KORVANI_RANDOM_PLAY_STEPS=$(RANDOM_PLAY_STEPS) KORVANI_RANDOM_PLAY_SEED=$(RANDOM_PLAY_SEED) \
+	  $(ASAN_DIR)/tests/ui/ui_test --gtest_filter='RandomPlayTest.*'
 
 # libFuzzer needs clang; the core is built with coverage and the sanitizers,
 # without the window, the tests or the benchmarks. Each target runs in

@@ -63,25 +63,39 @@ GridFileResult ReadGridFile(const std::string& path, int grid_size) {
   const std::optional<std::string> content = ReadContent(path, &message);
   if (!content) return Refused(message);
 
+  // Editors on some systems start a UTF-8 file with a byte-order mark.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  const std::string_view text = std::string_view(*content).starts_with(kByteOrderMark)
+                                    ? std::string_view(*content).substr(kByteOrderMark.size())
+                                    : std::string_view(*content);
+  const int other_size = grid_size == 9 ? 16 : 9;
   const std::size_t cell_count = static_cast<std::size_t>(grid_size) * grid_size;
   GridFileResult result;
   if (path.find(".kvn") != std::string::npos) {
-    const std::string_view field = KvnFirstField(*content);
+    const std::string_view field = KvnFirstField(text);
     if (field.size() != cell_count) {
-      return WrongShape("the first line has " + std::to_string(field.size()) +
-                            " characters; a grid of this size has " + std::to_string(cell_count),
-                        *content);
+      GridFileResult wrong =
+          WrongShape("the first line has " + std::to_string(field.size()) +
+                         " characters; a grid of this size has " + std::to_string(cell_count),
+                     std::string(text));
+      if (field.size() == static_cast<std::size_t>(other_size) * other_size) {
+        wrong.other_grid_size = other_size;
+      }
+      return wrong;
     }
     result.cells = std::string(field);
-    const std::string_view line =
-        std::string_view(*content).substr(0, content->find_first_of("\r\n"));
+    const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
     if (field.size() < line.size() && line[field.size()] == ',') {
       result.givens_field = std::string(KvnFirstField(line.substr(field.size() + 1)));
     }
   } else {
     std::string error;
-    std::optional<std::string> cells = ParseRowPerLine(*content, grid_size, &error);
-    if (!cells) return WrongShape(error, *content);
+    std::optional<std::string> cells = ParseRowPerLine(text, grid_size, &error);
+    if (!cells) {
+      GridFileResult wrong = WrongShape(error, std::string(text));
+      if (ParseRowPerLine(text, other_size, nullptr)) wrong.other_grid_size = other_size;
+      return wrong;
+    }
     result.cells = std::move(*cells);
   }
   result.ok = true;

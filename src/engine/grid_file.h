@@ -39,12 +39,16 @@ struct GridFileResult {
   // knowing more forms can try them without opening the file again (a
   // second open could meet another file, or a pipe, under the same name).
   std::string text;
+  // When not ok because of the shape: the other grid size (9 or 16) whose
+  // shape the text has, so the user can be told to switch; 0 when none.
+  int other_grid_size = 0;
 };
 
 // Reads the grid file at `path` for a window of `grid_size` (9 or 16). A
 // path containing ".kvn" (case-sensitive) is read as one line whose first
 // field (up to a comma or line end) must hold grid_size^2 characters;
-// any other path as one row per line. Folders, devices, pipes, files that
+// any other path as one row per line. A UTF-8 byte-order mark at the
+// start is skipped. Folders, devices, pipes, files that
 // cannot be opened, files over kMaxGridFileBytes and files holding NUL
 // bytes are refused with a message naming the path; nothing waits on a
 // pipe or reads more than the size limit.

@@ -2,6 +2,7 @@
 // The commands on the whole grid: New, Reset, Clear, Load, paste, the grid
 // size, "Play this grid", Test level and Save to book.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -179,6 +180,22 @@ void Game::LoadGridFile(const std::string& path) {
         WithPastedForms(path, ReadGridFile(path, shape_.GridSize()), shape_.GridSize());
     if (!read.ok) {
       refusal = read.message;
+      // The designed message says only that something is wrong; the
+      // second line says what, and how to get the file in.
+      if (read.other_grid_size != 0) {
+        const std::string size =
+            std::to_string(read.other_grid_size) + "x" + std::to_string(read.other_grid_size);
+        refusal += "\r\nThis file holds a " + size + " grid: choose View \u2192 " + size +
+                   ", then Load it again.";
+      } else if (!read.detail.empty()) {
+        std::string reason = read.detail;
+        if (reason.starts_with("has ") || reason.starts_with("holds ")) {
+          reason = "The file " + reason;
+        } else {
+          reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+        }
+        refusal += "\r\n" + reason + ".";
+      }
       StartFresh();
       return;
     }

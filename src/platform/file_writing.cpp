@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -213,6 +214,32 @@ int RemoveStaleTemporaryFiles(const std::string& path, std::chrono::seconds max_
     if ((old || !ProcessRuns(writer)) && fs::remove(entry.path(), ec)) ++removed;
   });
   return removed;
+}
+
+std::string MoveAside(const std::string& path, std::string_view suffix, std::string* problem) {
+  constexpr int kMaxTries = 1000;
+  for (int number = 1; number <= kMaxTries; ++number) {
+    const std::string candidate =
+        path + (number == 1 ? std::string() : "-" + std::to_string(number)) + std::string(suffix);
+    // RENAME_NOREPLACE makes "free" and "taken" one step, so an earlier
+    // file kept aside is never overwritten.
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) {
+      return candidate;
+    }
+    if (errno == EEXIST) continue;
+    if (errno != EINVAL && errno != ENOSYS) {
+      *problem = ErrnoText(errno);
+      return "";
+    }
+    // A file system without RENAME_NOREPLACE: look first, then rename.
+    struct stat info {};
+    if (::lstat(candidate.c_str(), &info) == 0) continue;
+    if (::rename(path.c_str(), candidate.c_str()) == 0) return candidate;
+    *problem = ErrnoText(errno);
+    return "";
+  }
+  *problem = "every name for it is taken";
+  return "";
 }
 
 }  // namespace korvani

@@ -37,6 +37,12 @@ bool WriteFileContent(const std::string& path, std::string_view content, std::st
 // live writer's file is taken. Returns how many files were removed.
 int RemoveStaleTemporaryFiles(const std::string& path, std::chrono::seconds max_age);
 
+// Renames whatever stands at `path` (a link itself, not the file it names)
+// to the first name of "<path><suffix>", "<path>-2<suffix>", "<path>-3<suffix>"
+// ... that nothing has, never replacing anything. The new name, or ""
+// with `problem` set when nothing could be renamed.
+std::string MoveAside(const std::string& path, std::string_view suffix, std::string* problem);
+
 // True when some file beside `path` is named as ReplaceFileContent names
 // its temporary files, whoever made it.
 bool HasTemporaryFiles(const std::string& path);

@@ -16,7 +16,8 @@ CommandLine UsageError(const QString& error) {
 CommandLine ParseCommandLine(const QStringList& arguments) {
   CommandLine line;
   bool options_ended = false;
-  for (const QString& argument : arguments) {
+  for (int index = 0; index < arguments.size(); ++index) {
+    const QString& argument = arguments[index];
     if (!options_ended && argument.startsWith(QLatin1Char('-'))) {
       if (argument == QLatin1String("--")) {
         options_ended = true;
@@ -37,6 +38,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
     if (argument.isEmpty()) return UsageError(QStringLiteral("the grid file name is empty"));
     line.grid_file = argument;
+    line.grid_file_index = index;
   }
   return line;
 }

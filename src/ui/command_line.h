@@ -16,6 +16,9 @@ struct CommandLine {
   };
   Action action = Action::kRun;
   QString grid_file;
+  // Where grid_file stands in the arguments, so that its bytes can be
+  // taken as given (a file name need not be UTF-8); -1 when none.
+  int grid_file_index = -1;
   QString error;
 };
 

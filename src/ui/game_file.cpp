@@ -7,12 +7,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "creator/levels.h"
 #include "engine/engine.h"
+#include "platform/file_reading.h"
+#include "platform/file_writing.h"
 
 namespace korvani::ui {
 namespace {
@@ -22,7 +24,7 @@ namespace {
 constexpr int kFormatVersion = 2;
 constexpr int kFirstVersion = 1;
 // A game file is small; anything much larger is not one of ours.
-constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
+constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 
 QJsonObject StateToJson(const CellState& state) {
   const QString text = state.Empty() ? QString() : QString(QChar(state.digit));
@@ -178,42 +180,72 @@ bool WriteGameFile(const QString& path, const SavedGame& game, QString* error) {
   root.insert("history_position", static_cast<qint64>(game.history_position));
 
   QDir().mkpath(QFileInfo(path).absolutePath());
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error != nullptr) *error = file.errorString();
-    return false;
-  }
-  file.write(QJsonDocument(root).toJson(QJsonDocument::Compact));
-  if (!file.commit()) {
-    if (error != nullptr) *error = file.errorString();
+  const QByteArray text = QJsonDocument(root).toJson(QJsonDocument::Compact);
+  std::string problem;
+  if (!ReplaceFileContent(QFile::encodeName(path).toStdString(),
+                          std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                          &problem)) {
+    if (error != nullptr) *error = QString::fromStdString(problem);
     return false;
   }
   return true;
 }
 
-std::optional<SavedGame> ReadGameFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes) return std::nullopt;
-  const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-  if (!document.isObject()) return std::nullopt;
+KeptGameRead ReadKeptGame(const QString& path) {
+  KeptGameRead result;
+  const auto damaged = [&result](const QString& problem) {
+    result.status = KeptGameStatus::kDamaged;
+    result.problem = problem;
+    return result;
+  };
+  const FileRead file = ReadRegularFile(QFile::encodeName(path).toStdString(), kMaxFileBytes);
+  if (file.status == FileReadStatus::kMissing) return result;
+  if (file.status != FileReadStatus::kOk) return damaged(QString::fromStdString(file.problem));
+  const QJsonDocument document = QJsonDocument::fromJson(
+      QByteArray::fromRawData(file.content.data(), static_cast<qsizetype>(file.content.size())));
+  if (!document.isObject()) return damaged(QStringLiteral("it is cut short or is not a game file"));
   const QJsonObject root = document.object();
   const int version = root.value("version").toInt();
-  if (version != kFormatVersion && version != kFirstVersion) return std::nullopt;
+  const QString inconsistent = QStringLiteral("its game does not fit together");
+  if (version != kFormatVersion && version != kFirstVersion) {
+    return damaged(QStringLiteral("it is not a game file this version can read"));
+  }
 
   const std::optional<GameState> state = GameStateFromJson(root, version);
-  if (!state) return std::nullopt;
+  if (!state) return damaged(inconsistent);
   SavedGame game;
   static_cast<GameState&>(game) = *state;
-  const int grid_size = game.box_size * game.box_size;
-  for (const QJsonValue& value : root.value("history").toArray()) {
-    auto step = StepFromJson(value, grid_size, version);
-    if (!step) return std::nullopt;
-    game.steps.push_back(std::move(*step));
-  }
+  const QJsonArray history = root.value("history").toArray();
   const qint64 position = root.value("history_position").toInteger(-1);
-  if (position < 0 || position > static_cast<qint64>(game.steps.size())) return std::nullopt;
+  if (position < 0 || position > history.size()) return damaged(inconsistent);
   game.history_position = static_cast<std::size_t>(position);
-  return game;
+  // A step's cell changes are checked against the grid they were made on,
+  // and a New or a Load of the other size in the history changes it: from
+  // the game's own grid, the size is followed back through the steps
+  // before it and on through the steps that Redo would bring back.
+  std::vector<std::optional<GameStep>> steps(static_cast<std::size_t>(history.size()));
+  const auto read_step = [&](qsizetype at, int* box_size, bool forward) {
+    std::optional<GameStep>& step = steps[static_cast<std::size_t>(at)];
+    step = StepFromJson(history[at], *box_size * *box_size, version);
+    if (step && step->swap) {
+      *box_size = forward ? step->swap->after.box_size : step->swap->before.box_size;
+    }
+    return step.has_value();
+  };
+  int box_size = game.box_size;
+  for (qsizetype at = position - 1; at >= 0; --at) {
+    if (!read_step(at, &box_size, false)) return damaged(inconsistent);
+  }
+  box_size = game.box_size;
+  for (qsizetype at = position; at < history.size(); ++at) {
+    if (!read_step(at, &box_size, true)) return damaged(inconsistent);
+  }
+  for (std::optional<GameStep>& step : steps) game.steps.push_back(std::move(*step));
+  result.status = KeptGameStatus::kRead;
+  result.game = std::move(game);
+  return result;
 }
+
+std::optional<SavedGame> ReadGameFile(const QString& path) { return ReadKeptGame(path).game; }
 
 }  // namespace korvani::ui

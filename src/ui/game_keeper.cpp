@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "game/game.h"
+#include "platform/file_writing.h"
 #include "ui/game_file.h"
 
 namespace korvani::ui {
@@ -15,6 +16,7 @@ namespace {
 // Long enough to be after the grid is painted and to gather a run of
 // typing into one write; short enough that a crash loses next to nothing.
 constexpr int kWriteDelayMs = 250;
+constexpr char kDamagedSuffix[] = ".damaged";
 
 }  // namespace
 
@@ -60,7 +62,7 @@ void GameKeeper::KeepNow() {
 }
 
 void GameKeeper::Write() {
-  if (path_.isEmpty()) return;
+  if (path_.isEmpty() || cannot_replace_) return;
   const std::string grid = game_.Grid();
   bool marks = false;
   for (int cell = 1; cell <= game_.Shape().CellCount(); ++cell) {
@@ -77,15 +79,44 @@ void GameKeeper::Write() {
 }
 
 void GameKeeper::OfferToResume() {
-  const std::optional<SavedGame> kept = ReadGameFile(path_);
-  if (!kept) return;
-  if (IsOver(*kept)) return;
-  const QString question = tr("Resume the game you were playing?");
-  const bool yes = ask_ ? ask_(question) : toolkit_.AskQuestion(question.toStdString());
-  if (!yes || !game_.Restore(*kept)) {
-    delay_->stop();
-    QFile::remove(path_);
+  KeptGameRead kept = ReadKeptGame(path_);
+  if (kept.status == KeptGameStatus::kMissing) return;
+  if (kept.status == KeptGameStatus::kRead && IsOver(*kept.game)) return;
+  if (kept.status == KeptGameStatus::kRead) {
+    const QString question = tr("Resume the game you were playing?");
+    const bool yes = ask_ ? ask_(question) : toolkit_.AskQuestion(question.toStdString());
+    if (!yes) {
+      delay_->stop();
+      QFile::remove(path_);
+      return;
+    }
+    if (game_.Restore(*kept.game)) return;
+    kept.problem = tr("its game does not fit together");
   }
+  KeepDamagedAside(kept.problem);
+}
+
+void GameKeeper::KeepDamagedAside(const QString& problem) {
+  // The player's game may still be in there: it is moved out of the way of
+  // the next write, never deleted.
+  delay_->stop();
+  std::string why;
+  const std::string aside = MoveAside(QFile::encodeName(path_).toStdString(), kDamagedSuffix, &why);
+  const QString shown = QDir::toNativeSeparators(path_);
+  if (aside.empty()) {
+    failure_told_ = true;
+    toolkit_.ShowMessage(tr("The game kept in %1 cannot be resumed: %2.\r\n"
+                            "It could not be put aside (%3), so no game will be kept.")
+                             .arg(shown, problem, QString::fromStdString(why))
+                             .toStdString());
+    cannot_replace_ = true;
+    return;
+  }
+  toolkit_.ShowMessage(
+      tr("The game kept in %1 cannot be resumed: %2.\r\n"
+         "It was put aside as %3.")
+          .arg(shown, problem, QDir::toNativeSeparators(QFile::decodeName(aside.c_str())))
+          .toStdString());
 }
 
 }  // namespace korvani::ui

@@ -34,8 +34,11 @@ class GameKeeper : public QObject, public GameListener {
   ~GameKeeper() override;
 
   // When a game that is not over was kept, asks whether to resume it (a
-  // question of the program's own) and puts it back on Yes; on No, or when
-  // the file is damaged, the kept game is dropped.
+  // question of the program's own) and puts it back on Yes; on No the kept
+  // game is dropped. A kept file that cannot be resumed (damaged, too
+  // large, not a file at all) is renamed aside with a ".damaged" suffix,
+  // never over an earlier one, and the player is told once where it went;
+  // when even that fails, nothing is written over it.
   void OfferToResume();
   // Writes the file now, if a change is waiting.
   void SaveNow();
@@ -50,6 +53,7 @@ class GameKeeper : public QObject, public GameListener {
 
  private:
   void Write();
+  void KeepDamagedAside(const QString& problem);
 
   Game& game_;
   Toolkit& toolkit_;
@@ -57,6 +61,8 @@ class GameKeeper : public QObject, public GameListener {
   std::function<bool(const QString&)> ask_;
   QTimer* delay_;
   bool failure_told_ = false;
+  // A damaged file that could not be moved is not written over.
+  bool cannot_replace_ = false;
 };
 
 }  // namespace korvani::ui

@@ -63,7 +63,9 @@ int main(int argc, char** argv) {
   }
   QApplication::setWindowIcon(icon);
 
-  const QStringList arguments = QApplication::arguments().mid(1);
+  // Read from argv as QApplication left it, so that a grid file's index
+  // there is its place in argv too.
+  const QStringList arguments = RawArguments(argc, argv);
   const korvani::ui::CommandLine line = korvani::ui::ParseCommandLine(arguments);
   if (const int status = Answer(line, program); status >= 0) return status;
 
@@ -81,7 +83,9 @@ int main(int argc, char** argv) {
   if (line.grid_file.isEmpty()) {
     window.OfferToResume();
   } else {
-    window.LoadGridFile(line.grid_file);
+    // QApplication took its own options out of argv, so the arguments and
+    // argv after the program name stand in the same order.
+    window.OpenGridFile(QByteArray(argv[1 + line.grid_file_index]));
   }
   return app.exec();
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -17,6 +18,8 @@
 #include <QToolButton>
 #include <array>
 
+#include "engine/grid_file.h"
+#include "platform/file_reading.h"
 #include "ui/board_accessible.h"
 #include "ui/board_view.h"
 #include "ui/button_panel.h"
@@ -59,6 +62,16 @@ QString SettingsFileOf(const MainWindowOptions& options) {
 }
 
 constexpr char kThemeKey[] = "view/theme";
+// The settings hold a few short lines.
+constexpr qint64 kMaxSettingsBytes = 64 * 1024;
+
+// QSettings reads whatever the name stands for to its end: a named pipe
+// would hold the start for ever and a device would never end.
+bool UsableSettingsFile(const QString& path) {
+  if (NotARegularFileReason(QFile::encodeName(path).toStdString())) return false;
+  const QFileInfo info(path);
+  return !info.exists() || (info.isFile() && info.size() <= kMaxSettingsBytes);
+}
 
 }  // namespace
 
@@ -121,9 +134,12 @@ MainWindow::MainWindow(Toolkit& toolkit, MainWindowOptions options, QWidget* par
 
   game_.AddListener(this);
   settings_file_ = SettingsFileOf(options);
-  const QSettings settings(settings_file_, QSettings::IniFormat);
-  theme_choice_ =
-      ThemeChoiceOfName(settings.value(kThemeKey).toString()).value_or(ThemeChoice::kDesktop);
+  settings_usable_ = UsableSettingsFile(settings_file_);
+  if (settings_usable_) {
+    const QSettings settings(settings_file_, QSettings::IniFormat);
+    theme_choice_ =
+        ThemeChoiceOfName(settings.value(kThemeKey).toString()).value_or(ThemeChoice::kDesktop);
+  }
   Action(Command::kThemeLight)->setChecked(theme_choice_ == ThemeChoice::kLight);
   Action(Command::kThemeDark)->setChecked(theme_choice_ == ThemeChoice::kDark);
   Action(Command::kThemeDesktop)->setChecked(theme_choice_ == ThemeChoice::kDesktop);
@@ -200,12 +216,28 @@ void MainWindow::SetThemeChoice(ThemeChoice choice) {
   Action(Command::kThemeLight)->setChecked(choice == ThemeChoice::kLight);
   Action(Command::kThemeDark)->setChecked(choice == ThemeChoice::kDark);
   Action(Command::kThemeDesktop)->setChecked(choice == ThemeChoice::kDesktop);
+  ApplyTheme();
+  if (!settings_usable_) return;
   QSettings settings(settings_file_, QSettings::IniFormat);
   settings.setValue(kThemeKey, ThemeChoiceName(choice));
-  ApplyTheme();
+  settings.sync();
+  if (settings.status() != QSettings::NoError && !settings_failure_told_) {
+    settings_failure_told_ = true;
+    toolkit_.ShowMessage(tr("The settings cannot be kept in %1.")
+                             .arg(QDir::toNativeSeparators(settings_file_))
+                             .toStdString());
+  }
 }
 
 void MainWindow::LoadGridFile(const QString& path) { files_->LoadGridFile(path); }
+
+void MainWindow::OpenGridFile(const QByteArray& native_path) {
+  // Kept as bytes: a name that is not UTF-8 does not survive a QString.
+  const std::string path = native_path.toStdString();
+  const GridFileResult read = ReadGridFile(path, game_.Shape().GridSize());
+  if (!read.ok && read.other_grid_size != 0) SetGridBoxSize(read.other_grid_size == 16 ? 4 : 3);
+  game_.LoadGridFile(path);
+}
 
 void MainWindow::SetGridBoxSize(int box_size) {
   game_.SetBoxSize(box_size);

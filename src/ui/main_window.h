@@ -93,6 +93,11 @@ class MainWindow : public QMainWindow, public GameListener {
   ThemeChoice CurrentThemeChoice() const { return theme_choice_; }
   // Loads the grid file `path` (the one named on the command line).
   void LoadGridFile(const QString& path);
+  // Loads the grid file `native_path` (the file name's bytes as the system
+  // has them, which need not be UTF-8) in the size of the grid it holds,
+  // switching the window to that size first: for a file named when the
+  // program starts, before the player has chosen a size.
+  void OpenGridFile(const QByteArray& native_path);
   // The dialogs the commands ask through; they must outlive the window.
   // Until set, the desktop's own dialogs are used.
   void SetFileDialogs(FileDialogs& dialogs);
@@ -192,6 +197,10 @@ class MainWindow : public QMainWindow, public GameListener {
   int sized_for_box_ = 3;    // the grid size the window's size follows
   bool dark_ = false;
   QString settings_file_;
+  // False when the settings name stands for something other than a small
+  // regular file: it is then neither read nor written.
+  bool settings_usable_ = false;
+  bool settings_failure_told_ = false;
   ThemeChoice theme_choice_ = ThemeChoice::kDesktop;
 };
 

@@ -105,6 +105,8 @@ struct LoadCase {
   const char* file_name;
   std::string content;
   std::string expected;  // empty: the not-a-grid message and an empty grid
+  // The reason under the not-a-grid message; empty: any reason.
+  std::string reason = "";
 };
 
 class LoadShapeTest : public LoadTest, public ::testing::WithParamInterface<LoadCase> {};
@@ -114,7 +116,17 @@ TEST_P(LoadShapeTest, ReadsTheShapesItKnowsAndRefusesTheRest) {
   game_.LoadGridFile(folder_.Write(param.file_name, param.content));
   EXPECT_EQ(game_.CaptionText(), "Level : ");
   if (param.expected.empty()) {
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{kNotAGridFileMessage});
+    // The designed message, then what was wrong on a line of its own.
+    ASSERT_EQ(toolkit_.messages.size(), 1u);
+    const std::string& text = toolkit_.messages[0].text;
+    const std::string first = std::string(kNotAGridFileMessage) + "\r\n";
+    ASSERT_EQ(text.rfind(first, 0), 0u) << text;
+    const std::string reason = text.substr(first.size());
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(reason.find('\n'), std::string::npos) << reason;
+    if (!param.reason.empty()) {
+      EXPECT_EQ(reason, param.reason);
+    }
     EXPECT_EQ(game_.Grid(), std::string(81, '0'));
   } else {
     EXPECT_TRUE(toolkit_.messages.empty()) << toolkit_.messages.front().text;
@@ -125,14 +137,27 @@ TEST_P(LoadShapeTest, ReadsTheShapesItKnowsAndRefusesTheRest) {
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadShapeTest,
     ::testing::Values(
-        LoadCase{"Length80", "short.kvn", std::string(80, '0') + "\r\n", ""},
+        LoadCase{"Length80", "short.kvn", std::string(80, '0') + "\r\n", "",
+                 "The first line has 80 characters; a grid of this size has 81."},
         LoadCase{"Length82", "long.kvn", std::string(82, '0') + "\r\n", ""},
-        LoadCase{"SixteenBySixteenInANineByNineGame", "big.kvn", std::string(256, '0'), ""},
+        LoadCase{"SixteenBySixteenInANineByNineGame", "big.kvn", std::string(256, '0'), "",
+                 "This file holds a 16x16 grid: choose View \u2192 16x16, then Load it again."},
+        LoadCase{"SixteenRowsOfSixteen", "big.txt",
+                 [] {
+                   std::string rows;
+                   for (int row = 0; row < 16; ++row) rows += std::string(16, '0') + "\n";
+                   return rows;
+                 }(),
+                 "", "This file holds a 16x16 grid: choose View \u2192 16x16, then Load it again."},
+        LoadCase{"ByteOrderMark", "marked.kvn", "\xEF\xBB\xBF" + RowsGrid() + "\r\n", RowsGrid()},
+        LoadCase{"ByteOrderMarkBeforeRows", "marked.txt",
+                 "\xEF\xBB\xBF" + RowsJoined("", '0', "\n"), RowsGrid()},
         LoadCase{"FirstFieldBeforeAComma", "field.kvn", RowsGrid() + ",extra\r\n", RowsGrid()},
         LoadCase{"RowsInARow", "rows.txt", RowsJoined("", '0', "\r\n"), RowsGrid()},
         LoadCase{"RowsWithSpacesAndDots", "spaced.txt", RowsJoined(" ", '.', "\n"), RowsGrid()},
         LoadCase{"RowsWithCommas", "commas", RowsJoined(",", '0', "\n"), RowsGrid()},
-        LoadCase{"EightRows", "eight.txt", RowsJoined("", '0', "\n").substr(10), ""},
+        LoadCase{"EightRows", "eight.txt", RowsJoined("", '0', "\n").substr(10), "",
+                 "The file has 8 rows; a 9x9 grid has 9."},
         LoadCase{"RowOfTen", "ten.txt", "0" + RowsJoined("", '0', "\n"), ""},
         LoadCase{"DoubleSpaces", "double.txt", RowsJoined("  ", '0', "\n"), ""},
         // Without ".kvn" in the name, the forms a paste takes are read too.
@@ -195,6 +220,16 @@ TEST_F(LoadTest, AFileThatCannotBeReadSaysSo) {
   ASSERT_EQ(toolkit_.messages.size(), 1u);
   EXPECT_NE(toolkit_.messages[0].text.find("could not be opened"), std::string::npos);
   EXPECT_EQ(game_.Grid(), std::string(81, '0'));
+}
+
+TEST_F(LoadTest, ANineByNineFileInASixteenBySixteenGameSaysHowToSwitch) {
+  game_.SetBoxSize(4);
+  toolkit_.messages.clear();
+  game_.LoadGridFile(folder_.Write("small.kvn", RowsGrid() + "\r\n"));
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{std::string(kNotAGridFileMessage) +
+                                     "\r\nThis file holds a 9x9 grid: choose View \u2192 9x9, "
+                                     "then Load it again."});
 }
 
 TEST_F(LoadTest, AnEmptyPathDoesNothing) {

@@ -15,11 +15,14 @@ TEST(CommandLineTest, OpensTheWindowWithAtMostOneGridFile) {
   const CommandLine one = ParseCommandLine({"/home/me/puzzle one.kvn"});
   EXPECT_EQ(one.action, Action::kRun);
   EXPECT_EQ(one.grid_file, "/home/me/puzzle one.kvn");
+  EXPECT_EQ(one.grid_file_index, 0);
 
   // After "--" a name starting with "-" is a file, not an option.
   const CommandLine dashed = ParseCommandLine({"--", "-odd.kvn"});
   EXPECT_EQ(dashed.action, Action::kRun);
   EXPECT_EQ(dashed.grid_file, "-odd.kvn");
+  // Its index finds the name's own bytes in argv.
+  EXPECT_EQ(dashed.grid_file_index, 1);
 }
 
 TEST(CommandLineTest, VersionAndHelpStopBeforeAnythingElseIsLookedAt) {

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
+#include <fstream>
 
 #include "engine/exhaustive_solver.h"
 #include "files_fixture.h"
@@ -164,6 +165,43 @@ TEST_F(FilesTest, AFileNamedOnTheCommandLineLoadsAndAMissingOneSaysSo) {
   Window().LoadGridFile(Path("gone.kvn"));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"The file " + Path("gone.kvn").toStdString() +
                                                      " does not exist."});
+}
+
+TEST_F(FilesTest, AFileNamedOnTheCommandLineOpensInItsOwnSize) {
+  const std::string big = CorpusGrids("gecode_janko_16x16.txt", 1).front();
+  ASSERT_EQ(big.size(), 256u);
+  for (const std::string& grid : {big, puzzle_}) {
+    SCOPED_TRACE(grid.size());
+    WriteBytes(Path("start.kvn"), QByteArray::fromStdString(grid + "\r\n"));
+    Window().OpenGridFile(QFile::encodeName(Path("start.kvn")));
+    EXPECT_EQ(Grid(), grid);
+    EXPECT_EQ(GameModel().Shape().GridSize() * GameModel().Shape().GridSize(),
+              static_cast<int>(grid.size()));
+    EXPECT_TRUE(
+        Window().Action(grid.size() == 256 ? Command::kSize16 : Command::kSize9)->isChecked());
+  }
+  EXPECT_TRUE(toolkit_.messages.empty());
+}
+
+TEST_F(FilesTest, AFileNameThatIsNotUtf8OpensFromTheCommandLineAndNamesTheGame) {
+  // "café.kvn" in Latin-1: the 0xE9 byte is no UTF-8, and no QString
+  // holds the name, so the bytes go to the file system as they are.
+  const QByteArray name = QFile::encodeName(folder_.path()) + "/caf\xE9.kvn";
+  {
+    std::ofstream out(name.toStdString(), std::ios::binary);
+    out << puzzle_ << "\r\n";
+  }
+  Window().OpenGridFile(name);
+  EXPECT_TRUE(toolkit_.messages.empty()) << toolkit_.messages.front().text;
+  EXPECT_EQ(Grid(), puzzle_);
+  EXPECT_EQ(GameModel().FilePath(), name.toStdString());
+  EXPECT_TRUE(Window().windowTitle().contains("caf")) << Window().windowTitle().toStdString();
+
+  // A missing one is named in the message, not refused as "does not exist"
+  // for a name it never looked up.
+  Window().OpenGridFile(QFile::encodeName(folder_.path()) + "/gon\xE9.kvn");
+  ASSERT_EQ(toolkit_.messages.size(), 1u);
+  EXPECT_NE(toolkit_.messages[0].text.find("gon\xE9.kvn does not exist."), std::string::npos);
 }
 
 TEST_F(FilesTest, MenusOfferTheCommandsAndTheKeysReachThem) {

@@ -1,8 +1,15 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 // The game kept between runs: its file, and the window offering it back.
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <csignal>
+#include <functional>
 
 #include "engine/exhaustive_solver.h"
 #include "ui/game_file.h"
@@ -58,6 +65,26 @@ TEST_F(GameFileTest, RoundTripsEverythingIntoAMissingFolder) {
   const auto read = ReadGameFile(Path());
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(*read, game);
+}
+
+// Found by the random play (seed 20261214, step 570): moves on a 16x16
+// grid, then New on a 9x9 one, made a kept game that never read back, as
+// every step was checked against the 9x9 grid.
+TEST_F(GameFileTest, AHistoryThroughAnotherGridSizeReadsBack) {
+  SavedGame game = SampleGame();
+  const CellState empty{'0', Ink::kPlain, 0};
+  const CellState big_digit{'G', Ink::kPlain, MarkBit(16)};
+  game.steps.insert(game.steps.begin(), GameStep{{CellChange{256, empty, big_digit}}, 256, {}});
+  game.history_position = game.steps.size();
+  ASSERT_TRUE(WriteGameFile(Path(), game));
+  const auto read = ReadGameFile(Path());
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(*read, game);
+
+  // A 9x9 step whose cell lies beyond the 9x9 grid is still refused.
+  game.steps.back().changes[0].cell = 82;
+  ASSERT_TRUE(WriteGameFile(Path(), game));
+  EXPECT_EQ(ReadKeptGame(Path()).status, KeptGameStatus::kDamaged);
 }
 
 TEST_F(GameFileTest, KeepsTheFormatOfEarlierVersionsAndReadsThem) {
@@ -197,6 +224,156 @@ TEST_F(WindowTest, AKeptGameThatCannotBeWrittenIsToldOnce) {
   }
   ASSERT_EQ(toolkit_.messages.size(), 1u);
   EXPECT_EQ(toolkit_.messages[0].text.rfind("The game in progress cannot be kept in ", 0), 0u);
+}
+
+// What a full disk does to a write, without filling one: writes past
+// `bytes` fail with EFBIG for as long as the cap lives.
+class FileSizeCap {
+ public:
+  explicit FileSizeCap(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    saved_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit cap{bytes, saved_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &cap);
+  }
+  ~FileSizeCap() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, saved_handler_);
+  }
+  FileSizeCap(const FileSizeCap&) = delete;
+  FileSizeCap& operator=(const FileSizeCap&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*saved_handler_)(int) = nullptr;
+};
+
+QByteArray Content(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+bool Exists(const QString& path) {
+  struct stat info {};
+  return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+TEST_F(WindowTest, ADamagedKeptGameIsPutAsideToldOnceAndNeverWrittenOver) {
+  const QString path = Window().Keeper().Path();
+  const QString aside = path + ".damaged";
+  const QString second_aside = path + "-2.damaged";
+  struct Damage {
+    const char* what;
+    std::function<void()> make;
+    const char* reason;
+  };
+  const auto write = [&path](const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  };
+  const Damage damages[] = {
+      {"cut short", [&] { write("{\"version\":2,\"box_size\":3,\"giv"); }, "cut short"},
+      {"random bytes", [&] { write(QByteArray("\x8f\x00\xff{\x01", 6).repeated(50)); },
+       "cut short"},
+      {"too large",
+       [&] {
+         write("{");
+         ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), 50 * 1024 * 1024), 0);
+       },
+       "larger than 16 MB"},
+      {"a link to a device", [&] { ASSERT_TRUE(QFile::link("/dev/zero", path)); }, "a device"},
+      {"a named pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+       "a named pipe"},
+      {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(path)); }, "a folder"},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.what);
+    window_.reset();
+    QDir(folder_.path()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder_.path()));
+    // A file put aside before is kept too: the new one takes the next name.
+    QFile earlier(aside);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier");
+    earlier.close();
+    damage.make();
+    toolkit_.messages.clear();
+    asked_.clear();
+    window_ = MakeWindow();
+    Window().OfferToResume();  // returns at once: nothing blocks or reads on
+
+    EXPECT_TRUE(asked_.isEmpty());
+    ASSERT_EQ(toolkit_.messages.size(), 1u);
+    const QString told = QString::fromStdString(toolkit_.messages[0].text);
+    EXPECT_TRUE(told.contains(path)) << told.toStdString();
+    EXPECT_TRUE(told.contains(second_aside)) << told.toStdString();
+    EXPECT_TRUE(told.contains(damage.reason)) << told.toStdString();
+    EXPECT_FALSE(Exists(path));
+    EXPECT_TRUE(Exists(second_aside));
+    EXPECT_EQ(Content(aside), "earlier");
+
+    // The next game is kept in the usual place, and nothing more is said.
+    GameModel().ToggleMark(5, 5);
+    Window().Keeper().SaveNow();
+    EXPECT_TRUE(ReadGameFile(path).has_value());
+    EXPECT_TRUE(Exists(second_aside));
+    EXPECT_EQ(toolkit_.messages.size(), 1u);
+  }
+}
+
+TEST_F(WindowTest, SettingsThatAreNotAFileAreNeitherReadNorWritten) {
+  const QString path = folder_.filePath("settings.conf");
+  const std::function<void()> makes[] = {
+      [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+      [&] { ASSERT_TRUE(QFile::link("/dev/zero", path)); },
+      [&] { ASSERT_TRUE(QDir().mkpath(path)); },
+  };
+  for (const auto& make : makes) {
+    window_.reset();
+    QFile::remove(path);
+    QDir().rmdir(path);
+    make();
+    struct stat before {};
+    ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &before), 0);
+    // Reading a pipe or a device to its end would never come back.
+    window_ = MakeWindow();
+    EXPECT_EQ(Window().CurrentThemeChoice(), ThemeChoice::kDesktop);
+    Window().SetThemeChoice(ThemeChoice::kDark);
+    EXPECT_EQ(Window().CurrentThemeChoice(), ThemeChoice::kDark);
+    struct stat after {};
+    ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_TRUE(toolkit_.messages.empty());
+  }
+}
+
+TEST_F(WindowTest, ResumingOnAFullDiskLeavesTheKeptGameAsItWasAndSaysSoOnce) {
+  GameModel().NewPuzzle(1);
+  GameModel().ToggleMark(static_cast<int>(Grid().find('0')) + 1, 4);
+  window_.reset();
+  const QString path = folder_.filePath("game-in-progress.json");
+  const QByteArray kept = Content(path);
+  ASSERT_TRUE(ReadGameFile(path).has_value());
+
+  window_ = MakeWindow();
+  {
+    const FileSizeCap full(64);
+    Window().OfferToResume();
+    EXPECT_EQ(asked_.size(), 1);
+    const int open = static_cast<int>(Grid().find('0')) + 1;
+    GameModel().ToggleMark(open, 6);
+    Window().Keeper().SaveNow();
+    GameModel().ToggleMark(open, 7);
+    Window().Keeper().SaveNow();
+    window_.reset();  // the write at quitting fails as well
+  }
+  EXPECT_EQ(Content(path), kept);
+  ASSERT_EQ(toolkit_.messages.size(), 1u);
+  EXPECT_EQ(toolkit_.messages[0].text.rfind("The game in progress cannot be kept in ", 0), 0u);
+  EXPECT_NE(toolkit_.messages[0].text.find("File too large"), std::string::npos);
+  QStringList left = QDir(folder_.path()).entryList({"game-in-progress.json.tmp*"}, QDir::Files);
+  EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
 }
 
 }  // namespace
