@@ -25,8 +25,8 @@ enum class TechniqueSet {
 
 // The global options, checked.
 struct GlobalOptions {
-  std::optional<std::uint64_t> seed;  // --seed N; the clock otherwise
-  std::string profile_path;           // --profile PATH; the default book otherwise
+  std::optional<std::uint64_t> seed;                  // --seed N; the clock otherwise
+  std::string profile_path;                           // --profile PATH; the default book otherwise
   TechniqueSet techniques = TechniqueSet::kDesigned;  // --expert
 };
 

@@ -73,7 +73,7 @@ TEST(CreatorCommandsTest, GlobalOptionsAreCheckedBeforeTheCommandRuns) {
       {{"--profile"}, 2, "korvani-cli: --profile needs a value\nusage: korvani-cli"},
       {{"--seed", "-3", "generate", "0"}, 2, "korvani-cli: --seed takes a whole number, not '-3'"},
       {{"--seed", "18446744073709551616", "generate", "0"}, 2, "takes a whole number"},
-      {{"--seed", "7"}, 2, "usage: korvani-cli [--seed N] [--profile PATH] COMMAND"},
+      {{"--seed", "7"}, 2, "usage: korvani-cli [--seed N] [--profile PATH] [--expert] COMMAND"},
       {{"--seed", "7", "lend"}, 2, "korvani-cli: unknown command 'lend'"},
       // The whole range of a seed is taken.
       {{"--seed", "18446744073709551615", "generate", "0"}, 0, ""},
