@@ -42,9 +42,15 @@ struct GameStep {
 };
 
 // A linear undo history: recording a step after some undos drops the
-// steps that were undone, as every editor does.
+// steps that were undone, as every editor does. The history is kept with
+// the game between runs and written after every move, so it is bounded:
+// beyond kMaxReplacedGames games (New, Load, ...) or kMaxSteps steps the
+// oldest steps are forgotten, and Undo stops there.
 class UndoHistory {
  public:
+  static constexpr std::size_t kMaxReplacedGames = 10;
+  static constexpr std::size_t kMaxSteps = 2000;
+
   // Adds `step` after the current position; a step without changes is
   // ignored, so a refused move leaves nothing to undo.
   void Record(GameStep step);
@@ -62,10 +68,14 @@ class UndoHistory {
 
   const std::vector<GameStep>& Steps() const { return steps_; }
   std::size_t Position() const { return position_; }
-  // Puts back a saved history; a position past the end is clamped.
+  // Puts back a saved history; a position past the end is clamped, and a
+  // history longer than the bounds loses its oldest done steps.
   void Restore(std::vector<GameStep> steps, std::size_t position);
 
  private:
+  // Forgets the oldest done steps until the history is within its bounds.
+  void ForgetOldest();
+
   std::vector<GameStep> steps_;
   std::size_t position_ = 0;  // steps_[0..position_) are done
 };

@@ -70,6 +70,48 @@ TEST(UndoHistoryTest, UndoRedoAndANewStepDropsTheUndoneOnes) {
   EXPECT_EQ(history.Position(), 2u);
 }
 
+// The history is written with the game after every move: a player who
+// deals game after game must not grow it, and the kept file, without end.
+TEST(UndoHistoryTest, ForgetsTheOldestGamesAndStepsBeyondItsBounds) {
+  const auto swap = [](int focus) {
+    GameStep step;
+    step.focus_cell = focus;
+    step.swap = GameSwap{};
+    return step;
+  };
+  const auto count_games = [](const UndoHistory& history) {
+    return std::count_if(history.Steps().begin(), history.Steps().end(),
+                         [](const GameStep& step) { return step.swap.has_value(); });
+  };
+  UndoHistory history;
+  for (int game = 1; game <= 15; ++game) {
+    history.Record(swap(game));
+    history.Record(StepOn(1, '1'));
+  }
+  EXPECT_EQ(count_games(history), static_cast<long>(UndoHistory::kMaxReplacedGames));
+  // The oldest step left is the New of game 6, so Undo stops there.
+  EXPECT_EQ(history.Steps().front().focus_cell, 6);
+  std::size_t undone = 0;
+  while (history.Undo() != nullptr) ++undone;
+  EXPECT_EQ(undone, 2 * UndoHistory::kMaxReplacedGames);
+
+  // Undone steps are never forgotten: Redo still brings all of them back.
+  history.Clear();
+  for (std::size_t at = 0; at < UndoHistory::kMaxSteps + 50; ++at) history.Record(StepOn(2, '2'));
+  EXPECT_EQ(history.Steps().size(), UndoHistory::kMaxSteps);
+  for (int at = 0; at < 100; ++at) history.Undo();
+  history.Restore(history.Steps(), history.Position());
+  EXPECT_EQ(history.Steps().size(), UndoHistory::kMaxSteps);
+  EXPECT_EQ(history.Position(), UndoHistory::kMaxSteps - 100);
+
+  // A kept history longer than the bounds (an older build wrote any
+  // length) comes back cut to them, its undone steps whole.
+  std::vector<GameStep> long_history(UndoHistory::kMaxSteps + 300, StepOn(3, '3'));
+  history.Restore(long_history, UndoHistory::kMaxSteps + 200);
+  EXPECT_EQ(history.Steps().size(), UndoHistory::kMaxSteps);
+  EXPECT_EQ(history.Position(), UndoHistory::kMaxSteps - 100);
+}
+
 TEST(GameClockTest, CountsOnlyWhileRunning) {
   std::int64_t now = 1000;
   GameClock clock([&now] { return now; });
