@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/expert/techniques.h"
+#include "engine/expert/uniqueness.h"
 
 namespace korvani::expert {
 namespace {
@@ -74,39 +75,10 @@ bool OfferType3(const CandidateGrid& grid, const Grave& grave, HintCollector& hi
   for (int unit : UnitsOf(first)) {
     if (!kUnitSets[unit].Contains(grave.cells)) continue;
     const CellSet others = (grid.OpenCells() & kUnitSets[unit]).AndNot(grave.cells);
-    std::vector<int> pool;
-    for (int cell : others) pool.push_back(cell);
-    for (int size = 2; size <= 4; ++size) {
-      const int value = kType3Base + size - 1;
-      if (!hints.Wants(value)) return false;
-      const int n = static_cast<int>(pool.size());
-      auto choose = [&](auto&& self, int depth, int from, Digits digits, CellSet members) -> bool {
-        if (DigitCount(digits) > size) return false;
-        if (depth == size - 1) {
-          if (DigitCount(digits) != size) return false;
-          ExpertStep step = GraveStep(grave, value, "type 3");
-          step.unit = unit;
-          step.unit_kind = KindOfUnit(unit);
-          for (int cell : others.AndNot(members)) {
-            for (Digits rest = grid.Candidates(cell) & digits; rest != 0; rest &= rest - 1) {
-              step.removed.push_back(CandidateOf(cell, FirstDigit(rest)));
-            }
-          }
-          if (step.removed.empty()) return false;
-          hints.Offer(std::move(step));
-          return true;
-        }
-        for (int i = from; i < n; ++i) {
-          const int cell = pool[static_cast<std::size_t>(i)];
-          if (self(self, depth + 1, i + 1, digits | grid.Candidates(cell),
-                   members | CellSet::Of(cell))) {
-            return true;
-          }
-        }
-        return false;
-      };
-      if (choose(choose, 0, 0, extras, CellSet())) return true;
-    }
+    const ExtrasSubsetResult found = OfferExtrasSubset(
+        grid, unit, others, extras, kType3Base,
+        [&grave](int value) { return GraveStep(grave, value, "type 3"); }, hints);
+    if (found != ExtrasSubsetResult::kNone) return found == ExtrasSubsetResult::kOffered;
   }
   return false;
 }

@@ -33,42 +33,10 @@ bool OfferType3(const CandidateGrid& grid, const DeadlyPattern& r, int roof1, in
     if (!kUnitSets[unit].Has(roof2)) continue;
     const CellSet others =
         (grid.OpenCells() & kUnitSets[unit]).AndNot(CellSet::Of(roof1) | CellSet::Of(roof2));
-    std::vector<int> pool;
-    for (int cell : others) {
-      if (DigitCount(grid.Candidates(cell)) <= 4) pool.push_back(cell);
-    }
-    for (int size = 2; size <= 4; ++size) {
-      if (!hints.Wants(kType3Base + size - 1)) return false;
-      // Choose size - 1 cells of the pool.
-      const int n = static_cast<int>(pool.size());
-      std::vector<int> pick(static_cast<std::size_t>(size - 1));
-      auto choose = [&](auto&& self, int depth, int from, Digits digits, CellSet members) -> bool {
-        if (DigitCount(digits) > size) return false;
-        if (depth == size - 1) {
-          if (DigitCount(digits) != size) return false;
-          ExpertStep step = RectangleStep(r, kType3Base + size - 1, "type 3");
-          step.unit = unit;
-          step.unit_kind = KindOfUnit(unit);
-          for (int cell : others.AndNot(members)) {
-            for (Digits rest = grid.Candidates(cell) & digits; rest != 0; rest &= rest - 1) {
-              step.removed.push_back(CandidateOf(cell, FirstDigit(rest)));
-            }
-          }
-          if (step.removed.empty()) return false;
-          hints.Offer(std::move(step));
-          return true;
-        }
-        for (int i = from; i < n; ++i) {
-          const int cell = pool[static_cast<std::size_t>(i)];
-          if (self(self, depth + 1, i + 1, digits | grid.Candidates(cell),
-                   members | CellSet::Of(cell))) {
-            return true;
-          }
-        }
-        return false;
-      };
-      if (choose(choose, 0, 0, extras, CellSet())) return true;
-    }
+    const ExtrasSubsetResult found = OfferExtrasSubset(
+        grid, unit, others, extras, kType3Base,
+        [&r](int value) { return RectangleStep(r, value, "type 3"); }, hints);
+    if (found != ExtrasSubsetResult::kNone) return found == ExtrasSubsetResult::kOffered;
   }
   return false;
 }

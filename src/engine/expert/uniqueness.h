@@ -1,6 +1,7 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/expert/techniques.h"
@@ -25,5 +26,22 @@ struct DeadlyPattern {
 // share). True when it offered one.
 bool OfferDeadlyPattern(const CandidateGrid& grid, const DeadlyPattern& pattern,
                         HintCollector& hints);
+
+enum class ExtrasSubsetResult {
+  kOffered,
+  kNone,     // no subset removes anything in this unit
+  kTooHard,  // the collector wants no step of the next size: look no further
+};
+
+// Type 3 of the uniqueness patterns: the pattern's extra digits `extras`
+// act as one cell of `unit` that forms a naked subset with size - 1 of
+// `others` (the unit's open cells outside the pattern), sizes 2 to 4
+// easiest first; the subset's digits leave the unit's other cells.
+// `make_step(value)` builds the step for a subset worth `base_value` +
+// size - 1 tenths; the unit and the removals are filled in here.
+ExtrasSubsetResult OfferExtrasSubset(const CandidateGrid& grid, int unit, CellSet others,
+                                     Digits extras, int base_value,
+                                     const std::function<ExpertStep(int value)>& make_step,
+                                     HintCollector& hints);
 
 }  // namespace korvani::expert
