@@ -1,16 +1,18 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include "game/expert_hint.h"
 
+#include <utility>
 #include <vector>
 
 #include "creator/expert_bands.h"
 #include "engine/exhaustive_solver.h"
 #include "engine/expert/expert_log.h"
 #include "engine/expert/expert_solver.h"
+#include "game/expert_explained.h"
 
 namespace korvani {
 
-std::optional<HintOutcome> ExpertHint(std::string_view grid, std::stop_token stop) {
+std::optional<ExpertHintFound> ExpertHint(std::string_view grid, std::stop_token stop) {
   std::optional<expert::CandidateGrid> candidates = expert::CandidateGrid::FromGridString(grid);
   if (!candidates || candidates->Contradiction() || candidates->IsSolved()) return std::nullopt;
   std::string normalized(grid);
@@ -39,7 +41,9 @@ std::optional<HintOutcome> ExpertHint(std::string_view grid, std::stop_token sto
     hint.text += std::to_string(row) + " column " + std::to_string(column) + " could only be " +
                  std::string(1, hint.digit);
     hint.reasoning = expert::ExpertStepLines(grid, steps);
-    return hint;
+    ExplainedSolve explained =
+        ExplainExpertSteps(grid, steps, SolveEnding::kHintFound, hint.reasoning);
+    return ExpertHintFound{std::move(hint), std::move(explained)};
   }
   return std::nullopt;
 }

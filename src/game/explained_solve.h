@@ -1,9 +1,11 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/step.h"
@@ -19,6 +21,24 @@ enum class SolveEnding : std::uint8_t {
   kTooLong,            // they ran out, and the complete search gave up
   kHintFound,          // a solve for a hint: its last step gives the hint
   kNoHint,             // a solve for a hint that found none: the techniques are stuck
+};
+
+// A step of the expert techniques, which the engine has no record kind for
+// as a whole: engine records from `first_record` on carry it out (its
+// finding where the engine has a kind for it, its removals, its
+// placement), and the replay shows it as one position.
+struct ExpertShownStep {
+  std::size_t first_record = 0;
+  std::size_t record_count = 0;
+  std::string text;  // its finding, as the expert log words it
+  // The technique, as a number: moving method by method goes technique by
+  // technique.
+  int technique = 0;
+  std::string technique_name;  // "X-Wing"
+  // The rows, columns and boxes it speaks of, and the cells of its pattern
+  // or chain with the digits it is about in each.
+  std::vector<std::pair<UnitKind, int>> units;
+  std::vector<std::pair<int, DigitMask>> finding;
 };
 
 // A solve kept so that it can be shown again step by step: the grid it
@@ -38,6 +58,9 @@ struct ExplainedSolve {
   // in the middle of placing the givens records the givens after it too,
   // without carrying them out: the hint need not be the last step.
   int hint_step = -1;
+  // Set for a solve by the expert techniques, whose steps the replay shows
+  // instead of the records' own; empty for the designed techniques.
+  std::vector<ExpertShownStep> expert_steps;
 
   bool Empty() const { return steps.empty(); }
   // True when the solve is one of the puzzle on screen: `cells` (what the

@@ -208,7 +208,9 @@ class Game {
   // says how many, marks them and offers to solve from the givens and the
   // right digits instead (the wrong ones then give way to the solution).
   // The outcome carries the step log to show; nullopt when nothing was
-  // tried (paused, or the player declined the offer).
+  // tried (paused, the player declined the offer or cancelled). With the
+  // expert set on, a 9x9 grid is solved by the expert techniques under the
+  // rating wait window; where they cannot finish it, as designed.
   std::optional<SolveOutcome> Solve();
   // Offers the next logical step: names it and its cell (with its
   // reasoning), asks "Put number in place ?" while the cell is marked as

@@ -4,6 +4,7 @@
 
 #include "engine/grid_text.h"
 #include "game/expert_hint.h"
+#include "game/expert_solve.h"
 #include "game/game.h"
 #include "game/wrong_digits.h"
 
@@ -62,7 +63,22 @@ std::optional<SolveOutcome> Game::Solve() {
     }
     for (int cell : wrong) grid[static_cast<std::size_t>(cell - 1)] = '0';
   }
-  SolveOutcome outcome = analyst_.Solve(grid, shape_.BoxSize());
+  std::optional<SolveOutcome> by_expert;
+  if (expert_ == ExpertTechniques::kOn && shape_.BoxSize() == 3) {
+    ExpertSolveFound found;
+    const bool finished = toolkit_.RunWhileWaiting(
+        WaitWindow::kRating, [&](std::stop_token stop) { found = ExpertSolve(grid, stop); });
+    if (!finished || found.end == ExpertSolveEnd::kCancelled) return std::nullopt;
+    if (found.end == ExpertSolveEnd::kSolved) {
+      by_expert.emplace();
+      by_expert->result = SolveResult::kSolved;
+      by_expert->solution = std::move(found.solution);
+      by_expert->log = found.explained.log;
+      by_expert->expert_rating = std::move(found.rating);
+      analyst_.KeepExplained(std::move(found.explained));
+    }
+  }
+  SolveOutcome outcome = by_expert ? std::move(*by_expert) : analyst_.Solve(grid, shape_.BoxSize());
   if (!outcome.solution.empty()) {
     const std::vector<CellState> before = cells_;
     for (int cell = 1; cell <= shape_.CellCount(); ++cell) {
@@ -127,9 +143,15 @@ void Game::Hint() {
   if (!hint && expert_ == ExpertTechniques::kOn && shape_.BoxSize() == 3) {
     // A cancelled search offers nothing and says nothing: the player
     // chose to stop it.
+    std::optional<ExpertHintFound> found;
     const bool finished = toolkit_.RunWhileWaiting(
-        WaitWindow::kRating, [&](std::stop_token stop) { hint = ExpertHint(grid, stop); });
+        WaitWindow::kRating, [&](std::stop_token stop) { found = ExpertHint(grid, stop); });
     if (!finished) return;
+    if (found) {
+      // "Show me how" shows the expert steps that led to it.
+      analyst_.KeepExplained(std::move(found->explained));
+      hint = std::move(found->hint);
+    }
   }
   if (!hint) {
     toolkit_.ShowMessage("Oh dear, doesn't look like I can offer any hints, sorry about that...");

@@ -31,6 +31,8 @@ void PuzzleAnalyst::LoadGrid(std::string_view grid, int box_size) {
 }
 
 void PuzzleAnalyst::KeepExplanation(std::string_view grid, int box_size, SolveEnding ending) {
+  // Nothing of an earlier solve (an expert one's steps) may stay behind.
+  explained_ = ExplainedSolve{};
   explained_.box_size = box_size;
   explained_.grid.assign(grid);
   explained_.steps = engine_.Steps();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/engine.h"
 #include "game/explained_solve.h"
@@ -27,6 +28,9 @@ struct SolveOutcome {
   std::int64_t score = 0;          // the difficulty score of the human solve
   std::string solution;            // a complete GridString, or "" when none
   std::string log;                 // the step log of the human solve
+  // The expert rating ("7.2") of a solve by the expert techniques; "" for
+  // one by the designed techniques.
+  std::string expert_rating;
 };
 
 // The next logical step, found by the techniques alone.
@@ -73,6 +77,9 @@ class PuzzleAnalyst {
   // The last Solve or Hint, kept for showing it again step by step; empty
   // before the first.
   const ExplainedSolve& LastExplained() const { return explained_; }
+  // Keeps `solve`, found without this analyst (by the expert techniques),
+  // as the last one.
+  void KeepExplained(ExplainedSolve solve) { explained_ = std::move(solve); }
 
  private:
   void LoadGrid(std::string_view grid, int box_size);

@@ -2,6 +2,7 @@
 #include "game/solve_replay.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/step_text.h"
@@ -29,6 +30,10 @@ bool EndsStuck(SolveEnding ending) {
 SolveReplay::SolveReplay(ExplainedSolve solve) : solve_(std::move(solve)) {
   board_.SetBoxSize(solve_.box_size == 4 ? 4 : 3);
   board_.Init();
+  if (!solve_.expert_steps.empty()) {
+    StartExpertReplay();
+    return;
+  }
   const std::vector<Step>& steps = solve_.steps;
   const bool hint = solve_.ending == SolveEnding::kHintFound && solve_.hint_step >= 0 &&
                     static_cast<std::size_t>(solve_.hint_step) < steps.size();
@@ -66,6 +71,49 @@ SolveReplay::SolveReplay(ExplainedSolve solve) : solve_(std::move(solve)) {
   GoTo(start_position_);
 }
 
+void SolveReplay::StartExpertReplay() {
+  const std::size_t records = solve_.steps.size();
+  guess_step_ = records;
+  hint_step_ = records;
+  partial_placement_ = records;
+  for (std::size_t k = 0; k < solve_.expert_steps.size(); ++k) {
+    const ExpertShownStep& shown = solve_.expert_steps[k];
+    // A step that changed nothing has no records to stand on.
+    if (shown.record_count == 0 || shown.first_record + shown.record_count > records) continue;
+    positions_.push_back(shown.first_record);
+    expert_at_.resize(positions_.size(), -1);
+    expert_at_.back() = static_cast<int>(k);
+  }
+  const bool stuck = EndsStuck(solve_.ending) && solve_.ending != SolveEnding::kNoHint;
+  if (stuck || positions_.empty()) {
+    positions_.push_back(records);
+    expert_at_.push_back(-1);
+    if (stuck) logic_end_ = PositionCount() - 1;
+  }
+  if (solve_.ending == SolveEnding::kHintFound && expert_at_.back() >= 0) {
+    hint_step_ = positions_.back();
+    start_position_ = FirstOfMethodBlock(PositionCount() - 1);
+  }
+  Restart();
+  GoTo(start_position_);
+}
+
+const ExpertShownStep* SolveReplay::ExpertStepAt(int position) const {
+  if (position < 0 || static_cast<std::size_t>(position) >= expert_at_.size()) return nullptr;
+  const int k = expert_at_[static_cast<std::size_t>(position)];
+  return k < 0 ? nullptr : &solve_.expert_steps[static_cast<std::size_t>(k)];
+}
+
+std::optional<int> SolveReplay::MethodAt(int position) const {
+  if (const ExpertShownStep* shown = ExpertStepAt(position)) {
+    // Kept apart from the designed methods' numbers.
+    return kExpertMethodBase + shown->technique;
+  }
+  const Step* step = StepAt(position);
+  if (step == nullptr || !solve_.expert_steps.empty()) return std::nullopt;
+  return static_cast<int>(step->method);
+}
+
 void SolveReplay::Restart() {
   board_.Clear();
   placed_.assign(static_cast<std::size_t>(board_.CellCount()) + 1, false);
@@ -95,7 +143,19 @@ void SolveReplay::Show() {
   const std::size_t index = StepIndex();
   ReachStep(index);
   before_ = board_.AllMasks();
-  if (index < solve_.steps.size()) {
+  if (const ExpertShownStep* shown = ExpertStepAt(position_)) {
+    for (std::size_t k = 0; k < shown->record_count; ++k) ApplyNext();
+    FocusOutline outline;
+    outline.units.reserve(shown->units.size());
+    for (const auto& [kind, unit] : shown->units) outline.units.push_back(UnitRef{kind, unit});
+    outline.finding = shown->finding;
+    for (std::size_t k = 0; k < shown->record_count; ++k) {
+      const Step& record = solve_.steps[shown->first_record + k];
+      if (record.kind == StepKind::kPlacement)
+        outline.placed.emplace_back(record.cell, record.left);
+    }
+    focus_ = FocusOfOutline(outline, board_, before_, board_.AllMasks());
+  } else if (index < solve_.steps.size()) {
     ApplyNext();
     focus_ = FocusOfStep(solve_.steps, index, board_, before_, board_.AllMasks());
   } else {
@@ -127,23 +187,16 @@ const Step* SolveReplay::StepAt(int position) const {
 }
 
 int SolveReplay::FirstOfMethodBlock(int position) const {
-  const Step* step = StepAt(position);
-  if (step == nullptr) return position;
-  while (position > 0) {
-    const Step* earlier = StepAt(position - 1);
-    if (earlier == nullptr || earlier->method != step->method) break;
-    --position;
-  }
+  const std::optional<int> method = MethodAt(position);
+  if (!method) return position;
+  while (position > 0 && MethodAt(position - 1) == method) --position;
   return position;
 }
 
 void SolveReplay::NextMethod() {
-  const Step* step = CurrentStep();
+  const std::optional<int> method = MethodAt(position_);
   int position = position_ + 1;
-  while (step != nullptr && position < PositionCount() && StepAt(position) != nullptr &&
-         StepAt(position)->method == step->method) {
-    ++position;
-  }
+  while (method && position < PositionCount() && MethodAt(position) == method) ++position;
   GoTo(std::min(position, PositionCount() - 1));
 }
 
@@ -170,6 +223,7 @@ int SolveReplay::PositionOfLogLine(int line) const {
 }
 
 std::string SolveReplay::StepText() const {
+  if (const ExpertShownStep* shown = ExpertStepAt(position_)) return shown->text;
   const Step* step = CurrentStep();
   if (step == nullptr) return {};
   if (step->kind != StepKind::kFinish) return StepLine(*step, board_);
@@ -183,6 +237,11 @@ std::string SolveReplay::StepText() const {
   AppendClosingLines(closing, solve_.ending == SolveEnding::kSolved, solutions);
   const std::size_t start = closing.find_first_not_of("\r\n");
   return closing.substr(start, closing.find('\r', start) - start);
+}
+
+std::string SolveReplay::ExpertTechnique() const {
+  const ExpertShownStep* shown = ExpertStepAt(position_);
+  return shown == nullptr ? std::string() : shown->technique_name;
 }
 
 ReplayNote SolveReplay::Note() const {

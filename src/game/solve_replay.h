@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,9 @@ class SolveReplay {
   // the solution-count line); "" where it writes none.
   std::string StepText() const;
   ReplayNote Note() const;
+  // The expert technique of the step shown ("X-Wing"); "" for a step of
+  // the designed techniques and at a closing position.
+  std::string ExpertTechnique() const;
   // The position of the guess, or of the closing position of a stuck
   // solve: where logic ended; -1 when it never did.
   int LogicEndPosition() const { return logic_end_; }
@@ -103,10 +107,21 @@ class SolveReplay {
   void ApplyNext();
   void Show();
   int FirstOfMethodBlock(int position) const;
+  // The positions of a solve by the expert techniques: one per expert step.
+  void StartExpertReplay();
+  // The expert step shown at `position`, or nullptr.
+  const ExpertShownStep* ExpertStepAt(int position) const;
+  // What moving method by method compares: the step's method, or its
+  // expert technique; nullopt at a closing position.
+  std::optional<int> MethodAt(int position) const;
+  static constexpr int kExpertMethodBase = 1000;
 
   ExplainedSolve solve_;
   Board board_;
   std::vector<std::size_t> positions_;  // step indices
+  // Per position of an expert solve, its index in solve_.expert_steps (-1
+  // for the closing position); empty for the designed techniques.
+  std::vector<int> expert_at_;
   int position_ = 0;
   int start_position_ = 0;
   int logic_end_ = -1;

@@ -184,4 +184,16 @@ StepFocus FocusOfStep(std::span<const Step> steps, std::size_t index, const Boar
   return std::move(builder.Focus());
 }
 
+StepFocus FocusOfOutline(const FocusOutline& outline, const Board& board,
+                         const Board::CandidateArray& before, const Board::CandidateArray& after) {
+  FocusBuilder builder(board, before);
+  for (const UnitRef& unit : outline.units) builder.AddUnit(unit.kind, unit.unit);
+  for (const auto& [cell, digits] : outline.finding) {
+    builder.Mark(cell, FocusRole::kFinding, digits & builder.Before(cell));
+  }
+  for (const auto& [cell, digit] : outline.placed) builder.Mark(cell, FocusRole::kPlaced, digit);
+  builder.StrikeChanges(after);
+  return std::move(builder.Focus());
+}
+
 }  // namespace korvani

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/board.h"
@@ -54,6 +55,20 @@ struct StepFocus {
 // next finding. `index` must be below steps.size().
 StepFocus FocusOfStep(std::span<const Step> steps, std::size_t index, const Board& board,
                       const Board::CandidateArray& before, const Board::CandidateArray& after);
+
+// What a step the engine has no kind for (an expert technique's) shows:
+// its units, the cells of its finding with the digits it is about in
+// each, and the cells it decides with their digit.
+struct FocusOutline {
+  std::vector<UnitRef> units;
+  std::vector<std::pair<int, DigitMask>> finding;
+  std::vector<std::pair<int, DigitMask>> placed;
+};
+
+// The focus of such a step: its outline, and every candidate it took
+// (the difference of `before` and `after`) struck.
+StepFocus FocusOfOutline(const FocusOutline& outline, const Board& board,
+                         const Board::CandidateArray& before, const Board::CandidateArray& after);
 
 // The finding a removal carries out: the index of the claim, pair or other
 // finding step it follows; `index` itself when it is no removal, and

@@ -356,6 +356,11 @@ void MainWindow::ShowStepLog(const SolveOutcome& outcome) {
   QString summary;
   switch (outcome.result) {
     case SolveResult::kSolved:
+      if (!outcome.expert_rating.empty()) {
+        summary = tr("Solved by the expert techniques. Expert rating %1.")
+                      .arg(QString::fromStdString(outcome.expert_rating));
+        break;
+      }
       summary = tr("Solved%1. Difficulty score %2.")
                     .arg(outcome.guess_used ? tr(" with one guess") : QString())
                     .arg(outcome.score);

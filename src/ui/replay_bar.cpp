@@ -88,6 +88,10 @@ QString ReplayNoteText(const SolveReplay& replay) {
 }
 
 QString MethodTitle(const SolveReplay& replay) {
+  const std::string technique = replay.ExpertTechnique();
+  if (!technique.empty()) {
+    return QObject::tr("Expert · %1").arg(QString::fromStdString(technique));
+  }
   const Step* step = replay.CurrentStep();
   const Method method = step == nullptr ? Method::kNone : step->method;
   switch (method) {

@@ -8,6 +8,7 @@
 #include "engine/exhaustive_solver.h"
 #include "engine/expert/expert_solver.h"
 #include "game/expert_hint.h"
+#include "game/solve_replay.h"
 #include "game_fixture.h"
 
 namespace korvani::testing {
@@ -19,6 +20,18 @@ constexpr char kSevenZero[] =
     "004070900700020008000000000003902500450000029090107080040000030006304200900080001";
 constexpr char kFourTwo[] =
     "060050030000306000007000400030000060014020790700000001000000000900147005051609870";
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = text.find("\r\n", start);
+    lines.push_back(text.substr(start, end - start));
+    if (end == std::string::npos) break;
+    start = end + 2;
+  }
+  return lines;
+}
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -131,6 +144,106 @@ TEST_F(ExpertGameTest, HintsGoOnWithTheExpertStepsWhereTheDesignedOnesStop) {
   game_.Hint();
   EXPECT_EQ(toolkit_.messages.size(), told);
   EXPECT_EQ(game_.Grid(), stuck);
+}
+
+// Walks the replay of an expert solve from its first position to its
+// last: each position is one expert step, worded as the log words it, on
+// the candidates the expert solve saw before it, striking what it removed.
+void CheckExpertReplay(const ExplainedSolve& explained) {
+  ASSERT_FALSE(explained.expert_steps.empty());
+  SolveReplay replay(explained);
+  std::optional<expert::CandidateGrid> grid = expert::CandidateGrid::FromGridString(explained.grid);
+  ASSERT_TRUE(grid.has_value());
+  const std::vector<std::string> log = SplitLines(explained.log);
+  ASSERT_EQ(replay.PositionCount(), static_cast<int>(explained.expert_steps.size()));
+  for (int position = 0; position < replay.PositionCount(); ++position) {
+    replay.GoTo(position);
+    SCOPED_TRACE(replay.StepText());
+    EXPECT_EQ(replay.ExpertTechnique(),
+              explained.expert_steps[static_cast<std::size_t>(position)].technique_name);
+    ASSERT_GE(replay.LogLine(), 0);
+    EXPECT_EQ(log[static_cast<std::size_t>(replay.LogLine())], replay.StepText());
+    const expert::CandidateGrid before = *grid;
+    std::optional<expert::ExpertStep> step = expert::ExpertSolver::NextStep(before, true);
+    ASSERT_TRUE(step.has_value());
+    expert::ExpertSolver::Apply(*step, *grid);
+    for (int cell = 1; cell <= 81; ++cell) {
+      const int at = cell - 1;
+      if (!before.IsOpen(at)) continue;
+      EXPECT_EQ(replay.Candidates(cell), before.Candidates(at)) << "cell " << cell;
+      const DigitMask taken = before.Candidates(at) & ~grid->Candidates(at);
+      if (grid->IsOpen(at)) {
+        EXPECT_EQ(replay.FocusOf(cell).struck, taken) << "cell " << cell;
+      } else {
+        EXPECT_EQ(replay.FocusOf(cell).role, FocusRole::kPlaced);
+        EXPECT_TRUE(replay.ShowsDigit(cell));
+      }
+    }
+  }
+  EXPECT_EQ(replay.Note(),
+            explained.ending == SolveEnding::kHintFound ? ReplayNote::kHint : ReplayNote::kNone);
+  // Moving technique by technique visits the first step of each, and the
+  // last step at the end.
+  std::vector<int> starts;
+  for (std::size_t k = 0; k < explained.expert_steps.size(); ++k) {
+    if (k == 0 || explained.expert_steps[k].technique != explained.expert_steps[k - 1].technique) {
+      starts.push_back(static_cast<int>(k));
+    }
+  }
+  if (starts.back() != replay.PositionCount() - 1) starts.push_back(replay.PositionCount() - 1);
+  replay.First();
+  std::vector<int> visited = {0};
+  while (replay.Position() < replay.PositionCount() - 1) {
+    replay.NextMethod();
+    visited.push_back(replay.Position());
+  }
+  EXPECT_EQ(visited, starts);
+}
+
+TEST_F(ExpertGameTest, ShowMeHowReplaysTheExpertHintAndSolve) {
+  ASSERT_TRUE(game_.EnterGridText(kSevenZero));
+  HintUntilStuck();
+  game_.SetExpertTechniques(ExpertTechniques::kOn);
+  toolkit_.answers.push_back(false);
+  game_.Hint();
+  const ExplainedSolve& hinted = game_.LastExplained();
+  EXPECT_EQ(hinted.ending, SolveEnding::kHintFound);
+  EXPECT_TRUE(hinted.Fits(game_.Grid(), game_.Givens()));
+  {
+    SCOPED_TRACE("hint");
+    CheckExpertReplay(hinted);
+  }
+  // The replay opens on the technique that found the hint.
+  SolveReplay hint_replay(hinted);
+  EXPECT_EQ(hint_replay.Position(), hint_replay.StartPosition());
+  EXPECT_EQ(hinted.expert_steps[static_cast<std::size_t>(hint_replay.StartPosition())].technique,
+            hinted.expert_steps.back().technique);
+
+  // Solve goes by the expert techniques too, and says so.
+  const std::string solution = SolveExhaustive(kSevenZero, 3).solution;
+  ASSERT_TRUE(game_.EnterGridText(kSevenZero));
+  std::optional<SolveOutcome> solved = game_.Solve();
+  ASSERT_TRUE(solved.has_value());
+  EXPECT_EQ(solved->expert_rating, "7.0");
+  EXPECT_EQ(solved->solution, solution);
+  EXPECT_EQ(game_.Grid(), solution);
+  EXPECT_NE(solved->log.find("Solving using "), std::string::npos);
+  {
+    SCOPED_TRACE("solve");
+    CheckExpertReplay(game_.LastExplained());
+  }
+
+  // Cancelled, nothing happens; off, the designed solve as before.
+  ASSERT_TRUE(game_.EnterGridText(kSevenZero));
+  toolkit_.cancel_waiting = true;
+  EXPECT_FALSE(game_.Solve().has_value());
+  EXPECT_EQ(game_.Grid(), std::string(kSevenZero));
+  toolkit_.cancel_waiting = false;
+  game_.SetExpertTechniques(ExpertTechniques::kOff);
+  solved = game_.Solve();
+  ASSERT_TRUE(solved.has_value());
+  EXPECT_TRUE(solved->expert_rating.empty());
+  EXPECT_TRUE(game_.LastExplained().expert_steps.empty());
 }
 
 TEST_F(ExpertGameTest, ExpertHintFindsNothingWhereThereIsNothingToFind) {

@@ -2,9 +2,9 @@
 #include "engine/expert/engine_steps.h"
 
 namespace korvani::expert {
-namespace {
 
-korvani::UnitKind EngineKind(int unit) {
+korvani::UnitKind EngineUnitKind(int unit) {
+  if (unit < 0) return korvani::UnitKind::kNone;
   switch (KindOfUnit(unit)) {
     case UnitKind::kRow:
       return korvani::UnitKind::kRow;
@@ -17,9 +17,11 @@ korvani::UnitKind EngineKind(int unit) {
   }
 }
 
+namespace {
+
 void SetUnit(Step& record, int unit) {
   if (unit < 0) return;
-  record.unit_kind = EngineKind(unit);
+  record.unit_kind = EngineUnitKind(unit);
   record.unit = static_cast<std::int8_t>(IndexInKind(unit));
 }
 

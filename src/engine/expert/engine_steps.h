@@ -17,6 +17,10 @@ namespace korvani::expert {
 // ApplyStep on a 9x9 board holding `before` (a decided cell as its one
 // candidate) gives the grid after the step. The records' method is
 // Method::kNone: the expert technique is the ExpertStep's own.
+// The engine's kind of the expert set's unit `unit` (0..26: rows,
+// columns, boxes); kNone for a negative one. IndexInKind gives its index.
+korvani::UnitKind EngineUnitKind(int unit);
+
 std::vector<Step> EngineSteps(const ExpertStep& step, const CandidateGrid& before);
 
 }  // namespace korvani::expert
