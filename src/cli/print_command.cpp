@@ -17,6 +17,7 @@
 #include <cstdio>
 
 #include "cli/console_toolkit.h"
+#include "creator/book_level.h"
 #include "creator/grader.h"
 #include "creator/levels.h"
 #include "creator/random_source.h"
@@ -137,7 +138,7 @@ int PrintGrids(const PrintOptions& options, const std::vector<std::string>& grid
                const GlobalOptions& global, Streams io) {
   ConsoleToolkit toolkit(io.err);
   LevelNames names;
-  std::vector<int> levels;
+  std::vector<BookLevel> levels;
   if (options.caption) {
     const std::uint64_t seed = global.seed.value_or(RandomSource::ClockSeed());
     CoreServices services(toolkit, global.profile_path, seed, grids[0].size() == 81 ? 3 : 4);

@@ -12,6 +12,10 @@ namespace korvani {
 // of the scale) rather than by the designed grade. 9x9 only.
 enum class ExpertBand { kTough, kFiendish, kDiabolical };
 
+// What a request for a band on a 16x16 grid is told.
+inline constexpr std::string_view kBandsNineByNineOnly =
+    "The levels beyond Hard are made for 9x9 grids only.";
+
 inline constexpr std::array kExpertBands = {ExpertBand::kTough, ExpertBand::kFiendish,
                                             ExpertBand::kDiabolical};
 

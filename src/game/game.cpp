@@ -97,7 +97,7 @@ bool Game::IsWrong(int cell) const {
   return shape_.Contains(cell) && wrong_[static_cast<std::size_t>(cell)];
 }
 
-std::optional<int> Game::DealtLevel() const {
+std::optional<BookLevel> Game::DealtLevel() const {
   if (!dealt_level_ || givens_.find_first_not_of('0') == std::string::npos) return std::nullopt;
   return Grid() == givens_ ? dealt_level_ : std::nullopt;
 }
@@ -299,6 +299,10 @@ void Game::SetState(const GameState& state) {
   std::copy(state.cells.begin(), state.cells.end(), cells_.begin() + 1);
   caption_ = state.caption;
   if (caption_.source == LevelSource::kDealt) dealt_level_ = caption_.level;
+  if (caption_.source == LevelSource::kDealtBand && caption_.level >= 0 &&
+      caption_.level < static_cast<int>(kExpertBands.size())) {
+    dealt_level_ = kExpertBands[static_cast<std::size_t>(caption_.level)];
+  }
   progress_ = state.progress;
   file_path_ = state.file_path;
   clock_.Restart(state.elapsed_ms, progress_ != GameProgress::kPlaying);

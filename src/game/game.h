@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "creator/book_level.h"
 #include "creator/expert_bands.h"
 #include "game/best_times.h"
 #include "game/cell_state.h"
@@ -90,9 +91,10 @@ class Game {
   const LevelCaption& Caption() const { return caption_; }
   // The caption as the level label shows it.
   std::string CaptionText() const;
-  // The level the puzzle on screen was dealt at by New, while the grid is
-  // that very puzzle (its givens and nothing more); nullopt otherwise.
-  std::optional<int> DealtLevel() const;
+  // The level or band the puzzle on screen was dealt at by New, while the
+  // grid is that very puzzle (its givens and nothing more); nullopt
+  // otherwise.
+  std::optional<BookLevel> DealtLevel() const;
   // The difficulty score shown beside the level: of the givens after New,
   // of the grid after Test level; nullopt when there is nothing to score.
   std::optional<std::int64_t> Score() const { return score_; }
@@ -299,7 +301,7 @@ class Game {
   int focus_cell_ = 1;
   int hint_cell_ = 0;
   LevelCaption caption_;
-  std::optional<int> dealt_level_;
+  std::optional<BookLevel> dealt_level_;
   std::optional<std::int64_t> score_;
   GameProgress progress_ = GameProgress::kOpen;
   std::string file_path_;

@@ -124,7 +124,7 @@ void Game::NewPuzzle(int level) {
 
 void Game::NewExpertPuzzle(ExpertBand band) {
   if (shape_.BoxSize() != 3) {
-    toolkit_.ShowMessage("The levels beyond Hard are made for 9x9 grids only.");
+    toolkit_.ShowMessage(kBandsNineByNineOnly);
     return;
   }
   ReplaceGame([this, band] {
@@ -135,6 +135,7 @@ void Game::NewExpertPuzzle(ExpertBand band) {
       WriteGrid(puzzle, WriteAs::kGivens);
       focus_cell_ = 1;
       caption_ = LevelCaption{LevelSource::kDealtBand, static_cast<int>(band)};
+      dealt_level_ = band;
     }
     StartFresh();
   });

@@ -7,8 +7,8 @@
 
 namespace korvani {
 
-void PrintGrid(std::string_view grid, int level, PrintSettings& settings, Toolkit& toolkit,
-               PuzzlePrinter& printer) {
+void PrintGrid(std::string_view grid, const BookLevel& level, PrintSettings& settings,
+               Toolkit& toolkit, PuzzlePrinter& printer) {
   if (!GridHasPuzzle(grid)) {
     toolkit.ShowMessage(kNothingToPrintMessage);
     return;
@@ -17,7 +17,7 @@ void PrintGrid(std::string_view grid, int level, PrintSettings& settings, Toolki
   settings.PuzzlesPerPage = 1;
   settings.PrintCount = 1;
   settings.PrintCaption = 1;
-  settings.PrintLevels = std::to_string(level);
+  settings.PrintLevels = {level};
   settings.PrintGrids = {s};
 
   toolkit.ShowWaitWindow(WaitWindow::kPrinting);

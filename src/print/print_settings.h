@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "creator/book_level.h"
+
 namespace korvani {
 
 // What the next print job holds and how it is laid out. The main window
@@ -14,9 +16,9 @@ struct PrintSettings {
   int PrintCount = 0;
   // The GridString of each puzzle; element k-1 is puzzle k.
   std::vector<std::string> PrintGrids;
-  // Character k-1 is the decimal level index of puzzle k; a missing or
-  // non-digit character counts as level 0.
-  std::string PrintLevels;
+  // Element k-1 is the level puzzle k's caption names; a missing element,
+  // or a designed level index outside 0..6, counts as level 0.
+  std::vector<BookLevel> PrintLevels;
   // 1: a caption line under each grid; any other value: none.
   int PrintCaption = 0;
   // 1, 2 or 4.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "print/page_layout.h"
 
@@ -27,11 +28,15 @@ GridShape ShapeOf(std::string_view grid) {
   return {3, 9};
 }
 
-// A missing or non-digit character is level 0, as a blank would be.
-int LevelAt(const std::string& levels, std::size_t index) {
+// A missing level, or a designed index no level has, is level 0: a caption
+// naming no level would read as level 6's.
+BookLevel LevelAt(const std::vector<BookLevel>& levels, std::size_t index) {
   if (index >= levels.size()) return 0;
-  char ch = levels[index];
-  return ch >= '0' && ch <= '9' ? ch - '0' : 0;
+  const BookLevel& level = levels[index];
+  if (const int* designed = std::get_if<int>(&level)) {
+    return *designed >= 0 && *designed < kLevelCount ? level : BookLevel(0);
+  }
+  return level;
 }
 
 }  // namespace
@@ -80,7 +85,7 @@ void PuzzlePrinter::PrintPuzzles(const PrintSettings& settings) {
 }
 
 void PuzzlePrinter::PrintOnePuzzle(double top, double left, double cell, std::string_view grid,
-                                   int level, int print_caption) {
+                                   const BookLevel& level, int print_caption) {
   const GridShape shape = ShapeOf(grid);
   const double side = shape.grid_size * cell;
 
@@ -105,7 +110,7 @@ void PuzzlePrinter::PrintOnePuzzle(double top, double left, double cell, std::st
   if (print_caption == 1) {
     const double digit_size = printer_.FontSize();
     printer_.SetFontSize(digit_size / kCaptionShrink);
-    const std::string text = product_title_ + " - Level: " + level_names_[level];
+    const std::string text = product_title_ + " - Level: " + BookLevelName(level, level_names_);
     printer_.SetCurrentX(left + side / 2 - printer_.TextWidth(text) / 2);
     printer_.SetCurrentY(top + side + printer_.TextHeight(text));
     printer_.Print(text);

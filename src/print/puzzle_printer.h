@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "creator/book_level.h"
 #include "creator/levels.h"
 #include "platform/printer_surface.h"
 #include "print/print_settings.h"
@@ -28,10 +29,11 @@ class PuzzlePrinter {
   // Draws one grid with its top left corner at (`top`, `left`) and cells
   // of `cell` cm, in the current font (which sets the digit size). `grid`
   // is a GridString; its length picks the size (256: 16x16, anything else
-  // 9x9) and missing characters count as empty. `level` names the level in
-  // the caption, which is printed when `print_caption` is 1.
-  void PrintOnePuzzle(double top, double left, double cell, std::string_view grid, int level,
-                      int print_caption);
+  // 9x9) and missing characters count as empty. `level` (a designed level
+  // index 0..6 or a band) is named in the caption, which is printed when
+  // `print_caption` is 1.
+  void PrintOnePuzzle(double top, double left, double cell, std::string_view grid,
+                      const BookLevel& level, int print_caption);
 
   // Solid lines, centimetre scale.
   void PreparePrinter();

@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string>
 
 namespace korvani::ui {
 namespace {
@@ -17,14 +18,23 @@ constexpr int kPerPageChoices[] = {1, 2, 4};
 
 }  // namespace
 
-PrintBookDialog::PrintBookDialog(const LevelNames& level_names, QWidget* parent) : QDialog(parent) {
+PrintBookDialog::PrintBookDialog(const LevelNames& level_names, BandOffer bands, QWidget* parent)
+    : QDialog(parent) {
   setObjectName("frmPrintBook");
   setWindowTitle(tr("Print puzzles from the book"));
 
   level_ = new QComboBox(this);
   level_->setObjectName("cboLevel");
-  for (int level = 0; level <= kHardestMenuLevel; ++level) {
-    level_->addItem(QString::fromStdString(level_names[level]), level);
+  const auto add_level = [this](const std::string& text, BookLevel level) {
+    level_->addItem(QString::fromStdString(text), static_cast<int>(levels_.size()));
+    levels_.push_back(level);
+  };
+  for (int level = 0; level <= kHardestMenuLevel; ++level) add_level(level_names[level], level);
+  if (bands == BandOffer::kWithBands) {
+    // The bands go by their menu text, as New lists them: the ratings they
+    // span tell a setter more than the name alone.
+    level_->insertSeparator(level_->count());
+    for (ExpertBand band : kExpertBands) add_level(ExpertBandMenuText(band), band);
   }
   count_ = new QSpinBox(this);
   count_->setObjectName("spnCount");
@@ -59,7 +69,14 @@ PrintBookDialog::PrintBookDialog(const LevelNames& level_names, QWidget* parent)
 }
 
 void PrintBookDialog::SetRequest(const BookPrintRequest& request) {
-  level_->setCurrentIndex(std::clamp(request.level, 0, kHardestMenuLevel));
+  BookLevel level = request.level;
+  if (const int* designed = std::get_if<int>(&level)) {
+    level = std::clamp(*designed, 0, kHardestMenuLevel);
+  } else if (std::ranges::find(levels_, level) == levels_.end()) {
+    level = kHardestMenuLevel;
+  }
+  const auto at = std::ranges::find(levels_, level);
+  level_->setCurrentIndex(level_->findData(static_cast<int>(at - levels_.begin())));
   count_->setValue(std::clamp(request.count, 1, kMaxPuzzles));
   const int per_page = per_page_->findData(request.per_page);
   per_page_->setCurrentIndex(per_page < 0 ? 0 : per_page);
@@ -69,7 +86,7 @@ void PrintBookDialog::SetRequest(const BookPrintRequest& request) {
 
 BookPrintRequest PrintBookDialog::Request() const {
   BookPrintRequest request;
-  request.level = level_->currentData().toInt();
+  request.level = levels_[static_cast<std::size_t>(level_->currentData().toInt())];
   request.count = count_->value();
   request.per_page = per_page_->currentData().toInt();
   request.caption = caption_->isChecked();

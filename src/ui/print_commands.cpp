@@ -3,7 +3,10 @@
 
 #include <QDir>
 #include <QPrinter>
+#include <utility>
+#include <variant>
 
+#include "creator/expert_bands.h"
 #include "creator/shuffle.h"
 #include "engine/grid_text.h"
 #include "game/core_services.h"
@@ -65,10 +68,11 @@ void PrintCommands::PrintOn(QPrinter* printer, const QString& pdf_path,
 }
 
 void PrintCommands::PrintGridOn(QPrinter* printer, const QString& pdf_path, const std::string& grid,
-                                std::optional<int> dealt_level) {
+                                const std::optional<BookLevel>& dealt_level) {
   // The grading runs on the services' engine, never on the game's state.
   PrintOn(printer, pdf_path, [&](PuzzlePrinter& puzzle_printer) {
-    const int level = dealt_level ? *dealt_level : services_.grader.GradePuzzle(grid, kGradeSilent);
+    const BookLevel level =
+        dealt_level ? *dealt_level : BookLevel(services_.grader.GradePuzzle(grid, kGradeSilent));
     PrintGrid(grid, level, settings_, toolkit_, puzzle_printer);
   });
 }
@@ -76,7 +80,7 @@ void PrintCommands::PrintGridOn(QPrinter* printer, const QString& pdf_path, cons
 void PrintCommands::PrintOnScreen() {
   const std::string grid = game_.Grid();
   // The dealt puzzle, untouched, is printed with the level it was dealt at.
-  const std::optional<int> dealt_level = game_.DealtLevel();
+  const std::optional<BookLevel> dealt_level = game_.DealtLevel();
   // Told before the print dialog: choosing a printer for nothing wastes
   // the user's time.
   if (!GridHasPuzzle(grid)) {
@@ -90,7 +94,7 @@ void PrintCommands::PrintOnScreen() {
 
 void PrintCommands::PrintScreenToPdf() {
   const std::string grid = game_.Grid();
-  const std::optional<int> dealt_level = game_.DealtLevel();
+  const std::optional<BookLevel> dealt_level = game_.DealtLevel();
   if (!GridHasPuzzle(grid)) {
     toolkit_.ShowMessage(kNothingToPrintMessage);
     return;
@@ -101,12 +105,28 @@ void PrintCommands::PrintScreenToPdf() {
   PrintGridOn(nullptr, path, grid, dealt_level);
 }
 
+std::string PrintCommands::DealForPrint(const BookLevel& level) {
+  const ExpertBand* band = std::get_if<ExpertBand>(&level);
+  const std::string puzzle = band != nullptr ? services_.expert_book.GetPuzzle(*band)
+                                             : services_.book.GetBookPuzzle(std::get<int>(level));
+  if (puzzle.empty()) return puzzle;
+  // Shuffled as New does, so two prints of one stored puzzle differ. Only
+  // lines and bands move, so a band puzzle keeps its rating.
+  return ShufflePuzzle(puzzle, services_.BoxSize(), services_.random);
+}
+
 void PrintCommands::PrintFromBook() {
+  const BandOffer bands =
+      services_.BoxSize() == 3 ? BandOffer::kWithBands : BandOffer::kDesignedOnly;
   const std::optional<BookPrintRequest> asked =
-      dialogs_->ChooseBookPrint(&parent_, services_.level_names, last_book_print_);
+      dialogs_->ChooseBookPrint(&parent_, services_.level_names, bands, last_book_print_);
   if (!asked.has_value()) return;
   last_book_print_ = *asked;
   const BookPrintRequest& request = *asked;
+  if (std::holds_alternative<ExpertBand>(request.level) && bands != BandOffer::kWithBands) {
+    toolkit_.ShowMessage(kBandsNineByNineOnly);
+    return;
+  }
 
   // Where to first: a cancelled print dialog should not cost a wait for
   // puzzles.
@@ -122,15 +142,14 @@ void PrintCommands::PrintFromBook() {
 
   std::vector<std::string> grids;
   for (int k = 0; k < request.count; ++k) {
-    const std::string puzzle = services_.book.GetBookPuzzle(request.level);
+    std::string puzzle = DealForPrint(request.level);
     // A cancelled generator or an unreadable book: the user has been told
     // or asked for it; half a job is not what was asked for.
     if (puzzle.empty()) return;
-    // Shuffled as New does, so two prints of one stored puzzle differ.
-    grids.push_back(ShufflePuzzle(puzzle, services_.BoxSize(), services_.random));
+    grids.push_back(std::move(puzzle));
   }
-  // The book files each puzzle under the level its grade gave it.
-  const std::vector<int> levels(grids.size(), request.level);
+  // The book files each puzzle under the level or band it was made for.
+  const std::vector<BookLevel> levels(grids.size(), request.level);
 
   toolkit_.ShowWaitWindow(WaitWindow::kPrinting);
   toolkit_.RunPendingEvents();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "creator/book_level.h"
 #include "platform/toolkit.h"
 #include "print/print_settings.h"
 #include "print/puzzle_printer.h"
@@ -41,7 +42,8 @@ class PrintCommands {
   void PrintOnScreen();
   // "Print to PDF...": the same page into a PDF file the user names.
   void PrintScreenToPdf();
-  // "Print puzzles from the book...": fresh puzzles of one level.
+  // "Print puzzles from the book...": fresh puzzles of one level or, on a
+  // 9x9 grid, of one expert band.
   void PrintFromBook();
 
   // What the last print job held; reset with the grid size.
@@ -54,7 +56,10 @@ class PrintCommands {
   void PrintOn(QPrinter* printer, const QString& pdf_path,
                const std::function<void(PuzzlePrinter&)>& draw);
   void PrintGridOn(QPrinter* printer, const QString& pdf_path, const std::string& grid,
-                   std::optional<int> dealt_level);
+                   const std::optional<BookLevel>& dealt_level);
+  // One puzzle of `level` from the book, shuffled; "" when the user
+  // cancelled its making or none could be had (the user has been told).
+  std::string DealForPrint(const BookLevel& level);
 
   QWidget& parent_;
   Game& game_;

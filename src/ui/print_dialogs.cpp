@@ -23,8 +23,9 @@ std::unique_ptr<QPrinter> QtPrintDialogs::ChoosePrinter(QWidget* parent) {
 
 std::optional<BookPrintRequest> QtPrintDialogs::ChooseBookPrint(QWidget* parent,
                                                                 const LevelNames& level_names,
+                                                                BandOffer bands,
                                                                 const BookPrintRequest& last) {
-  PrintBookDialog dialog(level_names, parent);
+  PrintBookDialog dialog(level_names, bands, parent);
   dialog.SetRequest(last);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Request();

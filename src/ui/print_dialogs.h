@@ -21,11 +21,13 @@ class PrintDialogs {
   // The system print dialog with the default printer preselected. Returns
   // the printer as the user set it up, or null when the user cancelled.
   virtual std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent) = 0;
-  // The dialog for printing puzzles from the book, starting from `last`.
-  // nullopt when the user cancelled; otherwise a request within the ranges
-  // above.
+  // The dialog for printing puzzles from the book, starting from `last`,
+  // with the expert bands among the levels when `bands` says so. nullopt
+  // when the user cancelled; otherwise a request within the ranges above,
+  // naming a band only when bands were offered.
   virtual std::optional<BookPrintRequest> ChooseBookPrint(QWidget* parent,
                                                           const LevelNames& level_names,
+                                                          BandOffer bands,
                                                           const BookPrintRequest& last) = 0;
 };
 
@@ -35,6 +37,7 @@ class QtPrintDialogs final : public PrintDialogs {
  public:
   std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent) override;
   std::optional<BookPrintRequest> ChooseBookPrint(QWidget* parent, const LevelNames& level_names,
+                                                  BandOffer bands,
                                                   const BookPrintRequest& last) override;
 };
 

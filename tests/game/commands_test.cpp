@@ -88,14 +88,14 @@ TEST_F(NewPuzzleTest, GradingSolvingAndHintsLeaveTheGivensForReset) {
 }
 
 TEST_F(NewPuzzleTest, TheDealtLevelHoldsWhileTheGridIsTheDealtPuzzle) {
-  EXPECT_EQ(game_.DealtLevel(), 0);
+  EXPECT_EQ(game_.DealtLevel(), BookLevel(0));
   const int cell = EmptyCellAfter();
   Type(cell, std::string(1, game_.AllowedDigits(cell)[0]));
   EXPECT_EQ(game_.DealtLevel(), std::nullopt);
   game_.Undo();
-  EXPECT_EQ(game_.DealtLevel(), 0);
+  EXPECT_EQ(game_.DealtLevel(), BookLevel(0));
   game_.TestLevel();
-  EXPECT_EQ(game_.DealtLevel(), 0);
+  EXPECT_EQ(game_.DealtLevel(), BookLevel(0));
   ASSERT_TRUE(game_.EnterGridText(puzzle_));  // the same grid, but not dealt
   EXPECT_EQ(game_.DealtLevel(), std::nullopt);
 }

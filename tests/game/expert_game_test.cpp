@@ -276,6 +276,12 @@ TEST_F(ExpertGameTest, NewBeyondHardDealsARatedPuzzleAndFilesItUnderItsBand) {
     EXPECT_LE(rating.rating, MostRating(band));
     EXPECT_NE(ReadFile(book_path).find("[" + ExpertBook::Section(band) + "]\r\n1="),
               std::string::npos);
+    // Print captions the band it was dealt at, also after an undone Clear.
+    EXPECT_EQ(game_.DealtLevel(), BookLevel(band));
+    game_.Clear();
+    EXPECT_EQ(game_.DealtLevel(), std::nullopt);
+    game_.Undo();
+    EXPECT_EQ(game_.DealtLevel(), BookLevel(band));
   }
   // The designed levels' sections are untouched.
   EXPECT_EQ(ReadFile(book_path).find("[3Easy]"), std::string::npos);

@@ -20,18 +20,23 @@ TEST(PrintBookPuzzlesTest, FillsTheSettingsAndPrintsOneDocument) {
   PuzzlePrinter printer(recorder, names, "Korvani Sudoku");
   PrintSettings settings;
   settings.ResetPrintSettings();
-  const std::vector<std::string> grids(5, std::string(kGrid));
+  const std::vector<std::string> grids(6, std::string(kGrid));
+  const std::vector<BookLevel> levels = {1, 4, 12, -1, ExpertBand::kTough};
 
-  PrintBookPuzzles(grids, {1, 4, 12, -1}, 4, true, settings, printer);
+  PrintBookPuzzles(grids, levels, 4, true, settings, printer);
 
-  EXPECT_EQ(settings.PrintCount, 5);
+  EXPECT_EQ(settings.PrintCount, 6);
   EXPECT_EQ(settings.PuzzlesPerPage, 4);
   EXPECT_EQ(settings.PrintCaption, 1);
   EXPECT_EQ(settings.PrintGrids, grids);
-  EXPECT_EQ(settings.PrintLevels, "1400");
+  EXPECT_EQ(settings.PrintLevels, levels);
   ASSERT_EQ(recorder.pages.size(), 2u);
   EXPECT_EQ(recorder.documents_ended, 1);
+  EXPECT_EQ(recorder.TextsNamed(0, "Korvani Sudoku - Level: Mild").size(), 1u);
   EXPECT_EQ(recorder.TextsNamed(0, "Korvani Sudoku - Level: Hard").size(), 1u);
+  // Levels no level has are printed as Easy, as a missing one is.
+  EXPECT_EQ(recorder.TextsNamed(0, "Korvani Sudoku - Level: Easy").size(), 2u);
+  EXPECT_EQ(recorder.TextsNamed(1, "Korvani Sudoku - Level: Tough").size(), 1u);
   EXPECT_EQ(recorder.TextsNamed(1, "Korvani Sudoku - Level: Easy").size(), 1u);
   EXPECT_EQ(recorder.TextsNamed(1, "Page 2").size(), 1u);
 }

@@ -42,22 +42,33 @@ TEST_F(PrintGridTest, EmptyOrFullGridHasNothingToPrint) {
   }
 }
 
-TEST_F(PrintGridTest, PrintsTheGridWithItsLevelWhileTheWaitWindowShows) {
-  PrintGrid(kPuzzle, 4, settings_, toolkit_, printer_);
+TEST_F(PrintGridTest, PrintsTheGridWithItsLevelOrBandWhileTheWaitWindowShows) {
+  struct Case {
+    BookLevel level;
+    const char* caption;
+  };
+  for (const Case& c : {Case{4, "Korvani Sudoku - Level: Hard"},
+                        Case{ExpertBand::kTough, "Korvani Sudoku - Level: Tough"}}) {
+    SCOPED_TRACE(c.caption);
+    testing::RecordingPrinter recorder(20, 28);
+    PuzzlePrinter printer(recorder, names_, "Korvani Sudoku");
+    toolkit_.events.clear();
+    PrintGrid(kPuzzle, c.level, settings_, toolkit_, printer);
 
-  EXPECT_TRUE(toolkit_.messages.empty());
-  EXPECT_EQ(toolkit_.events,
-            (std::vector<std::string>{"show frmPrinting", "events", "unload frmPrinting"}));
-  EXPECT_EQ(settings_.PuzzlesPerPage, 1);
-  EXPECT_EQ(settings_.PrintCount, 1);
-  EXPECT_EQ(settings_.PrintCaption, 1);
-  EXPECT_EQ(settings_.PrintGrids, (std::vector<std::string>{std::string(kPuzzle)}));
-  EXPECT_EQ(settings_.PrintLevels, "4");
+    EXPECT_TRUE(toolkit_.messages.empty());
+    EXPECT_EQ(toolkit_.events,
+              (std::vector<std::string>{"show frmPrinting", "events", "unload frmPrinting"}));
+    EXPECT_EQ(settings_.PuzzlesPerPage, 1);
+    EXPECT_EQ(settings_.PrintCount, 1);
+    EXPECT_EQ(settings_.PrintCaption, 1);
+    EXPECT_EQ(settings_.PrintGrids, (std::vector<std::string>{std::string(kPuzzle)}));
+    EXPECT_EQ(settings_.PrintLevels, std::vector<BookLevel>{c.level});
 
-  ASSERT_EQ(recorder_.pages.size(), 1u);
-  EXPECT_EQ(recorder_.documents_ended, 1);
-  EXPECT_EQ(recorder_.pages[0].texts.front().text, "Korvani Sudoku - Level: " + names_[4]);
-  EXPECT_EQ(recorder_.pages[0].texts.back().text, "Page 1");
+    ASSERT_EQ(recorder.pages.size(), 1u);
+    EXPECT_EQ(recorder.documents_ended, 1);
+    EXPECT_EQ(recorder.pages[0].texts.front().text, c.caption);
+    EXPECT_EQ(recorder.pages[0].texts.back().text, "Page 1");
+  }
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST(PrintSettingsTest, ResetKeepsTheGridsOfAnEarlierJobAndIsIdempotent) {
   PrintSettings settings;
   settings.PrintCount = 3;
   settings.PrintGrids = {"a", "b", "c"};
-  settings.PrintLevels = "123";
+  settings.PrintLevels = {1, 2, ExpertBand::kTough};
   settings.PrintCaption = 1;
   settings.PuzzlesPerPage = 4;
 
@@ -28,7 +28,7 @@ TEST(PrintSettingsTest, ResetKeepsTheGridsOfAnEarlierJobAndIsIdempotent) {
     settings.ResetPrintSettings();
     EXPECT_EQ(settings.PrintCount, 1);
     EXPECT_EQ(settings.PrintGrids, (std::vector<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(settings.PrintLevels, "");
+    EXPECT_TRUE(settings.PrintLevels.empty());
     EXPECT_EQ(settings.PrintCaption, 0);
     EXPECT_EQ(settings.PuzzlesPerPage, 1);
   }

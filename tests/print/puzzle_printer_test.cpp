@@ -31,7 +31,7 @@ bool IsCaption(const RecordingPrinter::RecordedText& text) { return text.text.st
 class PuzzlePrinterTest : public ::testing::Test {
  protected:
   // A job of `count` copies of kGrid.
-  void Fill(int count, int per_page, int caption, std::string levels) {
+  void Fill(int count, int per_page, int caption, std::vector<BookLevel> levels) {
     settings_.PrintCount = count;
     settings_.PrintGrids.assign(static_cast<std::size_t>(count), std::string(kGrid));
     settings_.PuzzlesPerPage = per_page;
@@ -46,7 +46,7 @@ class PuzzlePrinterTest : public ::testing::Test {
 };
 
 TEST_F(PuzzlePrinterTest, OneToAPageDrawsTheWholeSheet) {
-  Fill(1, 1, 1, "1");
+  Fill(1, 1, 1, {1});
   printer_.PrintPuzzles(settings_);
 
   EXPECT_EQ(recorder_.draw_style, kDrawStyleSolid);
@@ -131,7 +131,7 @@ class PagingTest : public PuzzlePrinterTest, public ::testing::WithParamInterfac
 
 TEST_P(PagingTest, FillsSlotsInOrderAndNumbersEachPage) {
   const PagingCase& expected = GetParam();
-  Fill(expected.count, expected.per_page, 0, "");
+  Fill(expected.count, expected.per_page, 0, {});
   printer_.PrintPuzzles(settings_);
 
   const PageLayout layout = ComputePageLayout(ComputePageGeometry(20, 28), expected.per_page, 9);
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PagingCase{4, 4, 16.06, {true}}, PagingCase{4, 5, 16.06, {true, false}}));
 
 TEST_F(PuzzlePrinterTest, NothingToPrintLeavesThePrinterUntouched) {
-  Fill(0, 1, 1, "");
+  Fill(0, 1, 1, {});
   printer_.PrintPuzzles(settings_);
   EXPECT_TRUE(recorder_.calls.empty());
 
@@ -188,7 +188,7 @@ TEST_F(PuzzlePrinterTest, NothingToPrintLeavesThePrinterUntouched) {
 }
 
 TEST_F(PuzzlePrinterTest, CountBeyondTheGridsPrintsTheGridsThereAre) {
-  Fill(2, 1, 0, "");
+  Fill(2, 1, 0, {});
   settings_.PrintCount = 5;
   printer_.PrintPuzzles(settings_);
   EXPECT_EQ(recorder_.pages.size(), 2u);
@@ -197,17 +197,20 @@ TEST_F(PuzzlePrinterTest, CountBeyondTheGridsPrintsTheGridsThereAre) {
 
 TEST_F(PuzzlePrinterTest, CaptionsNameTheLevelOfEachPuzzle) {
   struct Case {
-    std::string levels;
+    const char* name;
+    std::vector<BookLevel> levels;
     std::vector<std::string> captions;
   };
   const std::vector<Case> cases = {
-      {"", {"Easy", "Easy", "Easy"}},
-      {"3", {"Difficult", "Easy", "Easy"}},
-      {"5x4", {"Harder", "Easy", "Hard"}},
-      {"602", {"", "Easy", "Moderate"}},
+      {"none", {}, {"Easy", "Easy", "Easy"}},
+      {"one", {3}, {"Difficult", "Easy", "Easy"}},
+      {"no such level", {5, 12, 4}, {"Harder", "Easy", "Hard"}},
+      {"below level 0", {-1, 0, 2}, {"Easy", "Easy", "Moderate"}},
+      {"level 6", {6, 0, 2}, {"", "Easy", "Moderate"}},
+      {"bands", {ExpertBand::kTough, 4, ExpertBand::kDiabolical}, {"Tough", "Hard", "Diabolical"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("levels '" + c.levels + "'");
+    SCOPED_TRACE(c.name);
     RecordingPrinter recorder(20, 28);
     PuzzlePrinter printer(recorder, names_, kTitle);
     Fill(3, 4, 1, c.levels);
@@ -229,7 +232,7 @@ TEST_F(PuzzlePrinterTest, OnlyCaptionValueOnePrintsCaptions) {
     SCOPED_TRACE("PrintCaption " + std::to_string(caption));
     RecordingPrinter recorder(20, 28);
     PuzzlePrinter printer(recorder, names_, kTitle);
-    Fill(1, 1, caption, "1");
+    Fill(1, 1, caption, {1});
     printer.PrintPuzzles(settings_);
     ASSERT_EQ(recorder.pages.size(), 1u);
     for (const auto& text : recorder.pages[0].texts) EXPECT_FALSE(IsCaption(text));

@@ -57,9 +57,10 @@ class FakePrintDialogs final : public PrintDialogs {
     printer->setOutputFileName(printer_file);
     return printer;
   }
-  std::optional<BookPrintRequest> ChooseBookPrint(QWidget*, const LevelNames&,
+  std::optional<BookPrintRequest> ChooseBookPrint(QWidget*, const LevelNames&, BandOffer bands,
                                                   const BookPrintRequest& last) override {
     book_starts.push_back(last);
+    band_offers.push_back(bands);
     return book_request;
   }
 
@@ -67,6 +68,7 @@ class FakePrintDialogs final : public PrintDialogs {
   int printer_questions = 0;
   std::optional<BookPrintRequest> book_request;
   std::vector<BookPrintRequest> book_starts;
+  std::vector<BandOffer> band_offers;
 };
 
 }  // namespace korvani::ui::testing

@@ -7,8 +7,11 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <cmath>
 
+#include "creator/puzzle_book.h"
 #include "engine/exhaustive_solver.h"
+#include "engine/expert/expert_solver.h"
 #include "files_fixture.h"
 #include "ui/print_book_dialog.h"
 #include "ui/print_commands.h"
@@ -33,6 +36,21 @@ std::optional<QString> PdfText(const QString& path) {
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The first `count` puzzles of the rated bank that both the bank and the
+// expert rating put in `band`.
+std::vector<std::string> BandPuzzles(ExpertBand band, std::size_t count) {
+  std::vector<std::string> found;
+  for (const std::string& line : korvani::testing::DataLines("corpus/se_bank_rated_9x9.txt")) {
+    const int listed = static_cast<int>(std::lround(std::stod(line.substr(82)) * 10));
+    if (listed < LeastRating(band) || listed > MostRating(band)) continue;
+    const std::string grid = line.substr(0, 81);
+    const int tenths = expert::ExpertSolver{}.Rate(grid).rating;
+    if (tenths >= LeastRating(band) && tenths <= MostRating(band)) found.push_back(grid);
+    if (found.size() == count) break;
+  }
+  return found;
+}
+
 class PrintTest : public FilesTest {
  protected:
   void SetUp() override {
@@ -40,6 +58,16 @@ class PrintTest : public FilesTest {
     GameModel().NewPuzzle(0);
     puzzle_ = Grid();
     toolkit_.events.clear();
+  }
+  // Files `puzzles` under `band` in the book beside what it holds.
+  void FileInBook(ExpertBand band, const std::vector<std::string>& puzzles) {
+    QByteArray book = ReadBytes(Path("book.ini"));
+    book += "[" + QByteArray::fromStdString(ExpertBook::Section(band)) + "]\r\n";
+    for (std::size_t k = 0; k < puzzles.size(); ++k) {
+      book += QByteArray::number(static_cast<int>(k) + 1) + "=" +
+              QByteArray::fromStdString(EncodeBookForm(puzzles[k], "123456789")) + "\r\n";
+    }
+    WriteBytes(Path("book.ini"), book);
   }
   bool Printed() const {
     return std::find(toolkit_.events.begin(), toolkit_.events.end(), "show frmPrinting") !=
@@ -108,7 +136,7 @@ TEST_F(FilesTest, TheCaptionOfADealtPuzzleNamesTheLevelItWasDealtAt) {
   ASSERT_EQ(Window().LevLabel()->text(), "Current Skill Level: Hard");
   files_.save_answers = {Path("dealt")};
   Window().Printing().PrintScreenToPdf();
-  EXPECT_EQ(Window().Printing().Settings().PrintLevels, "4");
+  EXPECT_EQ(Window().Printing().Settings().PrintLevels, std::vector<BookLevel>{4});
 
   // With a digit of the player's on it, the grid is not the dealt puzzle:
   // printing grades it afresh, as designed.
@@ -117,7 +145,7 @@ TEST_F(FilesTest, TheCaptionOfADealtPuzzleNamesTheLevelItWasDealtAt) {
   Type(static_cast<int>(empty) + 1, QString(QChar(SolveExhaustive(dealt, 3).solution[empty])));
   files_.save_answers = {Path("typed")};
   Window().Printing().PrintScreenToPdf();
-  EXPECT_NE(Window().Printing().Settings().PrintLevels, "4");
+  EXPECT_NE(Window().Printing().Settings().PrintLevels, std::vector<BookLevel>{4});
 }
 
 TEST_F(PrintTest, PrintToPdfAsksBeforeReplacingAFileAndReportsAFailedWrite) {
@@ -137,6 +165,7 @@ TEST_F(PrintTest, PrintToPdfAsksBeforeReplacingAFileAndReportsAFailedWrite) {
 
 struct BookCase {
   const char* name;
+  BookLevel level;
   int count;
   int per_page;
   bool to_pdf;
@@ -147,8 +176,11 @@ class PrintBookTest : public PrintTest, public ::testing::WithParamInterface<Boo
 
 TEST_P(PrintBookTest, PrintsFreshPuzzlesSeveralToAPage) {
   const BookCase& param = GetParam();
+  const ExpertBand* band = std::get_if<ExpertBand>(&param.level);
+  // Stored band puzzles spare the test the making of new ones.
+  if (band != nullptr) FileInBook(*band, BandPuzzles(*band, 2));
   BookPrintRequest request;
-  request.level = 0;
+  request.level = param.level;
   request.count = param.count;
   request.per_page = param.per_page;
   request.caption = true;
@@ -168,8 +200,21 @@ TEST_P(PrintBookTest, PrintsFreshPuzzlesSeveralToAPage) {
   ASSERT_EQ(settings.PrintGrids.size(), static_cast<std::size_t>(param.count));
   for (const std::string& grid : settings.PrintGrids) {
     EXPECT_EQ(SolveExhaustive(grid, 3, 2).solutions, 1) << grid;
+    // Shuffled, a band puzzle still rates in its band.
+    if (band != nullptr) {
+      const int tenths = expert::ExpertSolver{}.Rate(grid).rating;
+      EXPECT_GE(tenths, LeastRating(*band)) << grid;
+      EXPECT_LE(tenths, MostRating(*band)) << grid;
+    }
   }
-  EXPECT_EQ(settings.PrintLevels, std::string(static_cast<std::size_t>(param.count), '0'));
+  EXPECT_EQ(settings.PrintLevels,
+            std::vector<BookLevel>(static_cast<std::size_t>(param.count), param.level));
+  const std::optional<QString> text = PdfText(target);
+  if (text.has_value()) {
+    const std::string caption =
+        "Korvani Sudoku - Level: " + BookLevelName(param.level, GameModel().Names());
+    EXPECT_EQ(text->count(QString::fromStdString(caption)), param.count) << text->toStdString();
+  }
   EXPECT_EQ(settings.PuzzlesPerPage, param.per_page);
   EXPECT_EQ(GameModel().Givens(), puzzle_);
   EXPECT_EQ(Grid(), puzzle_);
@@ -177,15 +222,18 @@ TEST_P(PrintBookTest, PrintsFreshPuzzlesSeveralToAPage) {
   // The dialog starts from what was asked last time.
   Window().Printing().PrintFromBook();
   ASSERT_EQ(prints_.book_starts.size(), 2u);
+  EXPECT_EQ(prints_.book_starts[1].level, param.level);
   EXPECT_EQ(prints_.book_starts[1].count, param.count);
   EXPECT_EQ(prints_.book_starts[1].per_page, param.per_page);
 }
 
-INSTANTIATE_TEST_SUITE_P(Jobs, PrintBookTest,
-                         ::testing::Values(BookCase{"ThreeAtTwoToAPageToPdf", 3, 2, true, 2},
-                                           BookCase{"FiveAtFourToAPageToPrinter", 5, 4, false, 2},
-                                           BookCase{"OneAtOneToAPageToPdf", 1, 1, true, 1}),
-                         [](const auto& case_info) { return std::string(case_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, PrintBookTest,
+    ::testing::Values(BookCase{"ThreeAtTwoToAPageToPdf", 0, 3, 2, true, 2},
+                      BookCase{"FiveAtFourToAPageToPrinter", 0, 5, 4, false, 2},
+                      BookCase{"OneAtOneToAPageToPdf", 0, 1, 1, true, 1},
+                      BookCase{"TwoToughAtTwoToAPageToPdf", ExpertBand::kTough, 2, 2, true, 1}),
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST_F(PrintTest, ACancelledBookDialogOrPrinterPrintsNothing) {
   Window().Printing().PrintFromBook();  // dialog cancelled
@@ -196,10 +244,61 @@ TEST_F(PrintTest, ACancelledBookDialogOrPrinterPrintsNothing) {
   EXPECT_TRUE(FilesBesideTheBook().isEmpty());
 }
 
+TEST_F(PrintTest, TheBandsAreOfferedOnNineByNineGridsOnly) {
+  Window().Printing().PrintFromBook();
+  Window().SetGridBoxSize(4);
+  Window().Printing().PrintFromBook();
+  EXPECT_EQ(prints_.band_offers,
+            (std::vector<BandOffer>{BandOffer::kWithBands, BandOffer::kDesignedOnly}));
+
+  // A band asked for all the same is refused before any printer is chosen.
+  BookPrintRequest request;
+  request.level = ExpertBand::kTough;
+  prints_.book_request = request;
+  Window().Printing().PrintFromBook();
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"The levels beyond Hard are made for 9x9 grids only."});
+  EXPECT_EQ(prints_.printer_questions, 0);
+  EXPECT_TRUE(toolkit_.events.back().starts_with("message "));
+}
+
+TEST_F(PrintTest, ACancelledBandPuzzlePrintsNothing) {
+  BookPrintRequest request;
+  request.level = ExpertBand::kFiendish;
+  request.to_pdf = true;
+  prints_.book_request = request;
+  files_.save_answers = {Path("fiendish")};
+  toolkit_.cancel_waiting = true;
+  Window().Printing().PrintFromBook();
+
+  EXPECT_EQ(toolkit_.events,
+            (std::vector<std::string>{"show frmRating", "run", "unload frmRating"}));
+  EXPECT_TRUE(toolkit_.messages.empty());
+  EXPECT_TRUE(FilesBesideTheBook().isEmpty());
+  EXPECT_EQ(Grid(), puzzle_);
+}
+
+TEST_F(FilesTest, TheCaptionOfAPuzzleDealtFromABandNamesTheBand) {
+  // An easy puzzle filed under Tough by hand: the caption names the band it
+  // was dealt from, as it names a dealt level.
+  const QByteArray book =
+      "[3Tough]\r\n1=" + QByteArray::fromStdString(EncodeBookForm(puzzle_, "123456789")) + "\r\n";
+  WriteBytes(Path("book.ini"), book);
+  GameModel().NewExpertPuzzle(ExpertBand::kTough);
+  ASSERT_EQ(Window().LevLabel()->text(), "Current Skill Level: Tough");
+  files_.save_answers = {Path("tough")};
+  Window().Printing().PrintScreenToPdf();
+  EXPECT_EQ(Window().Printing().Settings().PrintLevels, std::vector<BookLevel>{ExpertBand::kTough});
+  const std::optional<QString> text = PdfText(Path("tough.pdf"));
+  if (text.has_value()) {
+    EXPECT_TRUE(text->contains("Korvani Sudoku - Level: Tough")) << text->toStdString();
+  }
+}
+
 TEST(PrintBookDialogTest, ShowsARequestBringsItIntoRangeAndTellsWhichButtonClosedIt) {
   LevelNames names;
   names.InitLevelNames();
-  PrintBookDialog dialog(names);
+  PrintBookDialog dialog(names, BandOffer::kDesignedOnly);
   EXPECT_EQ(dialog.windowTitle(), "Print puzzles from the book");
   auto* level = dialog.findChild<QComboBox*>("cboLevel");
   ASSERT_NE(level, nullptr);
@@ -208,13 +307,13 @@ TEST(PrintBookDialogTest, ShowsARequestBringsItIntoRangeAndTellsWhichButtonClose
 
   dialog.SetRequest({3, 250, 4, false, false});
   BookPrintRequest shown = dialog.Request();
-  EXPECT_EQ(shown.level, 3);
+  EXPECT_EQ(shown.level, BookLevel(3));
   EXPECT_EQ(shown.count, 100);
   EXPECT_EQ(shown.per_page, 4);
   EXPECT_FALSE(shown.caption);
   dialog.SetRequest({-1, 0, 3, true, false});
   shown = dialog.Request();
-  EXPECT_EQ(shown.level, 0);
+  EXPECT_EQ(shown.level, BookLevel(0));
   EXPECT_EQ(shown.count, 1);
   EXPECT_EQ(shown.per_page, 1);
   EXPECT_TRUE(shown.caption);
@@ -224,6 +323,42 @@ TEST(PrintBookDialogTest, ShowsARequestBringsItIntoRangeAndTellsWhichButtonClose
   EXPECT_TRUE(dialog.Request().to_pdf);
   dialog.findChild<QPushButton*>("cmdPrint")->click();
   EXPECT_FALSE(dialog.Request().to_pdf);
+}
+
+TEST(PrintBookDialogTest, OffersTheBandsAfterTheDesignedLevelsWhenAsked) {
+  LevelNames names;
+  struct Case {
+    BandOffer offer;
+    std::vector<QString> bands;   // the texts after Hard
+    BookLevel fiendish_shown_as;  // what a request for Fiendish comes back as
+  };
+  for (const Case& c :
+       {Case{BandOffer::kWithBands,
+             {"Tough (3.5 to 4.9)", "Fiendish (5.0 to 6.9)", "Diabolical (7.0 and up)"},
+             ExpertBand::kFiendish},
+        Case{BandOffer::kDesignedOnly, {}, kHardestMenuLevel}}) {
+    SCOPED_TRACE(c.bands.size());
+    PrintBookDialog dialog(names, c.offer);
+    auto* level = dialog.findChild<QComboBox*>("cboLevel");
+    ASSERT_NE(level, nullptr);
+    std::vector<QString> after_hard;
+    for (int item = 0; item < level->count(); ++item) {
+      if (item > kHardestMenuLevel && !level->itemText(item).isEmpty()) {
+        after_hard.push_back(level->itemText(item));
+      }
+    }
+    EXPECT_EQ(level->itemText(kHardestMenuLevel), "Hard");
+    EXPECT_EQ(after_hard, c.bands);
+
+    BookPrintRequest request;
+    request.level = ExpertBand::kFiendish;
+    dialog.SetRequest(request);
+    EXPECT_EQ(dialog.Request().level, c.fiendish_shown_as);
+    EXPECT_EQ(level->currentText(), c.offer == BandOffer::kWithBands ? c.bands[1] : "Hard");
+    request.level = 2;
+    dialog.SetRequest(request);
+    EXPECT_EQ(dialog.Request().level, BookLevel(2));
+  }
 }
 
 }  // namespace

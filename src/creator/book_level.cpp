@@ -1,0 +1,13 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#include "creator/book_level.h"
+
+namespace korvani {
+
+std::string BookLevelName(const BookLevel& level, const LevelNames& names) {
+  if (const ExpertBand* band = std::get_if<ExpertBand>(&level)) {
+    return std::string(ExpertBandName(*band));
+  }
+  return names[std::get<int>(level)];
+}
+
+}  // namespace korvani
