@@ -6,6 +6,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "creator/expert_bands.h"
 #include "creator/levels.h"
 #include "platform/file_reading.h"
 #include "platform/file_writing.h"
@@ -18,6 +19,19 @@ constexpr std::size_t kMaxBytes = 64 * 1024;
 
 std::string SizeName(int box_size) { return box_size == 4 ? "16x16" : "9x9"; }
 
+// Lines of other names are not ours: they are dropped.
+bool IsLevelName(std::string_view name) {
+  if (name.empty()) return false;
+  const LevelNames names;
+  for (int level = 0; level < kLevelCount; ++level) {
+    if (names[level] == name) return true;
+  }
+  for (ExpertBand band : kExpertBands) {
+    if (ExpertBandName(band) == name) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 BestTimes::BestTimes(std::string path) : path_(std::move(path)) {}
@@ -26,7 +40,6 @@ std::map<BestTimes::Key, std::int64_t> BestTimes::Read() const {
   std::map<Key, std::int64_t> times;
   const FileRead read = ReadRegularFile(path_, kMaxBytes);
   if (read.status != FileReadStatus::kOk) return times;
-  const LevelNames names;
   std::string_view rest = read.content;
   while (!rest.empty()) {
     const std::size_t end = rest.find('\n');
@@ -47,30 +60,29 @@ std::map<BestTimes::Key, std::int64_t> BestTimes::Read() const {
     if (box_size == 0 || error != std::errc() || last != number.data() + number.size() || ms <= 0) {
       continue;
     }
-    for (int level = 0; level < kLevelCount; ++level) {
-      if (!names[level].empty() && names[level] == level_name) times[{box_size, level}] = ms;
-    }
+    if (IsLevelName(level_name)) times[{box_size, std::string(level_name)}] = ms;
   }
   return times;
 }
 
-std::optional<std::int64_t> BestTimes::Best(int box_size, int level) const {
+std::optional<std::int64_t> BestTimes::Best(int box_size, std::string_view level) const {
   const auto times = Read();
-  const auto found = times.find({box_size, level});
+  const auto found = times.find({box_size, std::string(level)});
   if (found == times.end()) return std::nullopt;
   return found->second;
 }
 
-bool BestTimes::Offer(int box_size, int level, std::int64_t elapsed_ms, std::string* problem) {
-  const LevelNames names;
-  if (level < 0 || level >= kLevelCount || names[level].empty() || elapsed_ms <= 0) return false;
+bool BestTimes::Offer(int box_size, std::string_view level, std::int64_t elapsed_ms,
+                      std::string* problem) {
+  if (!IsLevelName(level) || elapsed_ms <= 0) return false;
   auto times = Read();
-  const auto found = times.find({box_size, level});
+  const Key key{box_size, std::string(level)};
+  const auto found = times.find(key);
   if (found != times.end() && found->second <= elapsed_ms) return false;
-  times[{box_size, level}] = elapsed_ms;
+  times[key] = elapsed_ms;
   std::string text;
-  for (const auto& [key, ms] : times) {
-    text += SizeName(key.first) + " " + names[key.second] + "=" + std::to_string(ms) + "\n";
+  for (const auto& [kept, ms] : times) {
+    text += SizeName(kept.first) + " " + kept.second + "=" + std::to_string(ms) + "\n";
   }
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);

@@ -261,21 +261,26 @@ void Game::Finish() {
   clock_.SetHeld(true);
   Notify(GameChange::kClock);
   const std::int64_t time = clock_.ElapsedMs();
-  int level = caption_.source == LevelSource::kNone ? -1 : caption_.level;
-  // A puzzle loaded with its givens has no level yet; its givens tell it.
-  if (level < 0 && GridHasPuzzle(givens_)) {
-    level = services_.grader.GradePuzzle(givens_, kGradeSilent);
+  std::string name;
+  if (caption_.source == LevelSource::kDealtBand) {
+    name = ExpertBandName(static_cast<ExpertBand>(caption_.level));
+  } else {
+    int level = caption_.source == LevelSource::kNone ? -1 : caption_.level;
+    // A puzzle loaded with its givens has no level yet; its givens tell it.
+    if (level < 0 && GridHasPuzzle(givens_)) {
+      level = services_.grader.GradePuzzle(givens_, kGradeSilent);
+    }
+    if (level >= 0) name = Names()[level];
   }
-  const std::string name = level >= 0 ? Names()[level] : std::string();
   if (name.empty()) {
     toolkit_.ShowMessage("Well done! You completed the grid in " + ClockText(time) + ".");
     return;
   }
   const std::string kind = SizeName(shape_) + " " + name + " puzzle";
   std::string text = "Well done! You solved this " + name + " puzzle in " + ClockText(time) + ".";
-  const std::optional<std::int64_t> previous = best_times_.Best(shape_.BoxSize(), level);
+  const std::optional<std::int64_t> previous = best_times_.Best(shape_.BoxSize(), name);
   std::string problem;
-  if (best_times_.Offer(shape_.BoxSize(), level, time, &problem)) {
+  if (best_times_.Offer(shape_.BoxSize(), name, time, &problem)) {
     text += previous ? "\r\nThat is your new best time for a " + kind + " (it was " +
                            ClockText(*previous) + ")."
                      : "\r\nThat is your first, and so your best, time for a " + kind + ".";

@@ -287,6 +287,26 @@ TEST_F(ExpertGameTest, NewBeyondHardDealsARatedPuzzleAndFilesItUnderItsBand) {
   EXPECT_EQ(ReadFile(book_path).find("[3Easy]"), std::string::npos);
 }
 
+TEST_F(ExpertGameTest, FinishingABandPuzzleNamesTheBandAndKeepsItsOwnBestTime) {
+  game_.NewExpertPuzzle(ExpertBand::kTough);
+  const std::string solution = SolveExhaustive(game_.Givens(), 3).solution;
+  toolkit_.messages.clear();
+  now_ms_ += 300'000;
+  for (int cell = 1; cell <= 81; ++cell) {
+    if (game_.Grid()[static_cast<std::size_t>(cell - 1)] == '0') {
+      game_.EnterCharacter(cell, solution[static_cast<std::size_t>(cell - 1)]);
+    }
+  }
+  ASSERT_EQ(game_.Progress(), GameProgress::kFinished);
+  ASSERT_FALSE(toolkit_.messages.empty());
+  EXPECT_EQ(toolkit_.messages.back().text.rfind("Well done! You solved this Tough puzzle in ", 0),
+            0u)
+      << toolkit_.messages.back().text;
+  EXPECT_NE(toolkit_.messages.back().text.find("time for a 9x9 Tough puzzle."), std::string::npos);
+  EXPECT_TRUE(game_.Records().Best(3, "Tough").has_value());
+  EXPECT_FALSE(game_.Records().Best(3, "Easy").has_value());
+}
+
 TEST_F(ExpertGameTest, NewBeyondHardOnABigGridOrCancelledLeavesNoPuzzle) {
   toolkit_.cancel_waiting = true;
   game_.NewExpertPuzzle(ExpertBand::kDiabolical);

@@ -255,7 +255,7 @@ TEST_F(ProtectTest, TheLastRightDigitStopsTheClockTellsTheTimeAndKeepsTheBest) {
                                      "puzzle."});
   now_ms_ += 60'000;
   EXPECT_EQ(game_.Clock().ElapsedMs(), 125'000);
-  EXPECT_EQ(game_.Records().Best(3, 0), 125'000);
+  EXPECT_EQ(game_.Records().Best(3, "Easy"), 125'000);
   EXPECT_EQ(ReadFileBytes(folder_.PathOf("best-times.txt")), "9x9 Easy=125000\n");
 
   // Taking the last digit back goes on with the game and its clock.
@@ -285,7 +285,7 @@ TEST_F(ProtectTest, TheLastRightDigitStopsTheClockTellsTheTimeAndKeepsTheBest) {
           << text;
     }
   }
-  EXPECT_EQ(game_.Records().Best(3, 0), 100'000);
+  EXPECT_EQ(game_.Records().Best(3, "Easy"), 100'000);
 }
 
 TEST_F(ProtectTest, SolveStopsTheClockAndTheGameDoesNotCount) {
@@ -301,7 +301,7 @@ TEST_F(ProtectTest, SolveStopsTheClockAndTheGameDoesNotCount) {
   game_.Undo();
   FillAllBut(0);
   EXPECT_EQ(game_.Progress(), GameProgress::kAssisted);
-  EXPECT_FALSE(game_.Records().Best(3, 0).has_value());
+  EXPECT_FALSE(game_.Records().Best(3, "Easy").has_value());
 }
 
 TEST(WrongCellsTest, NamesGivensNotShownClashesAndDigitsOffTheSolution) {
