@@ -284,10 +284,11 @@ int RunBook(const std::string& action, const std::vector<std::string>& words,
     // place of what it holds.
     if (!profile.ReadProfile(path).Writable()) return 1;
     if (band) {
-      const std::string puzzle = services.expert_book.GetPuzzle(*band);
+      // Shuffled into a copy that keeps its band.
+      const std::string puzzle = services.expert_book.DealPuzzle(*band);
       toolkit.WriteReports(io.err, true);
       if (puzzle.empty()) return 1;
-      io.out << ShufflePuzzle(puzzle, box_size, random) << "\n";
+      io.out << puzzle << "\n";
       return 0;
     }
     const std::string puzzle = book.GetBookPuzzle(*level);

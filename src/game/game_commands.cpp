@@ -129,9 +129,8 @@ void Game::NewExpertPuzzle(ExpertBand band) {
   }
   ReplaceGame([this, band] {
     ClearGrid(true);
-    std::string puzzle = services_.expert_book.GetPuzzle(band);
+    const std::string puzzle = services_.expert_book.DealPuzzle(band);
     if (!puzzle.empty()) {
-      puzzle = ShufflePuzzle(puzzle, shape_.BoxSize(), services_.random);
       WriteGrid(puzzle, WriteAs::kGivens);
       focus_cell_ = 1;
       caption_ = LevelCaption{LevelSource::kDealtBand, static_cast<int>(band)};

@@ -106,12 +106,12 @@ void PrintCommands::PrintScreenToPdf() {
 }
 
 std::string PrintCommands::DealForPrint(const BookLevel& level) {
-  const ExpertBand* band = std::get_if<ExpertBand>(&level);
-  const std::string puzzle = band != nullptr ? services_.expert_book.GetPuzzle(*band)
-                                             : services_.book.GetBookPuzzle(std::get<int>(level));
+  // Shuffled as New does, so two prints of one stored puzzle differ.
+  if (const ExpertBand* band = std::get_if<ExpertBand>(&level)) {
+    return services_.expert_book.DealPuzzle(*band);
+  }
+  const std::string puzzle = services_.book.GetBookPuzzle(std::get<int>(level));
   if (puzzle.empty()) return puzzle;
-  // Shuffled as New does, so two prints of one stored puzzle differ. Only
-  // lines and bands move, so a band puzzle keeps its rating.
   return ShufflePuzzle(puzzle, services_.BoxSize(), services_.random);
 }
 

@@ -2,6 +2,7 @@
 // The expert bands, the puzzles made for them and their book sections.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 #include "creator/expert_book.h"
@@ -9,6 +10,7 @@
 #include "creator/generator.h"
 #include "creator/grid_check.h"
 #include "creator/puzzle_book.h"
+#include "engine/expert/expert_solver.h"
 #include "support/recording_toolkit.h"
 #include "support/temp_folder.h"
 
@@ -84,6 +86,38 @@ TEST(ExpertBandsTest, TheBookDealsStoredPuzzlesAndPassesOverBrokenOnes) {
             "again.");
   EXPECT_EQ(profile.CountSectionKeys(path, "3Tough"), 2);
   EXPECT_EQ(profile.CountSectionKeys(path, "3Easy"), 1);
+}
+
+// The rating's chain search can rate a mirrored copy of a puzzle a few
+// tenths apart: most shuffles of this one (from the SE bank, rated 7.0 as
+// it stands) rate 6.8, a band lower.
+TEST(ExpertBandsTest, ADealtPuzzleIsAShuffleThatKeepsItsBand) {
+  TempFolder folder("korvani_expert_book");
+  RecordingToolkit toolkit;
+  ProfileStore profile(toolkit);
+  RandomSource random(35);
+  const std::string puzzle =
+      "058000000609400700027809000001600005040030020500008600000206580004005902000000410";
+  ASSERT_EQ(expert::ExpertSolver{}.Rate(puzzle).rating, 70);
+  const std::string path = folder.Write(
+      "book.ini", "[3Diabolical]\r\n1=" + EncodeBookForm(puzzle, "123456789") + "\r\n");
+  for (int deal = 0; deal < 6; ++deal) {
+    // A book of its own each time: one book makes a new puzzle rather than
+    // deal its only one twice in a row.
+    ExpertBook book(profile, path, random, toolkit);
+    const std::string dealt = book.DealPuzzle(ExpertBand::kDiabolical);
+    SCOPED_TRACE(dealt);
+    ASSERT_EQ(dealt.size(), 81u);
+    EXPECT_EQ(std::ranges::count(dealt, '0'), std::ranges::count(puzzle, '0'));
+    EXPECT_EQ(CheckUniqueness(dealt, 3), Uniqueness::kUnique);
+    const expert::ExpertRating rating = expert::ExpertSolver{}.Rate(dealt);
+    EXPECT_EQ(BandOfRating(rating.rating), ExpertBand::kDiabolical) << rating.rating;
+  }
+  // The rating is made behind the wait window, and Cancel deals nothing.
+  EXPECT_NE(std::ranges::find(toolkit.events, "show frmRating"), toolkit.events.end());
+  toolkit.cancel_waiting = true;
+  ExpertBook book(profile, path, random, toolkit);
+  EXPECT_EQ(book.DealPuzzle(ExpertBand::kDiabolical), "");
 }
 
 TEST(ExpertBandsTest, ABookThatIsNoTextIsToldOnceAndLeftAlone) {
