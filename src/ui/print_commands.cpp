@@ -116,15 +116,20 @@ std::string PrintCommands::DealForPrint(const BookLevel& level) {
 }
 
 void PrintCommands::PrintFromBook() {
-  const BandOffer bands =
-      services_.BoxSize() == 3 ? BandOffer::kWithBands : BandOffer::kDesignedOnly;
+  // As New offers them: with the expert techniques on, for 9x9 grids.
+  const BandOffer bands = services_.BoxSize() == 3 && game_.Expert() == ExpertTechniques::kOn
+                              ? BandOffer::kWithBands
+                              : BandOffer::kDesignedOnly;
   const std::optional<BookPrintRequest> asked =
       dialogs_->ChooseBookPrint(&parent_, services_.level_names, bands, last_book_print_);
   if (!asked.has_value()) return;
   last_book_print_ = *asked;
   const BookPrintRequest& request = *asked;
   if (std::holds_alternative<ExpertBand>(request.level) && bands != BandOffer::kWithBands) {
-    toolkit_.ShowMessage(kBandsNineByNineOnly);
+    toolkit_.ShowMessage(services_.BoxSize() == 3
+                             ? "The levels beyond Hard come with the expert techniques: turn "
+                               "them on in the View menu."
+                             : kBandsNineByNineOnly);
     return;
   }
 

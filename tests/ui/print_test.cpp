@@ -178,7 +178,10 @@ TEST_P(PrintBookTest, PrintsFreshPuzzlesSeveralToAPage) {
   const BookCase& param = GetParam();
   const ExpertBand* band = std::get_if<ExpertBand>(&param.level);
   // Stored band puzzles spare the test the making of new ones.
-  if (band != nullptr) FileInBook(*band, BandPuzzles(*band, 2));
+  if (band != nullptr) {
+    Window().Action(Command::kExpertTechniques)->setChecked(true);
+    FileInBook(*band, BandPuzzles(*band, 2));
+  }
   BookPrintRequest request;
   request.level = param.level;
   request.count = param.count;
@@ -244,12 +247,16 @@ TEST_F(PrintTest, ACancelledBookDialogOrPrinterPrintsNothing) {
   EXPECT_TRUE(FilesBesideTheBook().isEmpty());
 }
 
-TEST_F(PrintTest, TheBandsAreOfferedOnNineByNineGridsOnly) {
+TEST_F(PrintTest, TheBandsAreOfferedWithTheExpertTechniquesOnNineByNineGridsOnly) {
+  // As New offers them.
+  Window().Printing().PrintFromBook();
+  Window().Action(Command::kExpertTechniques)->setChecked(true);
   Window().Printing().PrintFromBook();
   Window().SetGridBoxSize(4);
   Window().Printing().PrintFromBook();
   EXPECT_EQ(prints_.band_offers,
-            (std::vector<BandOffer>{BandOffer::kWithBands, BandOffer::kDesignedOnly}));
+            (std::vector<BandOffer>{BandOffer::kDesignedOnly, BandOffer::kWithBands,
+                                    BandOffer::kDesignedOnly}));
 
   // A band asked for all the same is refused before any printer is chosen.
   BookPrintRequest request;
@@ -268,6 +275,7 @@ TEST_F(PrintTest, ACancelledBandPuzzlePrintsNothing) {
   request.to_pdf = true;
   prints_.book_request = request;
   files_.save_answers = {Path("fiendish")};
+  Window().Action(Command::kExpertTechniques)->setChecked(true);
   toolkit_.cancel_waiting = true;
   Window().Printing().PrintFromBook();
 
