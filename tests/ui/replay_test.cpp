@@ -264,6 +264,46 @@ TEST_F(ReplayTest, AHintIsShownFromItsMethodToItsStep) {
   EXPECT_EQ(Grid(), puzzle);
 }
 
+// With the expert techniques on, Solve explains a grid the six cannot
+// finish with the expert steps, and the replay shows them one by one.
+TEST_F(ReplayTest, TheExpertSolveIsShownStepByStepWithItsTechniques) {
+  // Rated 7.0 on the scale: an alternating inference loop is needed.
+  const std::string puzzle =
+      "004070900700020008000000000003902500450000029090107080040000030006304200900080001";
+  ShowActive();
+  Window().Action(Command::kExpertTechniques)->setChecked(true);
+  ASSERT_TRUE(GameModel().EnterGridText(puzzle));
+  Window().Action(Command::kSolve)->trigger();
+  ASSERT_NE(Window().StepLog(), nullptr);
+  EXPECT_EQ(Window().StepLog()->findChild<QLabel*>("lblSummary")->text(),
+            "Solved by the expert techniques. Expert rating 7.0.");
+  Board()->setFocus();
+  Press(Qt::Key_F6);
+  ASSERT_NE(Replay(), nullptr);
+  ASSERT_FALSE(Replay()->Solve().expert_steps.empty());
+  EXPECT_EQ(Replay()->PositionCount(), static_cast<int>(Replay()->Solve().expert_steps.size()));
+  // Page Down goes technique by technique until the loop that rates it.
+  bool met_loop = false;
+  for (int presses = 0; presses < Replay()->PositionCount() && !met_loop; ++presses) {
+    met_loop = Replay()->ExpertTechnique() == "Alternating Inference Loop";
+    if (!met_loop) Press(Qt::Key_PageDown);
+  }
+  ASSERT_TRUE(met_loop);
+  EXPECT_TRUE(Window().ReplayControls()->CounterLabel()->text().endsWith(
+      "Expert · Alternating Inference Loop"))
+      << Window().ReplayControls()->CounterLabel()->text().toStdString();
+  EXPECT_EQ(Window().ReplayControls()->LineLabel()->text().toStdString(), Replay()->StepText());
+  EXPECT_EQ(LogText()->document()->findBlockByNumber(MarkedLine()).text().toStdString(),
+            Replay()->StepText());
+  // The loop strikes candidates, and the grid is the game's once more
+  // after Escape.
+  int struck = 0;
+  for (int cell = 1; cell <= 81; ++cell) struck += Replay()->FocusOf(cell).struck != 0;
+  EXPECT_GT(struck, 0);
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(Replay(), nullptr);
+}
+
 TEST_F(ReplayTest, SixteenBySixteenAtTheDesignedAndAWideSize) {
   ShowActive();
   Window().SetGridBoxSize(4);
