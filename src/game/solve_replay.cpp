@@ -245,6 +245,11 @@ std::string SolveReplay::ExpertTechnique() const {
 }
 
 ReplayNote SolveReplay::Note() const {
+  if (ExpertStepAt(position_) != nullptr && solve_.ending == SolveEnding::kSolved &&
+      position_ == PositionCount() - 1) {
+    // An expert solve writes no closing step: its last step ends it.
+    return ReplayNote::kFinished;
+  }
   const Step* step = CurrentStep();
   if (step == nullptr) return ReplayNote::kLogicEnds;
   if (step->kind == StepKind::kFinish) return ReplayNote::kFinished;

@@ -34,6 +34,9 @@ QString GuessCell(const SolveReplay& replay) {
 QString EndingText(const SolveReplay& replay) {
   switch (replay.Solve().ending) {
     case SolveEnding::kSolved: {
+      if (!replay.Solve().expert_steps.empty()) {
+        return QObject::tr("Solved by the expert techniques alone, without a guess.");
+      }
       // "Solved" alone would read as the one answer, yet a deadly
       // rectangle means the grid has several.
       const auto& steps = replay.Solve().steps;

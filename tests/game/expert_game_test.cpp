@@ -180,8 +180,12 @@ void CheckExpertReplay(const ExplainedSolve& explained) {
       }
     }
   }
-  EXPECT_EQ(replay.Note(),
-            explained.ending == SolveEnding::kHintFound ? ReplayNote::kHint : ReplayNote::kNone);
+  EXPECT_EQ(replay.Note(), explained.ending == SolveEnding::kHintFound ? ReplayNote::kHint
+                                                                       : ReplayNote::kFinished);
+  if (replay.PositionCount() > 1) {
+    replay.GoTo(replay.PositionCount() - 2);
+    EXPECT_EQ(replay.Note(), ReplayNote::kNone);
+  }
   // Moving technique by technique visits the first step of each, and the
   // last step at the end.
   std::vector<int> starts;

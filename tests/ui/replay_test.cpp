@@ -300,6 +300,9 @@ TEST_F(ReplayTest, TheExpertSolveIsShownStepByStepWithItsTechniques) {
   int struck = 0;
   for (int cell = 1; cell <= 81; ++cell) struck += Replay()->FocusOf(cell).struck != 0;
   EXPECT_GT(struck, 0);
+  Press(Qt::Key_End);
+  EXPECT_EQ(Window().ReplayControls()->NoteLabel()->text(),
+            "Solved by the expert techniques alone, without a guess.");
   Press(Qt::Key_Escape);
   EXPECT_EQ(Replay(), nullptr);
 }
