@@ -151,8 +151,9 @@ void SolveReplay::Show() {
     outline.finding = shown->finding;
     for (std::size_t k = 0; k < shown->record_count; ++k) {
       const Step& record = solve_.steps[shown->first_record + k];
-      if (record.kind == StepKind::kPlacement)
+      if (record.kind == StepKind::kPlacement) {
         outline.placed.emplace_back(record.cell, record.left);
+      }
     }
     focus_ = FocusOfOutline(outline, board_, before_, board_.AllMasks());
   } else if (index < solve_.steps.size()) {
