@@ -14,7 +14,8 @@ ExpertSolveFound ExpertSolve(std::string_view grid, std::stop_token stop) {
     found.end = ExpertSolveEnd::kCancelled;
     return found;
   }
-  if (rating.outcome != expert::ExpertOutcome::kSolved) return found;
+  // A full grid has nothing to explain: it is left to the designed solve.
+  if (rating.outcome != expert::ExpertOutcome::kSolved || rating.steps.empty()) return found;
   found.end = ExpertSolveEnd::kSolved;
   found.solution = rating.final_grid.ToGridString();
   found.rating = expert::FormatRating(rating.rating);

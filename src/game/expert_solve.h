@@ -12,7 +12,7 @@ namespace korvani {
 // How a solve by the expert techniques ended.
 enum class ExpertSolveEnd {
   kSolved,     // every cell decided, no guess
-  kNotSolved,  // the techniques ran out, or the grid has no solution
+  kNotSolved,  // the techniques ran out, the grid has no solution, or it is full
   kCancelled,  // `stop` was set first
 };
 

@@ -237,6 +237,11 @@ TEST_F(ExpertGameTest, ShowMeHowReplaysTheExpertHintAndSolve) {
     CheckExpertReplay(game_.LastExplained());
   }
 
+  // A full grid has nothing for the expert steps to explain.
+  solved = game_.Solve();
+  ASSERT_TRUE(solved.has_value());
+  EXPECT_TRUE(solved->expert_rating.empty());
+
   // Cancelled, nothing happens; off, the designed solve as before.
   ASSERT_TRUE(game_.EnterGridText(kSevenZero));
   toolkit_.cancel_waiting = true;
