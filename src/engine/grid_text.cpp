@@ -52,24 +52,6 @@ std::string_view Trim(std::string_view text) {
   return first == std::string_view::npos ? std::string_view{} : TrimRight(text.substr(first));
 }
 
-// Lines may end in CR LF, LF or CR alone; text copied on one system and
-// pasted on another can have any of them.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const auto stop = text.find_first_of("\r\n", pos);
-    if (stop == std::string_view::npos) {
-      lines.push_back(text.substr(pos));
-      break;
-    }
-    lines.push_back(text.substr(pos, stop - pos));
-    pos = stop + 1;
-    if (text[stop] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
-  }
-  return lines;
-}
-
 // The raw cell characters of one row, or nullopt when the row has neither
 // of the two row shapes.
 std::optional<std::string> RowCells(std::string_view line, int grid_size) {
@@ -152,6 +134,24 @@ bool ValidGridSize(int grid_size, std::string* error) {
 }
 
 }  // namespace
+
+// Text copied on one system and pasted on another can end its lines in
+// any of the three ways.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const auto stop = text.find_first_of("\r\n", pos);
+    if (stop == std::string_view::npos) {
+      lines.push_back(text.substr(pos));
+      break;
+    }
+    lines.push_back(text.substr(pos, stop - pos));
+    pos = stop + 1;
+    if (text[stop] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
+  }
+  return lines;
+}
 
 std::string_view KvnFirstField(std::string_view content) {
   return content.substr(0, content.find_first_of(",\r\n"));

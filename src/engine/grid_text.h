@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Turning text from files and the clipboard into GridStrings. Nothing here
 // touches the file system: callers read the files. Error texts are phrases
@@ -11,6 +12,10 @@
 // the name of where the text came from.
 
 namespace korvani {
+
+// The lines of `text`, which may end in CR LF, LF or CR alone; a last
+// line without an ending counts, an ending at the very end starts none.
+std::vector<std::string_view> SplitLines(std::string_view text);
 
 // The first field of a grid file: the text before the first comma, CR or
 // LF. Its length is what Load compares with CellCount.

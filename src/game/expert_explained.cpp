@@ -7,20 +7,10 @@
 #include "engine/expert/engine_steps.h"
 #include "engine/expert/expert_log.h"
 #include "engine/expert/expert_solver.h"
+#include "engine/grid_text.h"
 
 namespace korvani {
 namespace {
-
-std::vector<std::string_view> LinesOf(std::string_view log) {
-  std::vector<std::string_view> lines;
-  while (!log.empty()) {
-    const std::size_t end = log.find("\r\n");
-    lines.push_back(log.substr(0, end));
-    if (end == std::string_view::npos) break;
-    log.remove_prefix(end + 2);
-  }
-  return lines;
-}
 
 // What the step shows on the grid beside the candidates it takes: its
 // units, its pattern's cells, the ends of its strong links and the cells
@@ -74,7 +64,7 @@ ExplainedSolve ExplainExpertSteps(std::string_view grid,
     solve.steps.push_back(given);
   }
 
-  const std::vector<std::string_view> lines = LinesOf(solve.log);
+  const std::vector<std::string_view> lines = SplitLines(solve.log);
   std::size_t next_line = 0;
   std::vector<std::int32_t> finding_lines;
   for (const expert::ExpertStep& step : steps) {

@@ -298,10 +298,8 @@ void Game::SetState(const GameState& state) {
   givens_ = state.givens;
   std::copy(state.cells.begin(), state.cells.end(), cells_.begin() + 1);
   caption_ = state.caption;
-  if (caption_.source == LevelSource::kDealt) dealt_level_ = caption_.level;
-  if (caption_.source == LevelSource::kDealtBand && caption_.level >= 0 &&
-      caption_.level < static_cast<int>(kExpertBands.size())) {
-    dealt_level_ = kExpertBands[static_cast<std::size_t>(caption_.level)];
+  if (caption_.source == LevelSource::kDealt || caption_.source == LevelSource::kDealtBand) {
+    dealt_level_ = LevelOfCaption(caption_);
   }
   progress_ = state.progress;
   file_path_ = state.file_path;

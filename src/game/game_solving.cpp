@@ -261,17 +261,10 @@ void Game::Finish() {
   clock_.SetHeld(true);
   Notify(GameChange::kClock);
   const std::int64_t time = clock_.ElapsedMs();
-  std::string name;
-  if (caption_.source == LevelSource::kDealtBand) {
-    name = ExpertBandName(static_cast<ExpertBand>(caption_.level));
-  } else {
-    int level = caption_.source == LevelSource::kNone ? -1 : caption_.level;
-    // A puzzle loaded with its givens has no level yet; its givens tell it.
-    if (level < 0 && GridHasPuzzle(givens_)) {
-      level = services_.grader.GradePuzzle(givens_, kGradeSilent);
-    }
-    if (level >= 0) name = Names()[level];
-  }
+  std::optional<BookLevel> level = LevelOfCaption(caption_);
+  // A puzzle loaded with its givens has no level yet; its givens tell it.
+  if (!level && GridHasPuzzle(givens_)) level = services_.grader.GradePuzzle(givens_, kGradeSilent);
+  const std::string name = level ? BookLevelName(*level, Names()) : std::string();
   if (name.empty()) {
     toolkit_.ShowMessage("Well done! You completed the grid in " + ClockText(time) + ".");
     return;

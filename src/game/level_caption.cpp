@@ -11,20 +11,25 @@ constexpr std::string_view kDealtLead = "Current Skill Level: ";
 
 }  // namespace
 
-std::string CaptionText(const LevelCaption& caption, const LevelNames& names) {
+std::optional<BookLevel> LevelOfCaption(const LevelCaption& caption) {
   switch (caption.source) {
     case LevelSource::kNone:
-      return std::string(kPlainLead);
+      break;
     case LevelSource::kDealt:
-      return std::string(kDealtLead) + names[caption.level];
     case LevelSource::kTested:
-      return std::string(kPlainLead) + names[caption.level];
+      return caption.level;
     case LevelSource::kDealtBand:
       if (caption.level < 0 || caption.level >= static_cast<int>(kExpertBands.size())) break;
-      return std::string(kDealtLead) +
-             std::string(ExpertBandName(kExpertBands[static_cast<std::size_t>(caption.level)]));
+      return kExpertBands[static_cast<std::size_t>(caption.level)];
   }
-  return std::string(kPlainLead);
+  return std::nullopt;
+}
+
+std::string CaptionText(const LevelCaption& caption, const LevelNames& names) {
+  const std::optional<BookLevel> level = LevelOfCaption(caption);
+  if (!level) return std::string(kPlainLead);
+  const std::string_view lead = caption.source == LevelSource::kTested ? kPlainLead : kDealtLead;
+  return std::string(lead) + BookLevelName(*level, names);
 }
 
 std::optional<LevelCaption> CaptionFromText(std::string_view text, const LevelNames& names) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "creator/book_level.h"
 #include "creator/levels.h"
 
 namespace korvani {
@@ -28,6 +29,10 @@ struct LevelCaption {
 // "Current Skill Level: " and the level's (or band's) name after New,
 // "Level : " and the name after Test level.
 std::string CaptionText(const LevelCaption& caption, const LevelNames& names);
+
+// The level the caption names: the designed level or the band; nullopt
+// for none and for a band index out of range.
+std::optional<BookLevel> LevelOfCaption(const LevelCaption& caption);
 
 // The caption that CaptionText turns into `text`; nullopt for any other
 // text. Reads the games kept by versions that stored the caption's text.

@@ -7,6 +7,7 @@
 
 #include "engine/exhaustive_solver.h"
 #include "engine/expert/expert_solver.h"
+#include "engine/grid_text.h"
 #include "game/expert_hint.h"
 #include "game/solve_replay.h"
 #include "game_fixture.h"
@@ -20,18 +21,6 @@ constexpr char kSevenZero[] =
     "004070900700020008000000000003902500450000029090107080040000030006304200900080001";
 constexpr char kFourTwo[] =
     "060050030000306000007000400030000060014020790700000001000000000900147005051609870";
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t end = text.find("\r\n", start);
-    lines.push_back(text.substr(start, end - start));
-    if (end == std::string::npos) break;
-    start = end + 2;
-  }
-  return lines;
-}
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -154,7 +143,7 @@ void CheckExpertReplay(const ExplainedSolve& explained) {
   SolveReplay replay(explained);
   std::optional<expert::CandidateGrid> grid = expert::CandidateGrid::FromGridString(explained.grid);
   ASSERT_TRUE(grid.has_value());
-  const std::vector<std::string> log = SplitLines(explained.log);
+  const std::vector<std::string_view> log = SplitLines(explained.log);
   ASSERT_EQ(replay.PositionCount(), static_cast<int>(explained.expert_steps.size()));
   for (int position = 0; position < replay.PositionCount(); ++position) {
     replay.GoTo(position);

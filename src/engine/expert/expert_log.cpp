@@ -11,11 +11,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 std::string CandidateText(const CandidateGrid& grid, int cell) {
   if (!grid.IsOpen(cell)) return std::string(1, static_cast<char>('0' + grid.Value(cell)));
-  std::string text;
-  for (Digits rest = grid.Candidates(cell); rest != 0; rest &= rest - 1) {
-    text += static_cast<char>('0' + FirstDigit(rest));
-  }
-  return text;
+  return DigitText(grid.Candidates(cell));
 }
 
 // The candidate picture, laid out as the designed log draws it: columns at

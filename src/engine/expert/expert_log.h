@@ -9,6 +9,10 @@
 
 namespace korvani::expert {
 
+// The digits of `digits` in increasing order, as the log writes a cell's
+// candidates: "147".
+std::string DigitText(Digits digits);
+
 // The sentence that says what one step found, as the step log writes it:
 // "found X-Wing on 5 in rows B and F, columns 3 and 7 (rating 3.2)".
 // Chain steps continue on further lines, one per branch. Lines end in CR LF

@@ -19,14 +19,6 @@ std::string LabelList(const std::vector<int>& cells) {
   return text;
 }
 
-std::string DigitText(Digits digits) {
-  std::string text;
-  for (Digits rest = digits; rest != 0; rest &= rest - 1) {
-    text += static_cast<char>('0' + FirstDigit(rest));
-  }
-  return text;
-}
-
 // A unit as the designed log names it: "row A", "column 7", "block [A4]".
 std::string UnitText(int unit) {
   if (KindOfUnit(unit) == UnitKind::kBox) return "block [" + CellName(kUnitCells[unit][0]) + "]";
@@ -169,6 +161,14 @@ std::string Pattern(const ExpertStep& step) {
 }
 
 }  // namespace
+
+std::string DigitText(Digits digits) {
+  std::string text;
+  for (Digits rest = digits; rest != 0; rest &= rest - 1) {
+    text += static_cast<char>('0' + FirstDigit(rest));
+  }
+  return text;
+}
 
 std::string StepFinding(const ExpertStep& step) {
   std::string text = Pattern(step);

@@ -34,6 +34,17 @@ bool ForEachChoice(int count, int size, Visit&& visit) {
   return false;
 }
 
+// Names the subset a step found: its technique at its base value, its
+// unit, digits and cells.
+void DescribeSubset(ExpertStep& step, Technique technique, int unit, Digits digits, CellSet cells) {
+  step.technique = technique;
+  step.value = BaseValue(technique);
+  step.unit = unit;
+  step.unit_kind = KindOfUnit(unit);
+  step.digits = digits;
+  step.cells = OneBased(cells);
+}
+
 }  // namespace
 
 void FindNakedSubsets(const CandidateGrid& grid, int size, HintCollector& hints) {
@@ -62,12 +73,7 @@ void FindNakedSubsets(const CandidateGrid& grid, int size, HintCollector& hints)
         }
       }
       if (step.removed.empty()) return false;
-      step.technique = technique;
-      step.value = BaseValue(technique);
-      step.unit = unit;
-      step.unit_kind = KindOfUnit(unit);
-      step.digits = digits;
-      step.cells = OneBased(members);
+      DescribeSubset(step, technique, unit, digits, members);
       hints.Offer(std::move(step));
       return true;
     });
@@ -112,12 +118,7 @@ void FindHidden(const CandidateGrid& grid, int size, bool direct, HintCollector&
         step.cell = single.cell + 1;
         step.digit = single.digit;
       }
-      step.technique = technique;
-      step.value = BaseValue(technique);
-      step.unit = unit;
-      step.unit_kind = KindOfUnit(unit);
-      step.digits = subset;
-      step.cells = OneBased(places);
+      DescribeSubset(step, technique, unit, subset, places);
       hints.Offer(std::move(step));
       return true;
     });
