@@ -24,8 +24,7 @@ void SolveCorpus(benchmark::State& state, const std::string& name, bool log_text
   }
   SilentToolkit toolkit;
   Engine engine(toolkit);
-  engine.SetBoxSize(grids[0].size() == 81 ? 3 : 4);
-  engine.InitBoard();
+  const int box_size = grids[0].size() == 81 ? 3 : 4;
   const SolveOptions options{.guessing = guess ? Guessing::kAllowed : Guessing::kOff,
                              .text = log_text ? StepText::kWritten : StepText::kScoreOnly};
   std::size_t next = 0;
@@ -33,11 +32,7 @@ void SolveCorpus(benchmark::State& state, const std::string& name, bool log_text
   for (auto _ : state) {
     const std::string& grid = grids[next];
     next = (next + 1) % grids.size();
-    engine.ClearBoard();
-    for (int cell = 1; cell <= engine.CellCount(); ++cell) {
-      const char ch = grid[static_cast<std::size_t>(cell - 1)];
-      if (ch != '0') engine.SetGiven(cell, ch);
-    }
+    engine.LoadGrid(grid, box_size);
     solved += engine.SolveGrid(options);
     benchmark::DoNotOptimize(engine.SolveLog().size());
   }

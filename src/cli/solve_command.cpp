@@ -133,15 +133,9 @@ class GridSolver {
     if (kept_ == nullptr || kept_->BoxSize() != parsed.box_size ||
         kept_->log().LastLoggedMethod() != Method::kNone) {
       kept_ = std::make_unique<Engine>(toolkit_);
-      kept_->SetBoxSize(parsed.box_size);
-      kept_->InitBoard();
     }
     Engine& engine = *kept_;
-    engine.ClearBoard();
-    for (int cell = 1; cell <= engine.CellCount(); ++cell) {
-      const char ch = grid[static_cast<std::size_t>(cell - 1)];
-      if (ch != '0') engine.SetGiven(cell, ch);
-    }
+    engine.LoadGrid(grid, parsed.box_size);
     const bool solved =
         engine.SolveGrid({.guessing = options_.guess ? Guessing::kAllowed : Guessing::kOff,
                           .hint = options_.hint ? HintCapture::kStopAtFirst : HintCapture::kOff});

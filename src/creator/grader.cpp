@@ -38,7 +38,6 @@ int Grader::GradePuzzle(std::string_view grid, GradeMode mode) {
   if (mode == kGradeInteractive) toolkit_.ShowWaitWindow(WaitWindow::kChecking);
   toolkit_.RunPendingEvents();
 
-  const auto cell_count = static_cast<std::size_t>(engine_.CellCount());
   const std::string puzzle = CleanGrid(grid);
 
   int runs = mode == kGradeQuick ? 1 : kFullRuns;
@@ -48,10 +47,7 @@ int Grader::GradePuzzle(std::string_view grid, GradeMode mode) {
   for (int run = 0; run < runs; ++run) {
     GradeRun& result = report_.runs[static_cast<std::size_t>(run)];
     result.grid = ShufflePuzzle(puzzle, engine_.BoxSize(), random_);
-    engine_.ClearBoard();
-    for (std::size_t i = 0; i < cell_count; ++i) {
-      if (result.grid[i] != '0') engine_.SetGiven(static_cast<int>(i) + 1, result.grid[i]);
-    }
+    engine_.LoadGrid(result.grid, engine_.BoxSize());
     result.solved = engine_.SolveGrid(kGradingRun);
     result.score = engine_.DifficultyScore();
     result.trail = engine_.MethodTrail();

@@ -51,6 +51,11 @@ class Engine {
   // Records `digit` (a character of DigitSet; not checked) as the given of
   // `cell` (1..CellCount(); not checked). Candidates are not touched.
   void SetGiven(int cell, char digit) { board_.SetGiven(cell, digit); }
+  // Puts `grid` (a GridString of `box_size`, 3 or 4) on the board as a
+  // new grid: sets the board up for that size when it is not, empties it
+  // (ClearBoard) and records each of its digits as a given. Characters
+  // past CellCount() are ignored.
+  void LoadGrid(std::string_view grid, int box_size);
   // The givens as a GridString.
   const std::string& GetGridString() const { return board_.GridString(); }
   int UnitTable(int x, int y, int layer) const { return board_.UnitTable(x, y, layer); }

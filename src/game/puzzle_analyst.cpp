@@ -19,15 +19,7 @@ constexpr std::int64_t kSearchNodeLimit = 5'000'000;
 PuzzleAnalyst::PuzzleAnalyst(Toolkit& toolkit) : toolkit_(toolkit), engine_(toolkit) {}
 
 void PuzzleAnalyst::LoadGrid(std::string_view grid, int box_size) {
-  if (engine_.BoxSize() != box_size) {
-    engine_.SetBoxSize(box_size);
-    engine_.InitBoard();
-  }
-  engine_.ClearBoard();
-  const std::size_t count = std::min(grid.size(), static_cast<std::size_t>(engine_.CellCount()));
-  for (std::size_t at = 0; at < count; ++at) {
-    if (grid[at] != '0') engine_.SetGiven(static_cast<int>(at) + 1, grid[at]);
-  }
+  engine_.LoadGrid(grid, box_size);
 }
 
 void PuzzleAnalyst::KeepExplanation(std::string_view grid, int box_size, SolveEnding ending) {

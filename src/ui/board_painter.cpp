@@ -10,7 +10,6 @@
 #include "ui/replay_painter.h"
 
 namespace korvani::ui {
-namespace {
 
 QFont BoardFont(int pixels, bool bold) {
   QFont font(QStringLiteral("Arial"));
@@ -19,6 +18,8 @@ QFont BoardFont(int pixels, bool bold) {
   font.setBold(bold);
   return font;
 }
+
+namespace {
 
 constexpr int kCoverTextFlags = Qt::AlignCenter | Qt::TextWordWrap;
 

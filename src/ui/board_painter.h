@@ -31,6 +31,10 @@ struct BoardScene {
   const SolveReplay* replay = nullptr;
 };
 
+// The font the board writes with: a sans serif, Arial where there is one,
+// `pixels` high (at least 1).
+QFont BoardFont(int pixels, bool bold);
+
 // What the pause cover hides: the grid and a rim round it.
 QRect BoardCoverRect(const BoardGeometry& geometry);
 

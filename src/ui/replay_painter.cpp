@@ -5,19 +5,12 @@
 #include <QPainterPath>
 
 #include "game/solve_replay.h"
+#include "ui/board_painter.h"
 #include "ui/replay_colors.h"
 #include "ui/theme.h"
 
 namespace korvani::ui {
 namespace {
-
-QFont ReplayFont(int pixels, bool bold) {
-  QFont font(QStringLiteral("Arial"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(std::max(pixels, 1));
-  font.setBold(bold);
-  return font;
-}
 
 void PaintCandidates(QPainter& painter, const BoardScene& scene, const ReplayColors& colors,
                      const SolveReplay& replay, int cell, const QRect& box) {
@@ -30,8 +23,8 @@ void PaintCandidates(QPainter& painter, const BoardScene& scene, const ReplayCol
   const qreal step_x = area.width() / side;
   const qreal step_y = area.height() / side;
   const int pixels = scene.geometry.MarkPixels();
-  const QFont plain = ReplayFont(pixels, false);
-  const QFont bold = ReplayFont(pixels, true);
+  const QFont plain = BoardFont(pixels, false);
+  const QFont bold = BoardFont(pixels, true);
   const qreal stroke = std::max(1.0, pixels / 7.0);
   for (DigitMask left = shown; left != 0; left &= left - 1) {
     const DigitMask digit = LowestDigit(left);
@@ -105,7 +98,7 @@ void PaintReplay(QPainter& painter, const BoardScene& scene, const SolveReplay& 
   const Theme& theme = scene.theme;
   const BoardGeometry& geometry = scene.geometry;
   const ReplayColors colors = MakeReplayColors(theme);
-  const QFont digit_font = ReplayFont(geometry.DigitPixels(), geometry.DigitBold());
+  const QFont digit_font = BoardFont(geometry.DigitPixels(), geometry.DigitBold());
   painter.setRenderHint(QPainter::TextAntialiasing);
   for (int cell = 1; cell <= replay.CellCount(); ++cell) {
     painter.fillRect(geometry.CellRectOf(cell),

@@ -38,14 +38,7 @@ TEST_P(CorpusTest, SolvedMeansValidWithAndWithoutGuessing) {
   for (const std::string& grid : CorpusGrids(GetParam().name, GetParam().limit)) {
     for (bool guess : {false, true}) {
       Engine engine(toolkit);
-      engine.SetBoxSize(GetParam().box_size);
-      engine.InitBoard();
-      engine.ClearBoard();
-      for (int cell = 1; cell <= engine.CellCount(); ++cell) {
-        if (grid[static_cast<std::size_t>(cell - 1)] != '0') {
-          engine.SetGiven(cell, grid[static_cast<std::size_t>(cell - 1)]);
-        }
-      }
+      engine.LoadGrid(grid, GetParam().box_size);
       if (engine.SolveGrid({.guessing = guess ? Guessing::kAllowed : Guessing::kOff,
                             .text = StepText::kScoreOnly})) {
         EXPECT_TRUE(IsSolutionOf(EndGrid(engine), grid, GetParam().box_size)) << grid;
@@ -66,18 +59,11 @@ TEST_P(CorpusTest, StepsReplayTheSolveAndCarryItsScore) {
   for (const std::string& grid : grids) {
     SCOPED_TRACE(grid);
     Engine engine(toolkit);
-    engine.SetBoxSize(GetParam().box_size);
-    engine.InitBoard();
-    engine.ClearBoard();
+    engine.LoadGrid(grid, GetParam().box_size);
     Board replay;
     replay.SetBoxSize(GetParam().box_size);
     replay.Init();
     replay.Clear();
-    for (int cell = 1; cell <= engine.CellCount(); ++cell) {
-      if (grid[static_cast<std::size_t>(cell - 1)] != '0') {
-        engine.SetGiven(cell, grid[static_cast<std::size_t>(cell - 1)]);
-      }
-    }
     engine.SolveGrid({.guessing = Guessing::kAllowed});
     // A solve that ran out of guesses keeps the steps of its first guess
     // only, while its board is the last guess's.
@@ -103,14 +89,7 @@ TEST_P(CorpusTest, StepsNameTheirLinesOfTheLog) {
   for (const std::string& grid : grids) {
     SCOPED_TRACE(grid);
     Engine engine(toolkit);
-    engine.SetBoxSize(GetParam().box_size);
-    engine.InitBoard();
-    engine.ClearBoard();
-    for (int cell = 1; cell <= engine.CellCount(); ++cell) {
-      if (grid[static_cast<std::size_t>(cell - 1)] != '0') {
-        engine.SetGiven(cell, grid[static_cast<std::size_t>(cell - 1)]);
-      }
-    }
+    engine.LoadGrid(grid, GetParam().box_size);
     engine.SolveGrid({.guessing = Guessing::kAllowed});
     std::vector<std::string> lines;
     const std::string& log = engine.SolveLog();

@@ -20,13 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   korvani::testing::RecordingToolkit toolkit;
   korvani::Engine engine(toolkit);
-  engine.SetBoxSize(box_size);
-  engine.InitBoard();
-  engine.ClearBoard();
-  for (int cell = 1; cell <= engine.CellCount(); ++cell) {
-    const char ch = grid[static_cast<std::size_t>(cell - 1)];
-    if (ch != '0') engine.SetGiven(cell, ch);
-  }
+  engine.LoadGrid(grid, box_size);
   const bool solved = engine.SolveGrid(
       {.guessing = (flags & 2) != 0 ? korvani::Guessing::kAllowed : korvani::Guessing::kOff,
        .hint = (flags & 4) != 0 ? korvani::HintCapture::kStopAtFirst : korvani::HintCapture::kOff,

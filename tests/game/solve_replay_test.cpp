@@ -467,13 +467,7 @@ TEST_F(SolveReplayTest, AHintEndsOnItsStepWithTheSolversBoard) {
     for (std::size_t i = hint + 1; i < steps.size(); ++i) set_after.insert(steps[i].cell);
 
     Engine engine(toolkit_);
-    engine.SetBoxSize(box_size);
-    engine.InitBoard();
-    engine.ClearBoard();
-    for (int cell = 1; cell <= engine.CellCount(); ++cell) {
-      const char ch = grid[static_cast<std::size_t>(cell - 1)];
-      if (ch != '0') engine.SetGiven(cell, ch);
-    }
+    engine.LoadGrid(grid, box_size);
     engine.SolveGrid({.hint = HintCapture::kStopAtFirst});
     // A hidden single is shown before the solver sets its cell; the other
     // hints are shown as the solver stood when it stopped.

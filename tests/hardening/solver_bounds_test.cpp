@@ -39,13 +39,7 @@ struct Outcome {
 Outcome Solve(std::string_view grid, int box_size, bool guess, bool hint) {
   RecordingToolkit toolkit;
   Engine engine(toolkit);
-  engine.SetBoxSize(box_size);
-  engine.InitBoard();
-  engine.ClearBoard();
-  for (int cell = 1; cell <= engine.CellCount(); ++cell) {
-    const char ch = grid[static_cast<std::size_t>(cell - 1)];
-    if (ch != '0') engine.SetGiven(cell, ch);
-  }
+  engine.LoadGrid(grid, box_size);
   const auto start = std::chrono::steady_clock::now();
   const bool solved =
       engine.SolveGrid({.guessing = guess ? Guessing::kAllowed : Guessing::kOff,
