@@ -69,13 +69,13 @@ class BookToolkit final : public Toolkit {
   }
   bool AskYesNo(std::string_view text) override { return console_.AskYesNo(text); }
 
-  // Writes the reports kept so far to `out`, "korvani-cli: " before each
-  // line when `as_error`.
-  void WriteReports(std::ostream& out, bool as_error) {
+  // Writes the reports kept so far to `out`, `prefix` before each line
+  // ("korvani-cli: book store: grid 1: " for a refusal).
+  void WriteReports(std::ostream& out, std::string_view prefix = "") {
     std::size_t start = 0;
     while (start < reports_.size()) {
       const std::size_t end = reports_.find('\n', start);
-      out << (as_error ? "korvani-cli: " : "") << reports_.substr(start, end - start + 1);
+      out << prefix << reports_.substr(start, end - start + 1);
       start = end + 1;
     }
     reports_.clear();
@@ -106,15 +106,13 @@ void WriteCounts(const ProfileSnapshot& book, int box_size, const LevelNames& na
 }
 
 struct BookCommandLine {
-  std::string size_text;
-  // The words after each action, and the action chosen.
-  std::vector<std::string> count_words, get_words, store_words, fill_words;
-  ParallelOptions fill_parallel;
+  std::optional<int> size_asked;  // --size, as a box size
+  // The words before an action, and after each action.
+  std::vector<std::string> words, count_words, get_words, store_words, fill_words;
 };
 
 int UsageError(std::ostream& err, const std::string& what) {
-  err << "korvani-cli: " << what << "\n" << kBookUsage;
-  return 2;
+  return cli::UsageError(err, "book", what);
 }
 
 int RunBook(const std::string& action, const std::vector<std::string>& words,
@@ -124,9 +122,10 @@ int RunBook(const std::string& action, const std::vector<std::string>& words,
 
 Command AddBookCommand(CLI::App& program) {
   auto line = std::make_shared<BookCommandLine>();
-  CLI::App* app = AddSubcommand(program, "book", kBookUsage);
-  AddValueOption(*app, "--size", line->size_text);
-  app->require_subcommand(0, 1);
+  Command command = NewCommand(program, "book", kBookUsage);
+  command.options->Choice("--size", line->size_asked, {{"9", 3}, {"16", 4}});
+  command.app->require_subcommand(0, 1);
+  command.app->add_option("WORDS", line->words);
   struct Action {
     const char* name;
     std::vector<std::string>* words;
@@ -139,78 +138,53 @@ Command AddBookCommand(CLI::App& program) {
       {"fill", &line->fill_words},
   });
   for (Action& action : *actions) {
-    action.app = AddSubcommand(*app, action.name, kBookUsage);
-    // --size and anything unknown go to book itself, wherever they stand.
-    action.app->fallthrough();
+    // --size and the global options are looked up in book, wherever they
+    // stand.
+    action.app = AddSubcommand(*command.app, action.name, kBookUsage);
     action.app->add_option("WORDS", *action.words);
   }
-  CLI::App* fill = actions->back().app;
-  AddParallelOptions(*fill, line->fill_parallel);
-  return {
-      app, [line, app, actions, fill](const GlobalOptions& global, Streams io) {
-        std::vector<std::string> extras = Extras(*app);
-        for (const Action& action : *actions) {
-          const std::vector<std::string> more = Extras(*action.app);
-          extras.insert(extras.end(), more.begin(), more.end());
-        }
-        for (const std::string& word : extras) {
-          if (word.size() > 1 && word[0] == '-') {
-            return UsageError(io.err, "book has no option '" + word + "'");
-          }
-        }
-        std::optional<int> size_asked;
-        if (app->count("--size") > 0) {
-          if (line->size_text != "9" && line->size_text != "16") {
-            return UsageError(io.err, "--size takes 9 or 16, not '" + line->size_text + "'");
-          }
-          size_asked = line->size_text == "9" ? 3 : 4;
-        }
-        const auto chosen = std::ranges::find_if(
-            *actions, [](const Action& action) { return action.app->parsed(); });
-        if (chosen == actions->end()) {
-          if (!extras.empty()) {
-            return UsageError(io.err, "book has no action '" + extras.front() + "'");
-          }
-          return UsageError(io.err, "book needs count, get LEVEL, store GRID or fill LEVEL COUNT");
-        }
-        std::vector<std::string> words = *chosen->words;
-        words.insert(words.end(), extras.begin(), extras.end());
-        const std::string action = chosen->name;
-        if (action == "fill") {
-          const std::optional<int> jobs = JobsOf(*fill, line->fill_parallel, io.err, kBookUsage);
-          if (!jobs) return 2;
-          if (words.size() != 2) return UsageError(io.err, "book fill takes LEVEL and COUNT");
-          const LevelNames names;
-          const std::optional<int> level = ParseMenuLevel(words[0], names);
-          if (!level) {
-            return UsageError(io.err,
-                              "LEVEL is " + std::string(kLevelWords) + ", not '" + words[0] + "'");
-          }
-          const std::optional<long long> count = ParseWholeNumber(words[1]);
-          if (!count || *count < 1 || *count > kMaxFillCount) {
-            return UsageError(io.err, "COUNT is a number from 1 to " +
-                                          std::to_string(kMaxFillCount) + ", not '" + words[1] +
-                                          "'");
-          }
-          const std::string path =
-              global.profile_path.empty() ? DefaultProfilePath() : global.profile_path;
-          return RunBookFill({.path = path,
-                              .level = *level,
-                              .count = static_cast<int>(*count),
-                              .box_size = size_asked.value_or(3),
-                              .jobs = *jobs,
-                              .display = DisplayOf(line->fill_parallel, io),
-                              .seed = global.seed.value_or(RandomSource::ClockSeed())},
-                             io);
-        }
-        const std::size_t wanted = action == "count" ? 0 : 1;
-        if (words.size() != wanted) {
-          return UsageError(
-              io.err,
-              "book " + action + (wanted == 0 ? " takes nothing more" : " takes one argument"));
-        }
-        return RunBook(action, words, size_asked, global, io);
-      }};
+  command.run = [line, actions](const GlobalOptions& global, Streams io) {
+    const auto chosen =
+        std::ranges::find_if(*actions, [](const Action& action) { return action.app->parsed(); });
+    if (!line->words.empty())
+      return UsageError(io.err, "has no action '" + line->words.front() + "'");
+    if (chosen == actions->end()) {
+      return UsageError(io.err, "needs count, get LEVEL, store GRID or fill LEVEL COUNT");
+    }
+    const std::vector<std::string>& words = *chosen->words;
+    const std::string action = chosen->name;
+    if (action == "fill") {
+      if (words.size() != 2) return UsageError(io.err, "fill takes LEVEL and COUNT");
+      const LevelNames names;
+      const std::optional<int> level = ParseMenuLevel(words[0], names);
+      if (!level) {
+        return UsageError(io.err,
+                          "LEVEL is " + std::string(kLevelWords) + ", not '" + words[0] + "'");
+      }
+      const std::optional<long long> count = ParseWholeNumber(words[1]);
+      if (!count || *count < 1 || *count > kMaxFillCount) {
+        return UsageError(io.err, "COUNT is a number from 1 to " + std::to_string(kMaxFillCount) +
+                                      ", not '" + words[1] + "'");
+      }
+      const std::string path =
+          global.profile_path.empty() ? DefaultProfilePath() : global.profile_path;
+      return RunBookFill({.path = path,
+                          .level = *level,
+                          .count = static_cast<int>(*count),
+                          .box_size = line->size_asked.value_or(3),
+                          .jobs = global.jobs,
+                          .display = DisplayOf(global, io),
+                          .seed = global.seed.value_or(RandomSource::ClockSeed())},
+                         io);
+    }
+    const std::size_t wanted = action == "count" ? 0 : 1;
+    if (words.size() != wanted) {
+      return UsageError(io.err,
+                        action + (wanted == 0 ? " takes nothing more" : " takes one argument"));
+    }
+    return RunBook(action, words, line->size_asked, global, io);
+  };
+  return command;
 }
 
 namespace {
@@ -227,10 +201,9 @@ int RunBook(const std::string& action, const std::vector<std::string>& words,
     level = ParseMenuLevel(words[0], names);
     if (!level) band = ExpertBandFromName(words[0]);
     if (band && options.techniques != TechniqueSet::kExpert) {
+      const std::string name(ExpertBandName(*band));
       return usage_error(
-          "the levels beyond Hard are the expert techniques': korvani-cli --expert "
-          "book get " +
-          words[0]);
+          name + " is a level of the expert techniques: korvani-cli --expert book get " + name);
     }
     if (band && box_size != 3) return usage_error(words[0] + " is a level of 9x9 grids only");
     if (!level && !band)
@@ -286,7 +259,7 @@ int RunBook(const std::string& action, const std::vector<std::string>& words,
     const std::string puzzle =
         services.dealer.Deal(band ? BookLevel(*band) : BookLevel(static_cast<Level>(*level)));
     if (band) {
-      toolkit.WriteReports(io.err, true);
+      toolkit.WriteReports(io.err, "korvani-cli: book get: ");
     } else if (book.FileProblem()) {
       return 1;
     } else if (puzzle.empty()) {
@@ -302,7 +275,12 @@ int RunBook(const std::string& action, const std::vector<std::string>& words,
   // no success.
   const StoreOutcome outcome = book.StoreInBook(parsed.grid);
   const bool stored = outcome == StoreOutcome::kSaved || outcome == StoreOutcome::kAlreadyInBook;
-  toolkit.WriteReports(stored ? io.out : io.err, !stored);
+  // A refusal is named as a grid that cannot be read is ("grid 1").
+  if (stored) {
+    toolkit.WriteReports(io.out);
+  } else {
+    toolkit.WriteReports(io.err, "korvani-cli: book store: grid 1: ");
+  }
   // A refused grid leaves no trace, not even the empty book made for it.
   if (outcome == StoreOutcome::kRefused && !book_was_there) std::filesystem::remove(path, ec);
   return stored ? 0 : 1;

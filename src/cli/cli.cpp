@@ -1,28 +1,30 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include <algorithm>
-#include <optional>
+#include <new>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "cli/command_line.h"
 #include "cli/command_set.h"
 #include "cli/commands.h"
 #include "cli/global_options.h"
+#include "cli/standard_streams.h"
 
 namespace korvani::cli {
 namespace {
 
 constexpr std::string_view kCommandsUsage =
     "commands:\n"
-    "  solve [--guess] [--hint] [--json] [--count] [--jobs N] [GRID...]\n"
+    "  solve [--guess] [--hint] [--json] [--count] [GRID...]\n"
     "                          solve grids (arguments, or one per line on stdin)\n"
-    "  grade GRID... [--runs N] [--verbose] [--json] [--jobs N] [--rating]\n"
+    "  grade [--runs N] [--verbose] [--json] [--rating] [GRID...]\n"
     "                          grade grids into a level (0 Easy .. 5 Harder, 6 beyond\n"
     "                          the techniques this program uses); with --expert and\n"
     "                          --rating, also their rating on Sudoku Explainer's scale\n"
     "  generate LEVEL [--size 9|16] [--count N] [--shard I/N] [--quick] [--verbose]\n"
-    "           [--json] [--jobs N]\n"
+    "           [--json]\n"
     "                          make new puzzles of a level (0 Easy .. 4 Hard, or the\n"
     "                          name), each with one solution\n"
     "  book count|get LEVEL|store GRID|fill LEVEL COUNT\n"
@@ -41,24 +43,29 @@ std::string Usage() {
          std::string(kCommandsUsage);
 }
 
-int UsageError(std::ostream& err, const std::string& what) {
-  err << "korvani-cli: " << what << "\n" << Usage();
-  return 2;
+// The words CLI11 left over in `app` and in the subcommands chosen under
+// it, in order, without the "--" that ends the options.
+void CollectExtras(const CLI::App& app, std::vector<std::string>& extras) {
+  for (const std::string& word : app.remaining()) {
+    if (word != "--") extras.push_back(word);
+  }
+  for (const CLI::App* chosen : app.get_subcommands()) CollectExtras(*chosen, extras);
 }
 
-}  // namespace
+bool IsOptionWord(std::string_view word) { return word.size() > 1 && word.front() == '-'; }
 
-int RunCli(const std::vector<std::string>& args, Streams io) {
+// Parses the words, reads the options and runs the command chosen. Sets
+// `command` to its name once one is chosen.
+int RunCommandLine(const std::vector<std::string>& args, Streams io, std::string& command) {
   CLI::App program("", "korvani-cli");
   program.set_help_flag();
-  bool help = false;
-  bool version = false;
-  program.add_flag("-h,--help", help);
-  program.add_flag("--version", version);
-  GlobalOptionWords global_words;
-  AddGlobalOptions(program, global_words);
   program.allow_extras();
   program.require_subcommand(0, 1);
+  OptionSet program_options(program);
+  program_options.Flag("-h,--help", [] {});
+  program_options.Flag("--version", [] {});
+  GlobalOptions global = DefaultGlobalOptions();
+  AddGlobalOptions(program_options, global);
   const std::vector<Command> commands = {
       AddSolveCommand(program), AddGradeCommand(program), AddGenerateCommand(program),
       AddBookCommand(program),  AddPrintCommand(program),
@@ -71,33 +78,82 @@ int RunCli(const std::vector<std::string>& args, Streams io) {
   } catch (const CLI::CallForHelp&) {
     io.out << program.help();
     return 0;
-  } catch (const CLI::ParseError& e) {
-    return UsageError(io.err, e.what());
+  } catch (const CLI::ParseError&) {
+    // Every option is declared so that CLI11 keeps what it cannot take
+    // for the checks below; should it refuse something all the same, its
+    // own words are not the program's.
+    return UsageError(io.err, "", "cannot make sense of the command line");
   }
   const auto chosen =
-      std::ranges::find_if(commands, [](const Command& command) { return command.app->parsed(); });
-  if (help) {
+      std::ranges::find_if(commands, [](const Command& c) { return c.app->parsed(); });
+  if (chosen != commands.end()) command = chosen->name;
+
+  // Help and the version are given whatever else the words hold.
+  if (program_options.Given("--help")) {
     io.out << (chosen == commands.end() ? Usage() : chosen->app->help());
     return 0;
   }
-  if (version) {
+  if (program_options.Given("--version")) {
     io.out << "korvani-cli " << KORVANI_VERSION << "\n";
     return 0;
   }
-  const std::string usage = Usage();
-  const std::optional<GlobalOptions> options =
-      CheckGlobalOptions(program, global_words, io.err, usage);
-  if (!options) return 2;
-  const std::vector<std::string> extras = Extras(program);
-  if (chosen == commands.end()) {
-    if (extras.empty()) {
-      io.err << usage;
-      return 2;
-    }
-    return UsageError(io.err, "unknown command '" + extras.front() + "'");
+  std::vector<std::string> extras;
+  CollectExtras(program, extras);
+  const auto unknown = std::ranges::find_if(extras, IsOptionWord);
+  if (unknown != extras.end()) {
+    return UsageError(io.err, command, "unknown option '" + *unknown + "'");
   }
-  if (!extras.empty()) return UsageError(io.err, "unknown option '" + extras.front() + "'");
-  return chosen->run(*options, io);
+  if (const std::string problem = program_options.Read(); !problem.empty()) {
+    return UsageError(io.err, "", problem);
+  }
+  if (chosen == commands.end()) {
+    if (!extras.empty()) return UsageError(io.err, "", "unknown command '" + extras.front() + "'");
+    io.err << Usage();
+    return 2;
+  }
+  if (const std::string problem = chosen->options->Read(); !problem.empty()) {
+    return UsageError(io.err, command, problem);
+  }
+  // Every command takes its other words as positionals; nothing should be
+  // left, but a word is never dropped unsaid.
+  if (!extras.empty()) return UsageError(io.err, command, "unexpected '" + extras.front() + "'");
+  return chosen->run(global, io);
+}
+
+// Ends the run as far as the streams go: a write to standard output that
+// failed is said on standard error, and a failed write to either makes a
+// run that went well fail.
+int FinishStreams(const std::string& command, int status, Streams io) {
+  io.out.flush();
+  if (!io.out) {
+    io.err << "korvani-cli: " << (command.empty() ? "" : command + ": ")
+           << "cannot write to standard output: " << StreamProblem(io.out) << "\n";
+    if (status == 0) status = 1;
+  }
+  io.err.flush();
+  if (!io.err && status == 0) status = 1;
+  return status;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, Streams io) {
+  std::string command;
+  int status = 0;
+  try {
+    status = RunCommandLine(args, io, command);
+  } catch (const std::bad_alloc&) {
+    io.out.flush();
+    io.err << "korvani-cli: " << (command.empty() ? "" : command + ": ") << "out of memory\n";
+    status = 1;
+  } catch (const std::system_error& e) {
+    // Threads that cannot be started, above all.
+    io.out.flush();
+    io.err << "korvani-cli: " << (command.empty() ? "" : command + ": ") << e.code().message()
+           << "\n";
+    status = 1;
+  }
+  return FinishStreams(command, status, io);
 }
 
 }  // namespace korvani::cli

@@ -53,19 +53,10 @@ constexpr std::string_view kGenerateUsage =
 
 constexpr int kMaxCount = 1000000;
 
-struct GenerateCommandLine {
-  std::vector<std::string> words;  // LEVEL, and whatever else was not an option
-  std::string size_text;
-  std::string count_text;
-  std::string shard_text;
-  bool accept = false;
-  bool quick = false;
-  bool verbose = false;
-  bool json = false;
-  ParallelOptions parallel;
-};
-
+// What generate was asked for: LEVEL from the words, the rest from the
+// options.
 struct GenerateOptions {
+  std::vector<std::string> words;  // LEVEL, and whatever else was not an option
   int level = -1;
   std::optional<ExpertBand> band;  // a level beyond Hard, in place of `level`
   int box_size = 3;
@@ -207,113 +198,75 @@ bool ParseShard(std::string_view text, int& shard, int& shards) {
   return true;
 }
 
-int UsageError(std::ostream& err, const std::string& what) {
-  err << "korvani-cli: " << what << "\n" << kGenerateUsage;
-  return 2;
-}
-
-// The options of `line` checked; 0 when they are good, else the exit
-// status after a message.
-int CheckOptions(const CLI::App& app, const GenerateCommandLine& line, GenerateOptions& generate,
-                 std::ostream& err) {
+// LEVEL from the words and what it asks of the rest; 0 when they are
+// good, else the exit status after a message.
+int CheckLevel(GenerateOptions& generate, const GlobalOptions& global, std::ostream& err) {
+  const auto usage_error = [&err](const std::string& what) {
+    return UsageError(err, "generate", what);
+  };
   const LevelNames names;
-  for (const std::string& word : line.words) {
-    // A negative number is a LEVEL that is out of range, not an option.
-    if (word.size() > 1 && word[0] == '-' && !ParseWholeNumber(word)) {
-      return UsageError(err, "generate has no option '" + word + "'");
-    }
+  if (generate.words.empty()) return usage_error("needs a LEVEL");
+  if (generate.words.size() > 1) {
+    return usage_error("takes one LEVEL, not also '" + generate.words[1] + "'");
   }
-  for (const std::string& word : line.words) {
-    if (generate.level >= 0) {
-      return UsageError(err, "generate takes one LEVEL, not also '" + word + "'");
-    }
-    const std::optional<int> level = ParseMenuLevel(word, names);
-    generate.band = level ? std::nullopt : ExpertBandFromName(word);
-    if (!level && !generate.band)
-      return UsageError(err, "LEVEL is " + std::string(kLevelWords) + ", not '" + word + "'");
-    generate.level = level.value_or(0);
+  const std::string& word = generate.words.front();
+  const std::optional<int> level = ParseMenuLevel(word, names);
+  generate.band = level ? std::nullopt : ExpertBandFromName(word);
+  if (!level && !generate.band) {
+    return usage_error("LEVEL is " + std::string(kLevelWords) + ", not '" + word + "'");
   }
-  const std::pair<const char*, const std::string*> valued[] = {
-      {"--size", &line.size_text}, {"--count", &line.count_text}, {"--shard", &line.shard_text}};
-  for (const auto& [name, value] : valued) {
-    if (app.count(name) > 0 && value->empty()) {
-      return UsageError(err, std::string(name) + " needs a value");
-    }
+  generate.level = level.value_or(0);
+  if (!generate.band) return 0;
+  const std::string band(ExpertBandName(*generate.band));
+  if (global.techniques != TechniqueSet::kExpert) {
+    return usage_error(
+        band + " is a level of the expert techniques: korvani-cli --expert generate " + band);
   }
-  if (app.count("--size") > 0) {
-    if (line.size_text != "9" && line.size_text != "16") {
-      return UsageError(err, "--size takes 9 or 16, not '" + line.size_text + "'");
-    }
-    generate.box_size = line.size_text == "9" ? 3 : 4;
+  if (generate.box_size != 3 || generate.quick) {
+    return usage_error(band +
+                       " is a level of 9x9 grids, made one way only (no --quick, no --size 16)");
   }
-  if (app.count("--count") > 0) {
-    const std::optional<long long> count = ParseWholeNumber(line.count_text);
-    if (!count || *count < 1 || *count > kMaxCount) {
-      return UsageError(err, "--count takes a number from 1 to " + std::to_string(kMaxCount) +
-                                 ", not '" + line.count_text + "'");
-    }
-    generate.count = static_cast<int>(*count);
-  }
-  if (app.count("--shard") > 0 && !ParseShard(line.shard_text, generate.shard, generate.shards)) {
-    return UsageError(
-        err, "--shard takes I/N, two whole numbers with 0 <= I < N, not '" + line.shard_text + "'");
-  }
-  if (generate.level < 0) return UsageError(err, "generate needs a LEVEL");
-  generate.quick = line.quick;
-  generate.verbose = line.verbose;
-  generate.json = line.json;
   return 0;
 }
 
 }  // namespace
 
 Command AddGenerateCommand(CLI::App& program) {
-  auto line = std::make_shared<GenerateCommandLine>();
-  CLI::App* app = AddSubcommand(program, "generate", kGenerateUsage);
-  AddValueOption(*app, "--size", line->size_text);
-  AddValueOption(*app, "--count", line->count_text);
-  AddValueOption(*app, "--shard", line->shard_text);
-  app->add_flag("--accept", line->accept);
-  app->add_flag("--quick", line->quick);
-  app->add_flag("--verbose", line->verbose);
-  app->add_flag("--json", line->json);
-  AddParallelOptions(*app, line->parallel);
-  app->add_option("LEVEL", line->words);
-  return {
-      app, [line, app](const GlobalOptions& global, Streams io) {
-        line->words.insert(line->words.end(), app->remaining().begin(), app->remaining().end());
-        GenerateOptions generate;
-        if (const int status = CheckOptions(*app, *line, generate, io.err); status != 0) {
-          return status;
-        }
-        if (generate.band && global.techniques != TechniqueSet::kExpert) {
-          return UsageError(io.err,
-                            "the levels beyond Hard are the expert techniques': "
-                            "korvani-cli --expert generate " +
-                                std::string(ExpertBandName(*generate.band)));
-        }
-        if (generate.band && (generate.box_size != 3 || generate.quick)) {
-          return UsageError(io.err, std::string(ExpertBandName(*generate.band)) +
-                                        " is a level of 9x9 grids, made one way only (no "
-                                        "--quick, no --size 16)");
-        }
-        if (generate.shards > 1 && !global.seed) {
-          return UsageError(io.err, "--shard needs --seed: every shard must work on the same run");
-        }
-        const std::optional<int> jobs = JobsOf(*app, line->parallel, io.err, kGenerateUsage);
-        if (!jobs) return 2;
-        std::vector<std::size_t> puzzles;
-        for (int k = generate.shard; k < generate.count; k += generate.shards) {
-          puzzles.push_back(static_cast<std::size_t>(k));
-        }
-        const std::uint64_t seed = global.seed.value_or(RandomSource::ClockSeed());
-        const bool good = RunNumbered("generate", "puzzles", puzzles, *jobs,
-                                      DisplayOf(line->parallel, io), io, [&generate, seed] {
-                                        auto maker = std::make_shared<PuzzleMaker>(generate, seed);
-                                        return [maker](std::size_t k) { return maker->Make(k); };
-                                      });
-        return good ? 0 : 1;
-      }};
+  auto generate = std::make_shared<GenerateOptions>();
+  Command command = NewCommand(program, "generate", kGenerateUsage);
+  OptionSet& declare = *command.options;
+  declare.Choice("--size", generate->box_size, {{"9", 3}, {"16", 4}});
+  declare.Number("--count", generate->count, 1, kMaxCount);
+  declare.Value("--shard", "I/N, two whole numbers with 0 <= I < N",
+                [generate](std::string_view text) {
+                  return ParseShard(text, generate->shard, generate->shards);
+                });
+  // --accept asks for what is now the default.
+  declare.Flag("--accept", [] {});
+  declare.Flag("--quick", generate->quick);
+  declare.Flag("--verbose", generate->verbose);
+  declare.Flag("--json", generate->json);
+  command.app->add_option("LEVEL", generate->words);
+  command.run = [generate](const GlobalOptions& global, Streams io) {
+    if (const int status = CheckLevel(*generate, global, io.err); status != 0) return status;
+    if (generate->shards > 1 && !global.seed) {
+      return UsageError(io.err, "generate",
+                        "--shard needs --seed: every shard must work on the same run");
+    }
+    std::vector<std::size_t> puzzles;
+    for (int k = generate->shard; k < generate->count; k += generate->shards) {
+      puzzles.push_back(static_cast<std::size_t>(k));
+    }
+    const std::uint64_t seed = global.seed.value_or(RandomSource::ClockSeed());
+    const GenerateOptions& options = *generate;
+    const bool good = RunNumbered("generate", "puzzles", puzzles, global.jobs,
+                                  DisplayOf(global, io), io, [&options, seed] {
+                                    auto maker = std::make_shared<PuzzleMaker>(options, seed);
+                                    return [maker](std::size_t k) { return maker->Make(k); };
+                                  });
+    return good ? 0 : 1;
+  };
+  return command;
 }
 
 }  // namespace korvani::cli

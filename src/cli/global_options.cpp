@@ -1,45 +1,34 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include "cli/global_options.h"
 
+#include <algorithm>
 #include <charconv>
-#include <ostream>
-
-#include "cli/command_line.h"
+#include <thread>
 
 namespace korvani::cli {
 
-void AddGlobalOptions(CLI::App& program, GlobalOptionWords& words) {
-  AddValueOption(program, "--seed", words.seed);
-  AddValueOption(program, "--profile", words.profile_path);
-  program.add_flag("--expert", words.expert);
+GlobalOptions DefaultGlobalOptions() {
+  GlobalOptions global;
+  // hardware_concurrency may not know (0).
+  const unsigned cores = std::thread::hardware_concurrency();
+  global.jobs = cores == 0 ? 1 : static_cast<int>(std::min<unsigned>(cores, kMaxJobs));
+  return global;
 }
 
-std::optional<GlobalOptions> CheckGlobalOptions(const CLI::App& program,
-                                                const GlobalOptionWords& words, std::ostream& err,
-                                                std::string_view usage) {
-  for (const auto& [name, value] :
-       {std::pair{"--seed", &words.seed}, std::pair{"--profile", &words.profile_path}}) {
-    if (program.count(name) > 0 && value->empty()) {
-      err << "korvani-cli: " << name << " needs a value\n" << usage;
-      return std::nullopt;
-    }
-  }
-  GlobalOptions options;
-  options.profile_path = words.profile_path;
-  if (words.expert) options.techniques = TechniqueSet::kExpert;
-  if (program.count("--seed") > 0) {
-    // The whole range of the random source's seed, not only what
-    // ParseWholeNumber's long long holds.
+void AddGlobalOptions(OptionSet& options, GlobalOptions& global) {
+  options.Value("--seed", "a whole number", [&global](std::string_view text) {
+    // The whole range of the random source's seed, not only what a long
+    // long holds.
     std::uint64_t seed = 0;
-    const char* const end = words.seed.data() + words.seed.size();
-    const auto [stop, ec] = std::from_chars(words.seed.data(), end, seed);
-    if (ec != std::errc() || stop != end) {
-      err << "korvani-cli: --seed takes a whole number, not '" << words.seed << "'\n";
-      return std::nullopt;
-    }
-    options.seed = seed;
-  }
-  return options;
+    const auto [stop, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (ec != std::errc() || stop != text.data() + text.size()) return false;
+    global.seed = seed;
+    return true;
+  });
+  options.Text("--profile", "a file name", global.profile_path);
+  options.Flag("--expert", [&global] { global.techniques = TechniqueSet::kExpert; });
+  options.Number("--jobs", global.jobs, 1, kMaxJobs);
+  options.Flag("--quiet", [&global] { global.progress = ProgressChoice::kNever; });
 }
 
 }  // namespace korvani::cli

@@ -1,21 +1,22 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #pragma once
 
-#include <CLI/CLI.hpp>
 #include <cstdint>
-#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
 
-// The options that come before the command and apply to all of them. A new
-// one is added in this header's three places and its .cpp, nowhere else:
-// the commands see only the checked GlobalOptions.
+#include "cli/option_set.h"
+
+// The options that apply to every command. They come before the command
+// (and may follow it); a new one is added in this header's two places and
+// its .cpp, nowhere else: the commands see only the checked GlobalOptions.
 
 namespace korvani::cli {
 
 // The global options of the usage line, between the program and COMMAND.
-inline constexpr std::string_view kGlobalUsage = "[--seed N] [--profile PATH] [--expert]";
+inline constexpr std::string_view kGlobalUsage =
+    "[--seed N] [--profile PATH] [--expert] [--jobs N] [--quiet]";
 
 // Which techniques a command solves and rates with.
 enum class TechniqueSet {
@@ -23,28 +24,29 @@ enum class TechniqueSet {
   kExpert,    // --expert: the expert set and its rating as well
 };
 
+// Whether a long run may show its progress line.
+enum class ProgressChoice {
+  kOnATerminal,  // when standard error is a terminal
+  kNever,        // --quiet
+};
+
+// The most --jobs takes: far more threads than cores only wastes memory.
+inline constexpr int kMaxJobs = 1024;
+
 // The global options, checked.
 struct GlobalOptions {
   std::optional<std::uint64_t> seed;                  // --seed N; the clock otherwise
   std::string profile_path;                           // --profile PATH; the default book otherwise
   TechniqueSet techniques = TechniqueSet::kDesigned;  // --expert
+  int jobs = 1;  // --jobs N: worker threads; the number of cores otherwise
+  ProgressChoice progress = ProgressChoice::kOnATerminal;  // --quiet
 };
 
-// The global options' words as CLI11 found them, before they are checked.
-struct GlobalOptionWords {
-  std::string seed;
-  std::string profile_path;
-  bool expert = false;
-};
+// The options as they stand when none is given: --jobs is the number of
+// cores.
+GlobalOptions DefaultGlobalOptions();
 
-// Adds the global options to `program`, bound to `words`.
-void AddGlobalOptions(CLI::App& program, GlobalOptionWords& words);
-
-// The global options of a parsed `program`. std::nullopt after writing a
-// usage error to `err` ("korvani-cli: --seed takes a whole number, not
-// 'x'"), followed by `usage` when the option's value is missing.
-std::optional<GlobalOptions> CheckGlobalOptions(const CLI::App& program,
-                                                const GlobalOptionWords& words, std::ostream& err,
-                                                std::string_view usage);
+// Declares the global options on `options`, read into `global`.
+void AddGlobalOptions(OptionSet& options, GlobalOptions& global);
 
 }  // namespace korvani::cli

@@ -45,11 +45,10 @@ constexpr std::string_view kGradeUsage =
 constexpr int kMaxRuns = 100000;
 
 struct GradeCommandLine {
-  std::string runs_text;
+  int runs = 0;  // 0: as the silent mode does (ten)
   bool verbose = false;
   bool json = false;
   bool rating = false;
-  ParallelOptions parallel;
   std::vector<std::string> grids;
 };
 
@@ -139,58 +138,33 @@ class GridGrader {
   CoreServices services_;
 };
 
-int UsageError(std::ostream& err, const std::string& what) {
-  err << "korvani-cli: " << what << "\n" << kGradeUsage;
-  return 2;
-}
-
 }  // namespace
 
 Command AddGradeCommand(CLI::App& program) {
   auto line = std::make_shared<GradeCommandLine>();
-  CLI::App* app = AddSubcommand(program, "grade", kGradeUsage);
-  AddValueOption(*app, "--runs", line->runs_text);
-  app->add_flag("--verbose", line->verbose);
-  app->add_flag("--json", line->json);
-  app->add_flag("--rating", line->rating);
-  AddParallelOptions(*app, line->parallel);
-  app->add_option("GRID", line->grids);
-  return {app, [line, app](const GlobalOptions& global, Streams io) {
-            if (const std::vector<std::string> extras = Extras(*app); !extras.empty()) {
-              return UsageError(io.err, "grade has no option '" + extras.front() + "'");
-            }
-            if (line->rating && global.techniques != TechniqueSet::kExpert) {
-              io.err << "korvani-cli: grade --rating needs the expert techniques: korvani-cli "
-                        "--expert grade --rating\n";
-              return 2;
-            }
-            int runs = 0;  // 0: as the silent mode does (ten)
-            if (app->count("--runs") > 0) {
-              const std::optional<long long> number = ParseWholeNumber(line->runs_text);
-              if (!number || *number < 1 || *number > kMaxRuns) {
-                return UsageError(io.err, "--runs takes a number from 1 to " +
-                                              std::to_string(kMaxRuns) + ", not '" +
-                                              line->runs_text + "'");
-              }
-              runs = static_cast<int>(*number);
-            }
-            const std::optional<int> jobs = JobsOf(*app, line->parallel, io.err, kGradeUsage);
-            if (!jobs) return 2;
-            const std::uint64_t seed = global.seed.value_or(RandomSource::ClockSeed());
-            const GradeCommandLine& options = *line;
-            const GridRunSummary summary =
-                RunGrids("grade", line->grids, *jobs, DisplayOf(line->parallel, io), io,
-                         [&options, runs, seed] {
-                           auto grader = std::make_shared<GridGrader>(options, runs, seed);
-                           return [grader](std::size_t index, const ParsedGrid& parsed) {
-                             return grader->Grade(index, parsed);
-                           };
-                         });
-            if (summary.read == 0) {
-              return UsageError(io.err, "grade needs at least one grid");
-            }
-            return summary.all_good ? 0 : 1;
-          }};
+  Command command = NewCommand(program, "grade", kGradeUsage);
+  OptionSet& declare = *command.options;
+  declare.Number("--runs", line->runs, 1, kMaxRuns);
+  declare.Flag("--verbose", line->verbose);
+  declare.Flag("--json", line->json);
+  declare.Flag("--rating", line->rating);
+  command.app->add_option("GRID", line->grids);
+  command.run = [line](const GlobalOptions& global, Streams io) {
+    if (line->rating && global.techniques != TechniqueSet::kExpert) {
+      return UsageError(
+          io.err, "grade",
+          "--rating needs the expert techniques: korvani-cli --expert grade --rating");
+    }
+    const std::uint64_t seed = global.seed.value_or(RandomSource::ClockSeed());
+    const GradeCommandLine& options = *line;
+    return RunGrids("grade", line->grids, global.jobs, DisplayOf(global, io), io, [&options, seed] {
+      auto grader = std::make_shared<GridGrader>(options, options.runs, seed);
+      return [grader](std::size_t index, const ParsedGrid& parsed) {
+        return grader->Grade(index, parsed);
+      };
+    });
+  };
+  return command;
 }
 
 }  // namespace korvani::cli

@@ -5,10 +5,12 @@
 #include <ostream>
 #include <utility>
 
+#include "cli/standard_streams.h"
+
 namespace korvani::cli {
 
 GridSource::GridSource(std::vector<std::string> arguments, std::istream& in)
-    : arguments_(std::move(arguments)), lines_(in) {}
+    : in_(in), arguments_(std::move(arguments)), lines_(in) {}
 
 std::optional<GridText> GridSource::Next() {
   if (!arguments_.empty()) {
@@ -20,6 +22,17 @@ std::optional<GridText> GridSource::Next() {
   if (!line) return std::nullopt;
   return GridText{"line " + std::to_string(line->number), std::move(line->text),
                   std::move(line->error)};
+}
+
+std::string GridSource::InputProblem() const {
+  return arguments_.empty() ? StreamProblem(in_) : "";
+}
+
+bool CheckInputRead(std::string_view command, const GridSource& source, std::ostream& err) {
+  const std::string problem = source.InputProblem();
+  if (problem.empty()) return true;
+  err << "korvani-cli: " << command << ": cannot read standard input: " << problem << "\n";
+  return false;
 }
 
 ParsedGrid ParseGridText(std::string_view command, const GridText& grid) {
@@ -47,6 +60,7 @@ int ReadGrids(std::string_view command, const std::vector<std::string>& argument
     }
     all_good &= handle(parsed, grid->where);
   }
+  all_good &= CheckInputRead(command, source, err);
   return count;
 }
 

@@ -30,12 +30,21 @@ class GridSource {
   GridSource(std::vector<std::string> arguments, std::istream& in);
   // The next grid; nullopt at the end of the input.
   std::optional<GridText> Next();
+  // Why standard input could not be read to its end (see StreamProblem);
+  // "" when it could, or was not read.
+  std::string InputProblem() const;
 
  private:
+  std::istream& in_;
   std::vector<std::string> arguments_;
   std::size_t next_argument_ = 0;
   GridLineReader lines_;
 };
+
+// False after saying on `err` why standard input could not be read to its
+// end ("korvani-cli: COMMAND: cannot read standard input: it is a
+// folder"); true when it could, or was not read.
+bool CheckInputRead(std::string_view command, const GridSource& source, std::ostream& err);
 
 // Reads `grid` through the one grid reader (ParseTypedGrid). When it cannot
 // be used, the result's error is the whole message for standard error:
@@ -48,9 +57,10 @@ using GridHandler = std::function<bool(const ParsedGrid& grid, std::string_view 
 
 // Reads the grids of `command` one after the other from a GridSource over
 // `arguments` and `in`. A grid that cannot be read is reported on `err`
-// and skipped; each good one goes to `handle` in turn. Returns how many
-// grids were read, good or bad, and sets `all_good` false when one was
-// refused or its handler failed.
+// and skipped; each good one goes to `handle` in turn; standard input that
+// cannot be read to its end is reported once after the grids read before.
+// Returns how many grids were read, good or bad, and sets `all_good` false
+// when one was refused, its handler failed or the input failed.
 int ReadGrids(std::string_view command, const std::vector<std::string>& arguments, std::istream& in,
               std::ostream& err, const GridHandler& handle, bool& all_good);
 

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <utility>
 
+#include "cli/command_line.h"
 #include "cli/grid_input.h"
 #include "cli/ordered_work.h"
 
@@ -16,7 +17,7 @@ constexpr std::size_t kGridChunk = 32;
 
 }  // namespace
 
-void WriteItemOutput(const ItemOutput& output, Streams io, ProgressLine& progress) {
+bool WriteItemOutput(const ItemOutput& output, Streams io, ProgressLine& progress) {
   if ((!output.out.empty() && io.terminals.out) || !output.err.empty()) progress.Clear();
   io.out << output.out;
   if (!output.err.empty()) {
@@ -26,11 +27,15 @@ void WriteItemOutput(const ItemOutput& output, Streams io, ProgressLine& progres
     io.err << output.err;
   }
   progress.Advance();
+  return io.out.good() && io.err.good();
 }
 
-GridRunSummary RunGrids(std::string_view command, std::vector<std::string> arguments, int jobs,
-                        ProgressDisplay display, Streams io, const GridWorkerFactory& make_worker) {
-  GridRunSummary summary;
+int RunGrids(std::string_view command, std::vector<std::string> arguments, int jobs,
+             ProgressDisplay display, Streams io, const GridWorkerFactory& make_worker) {
+  std::size_t read = 0;
+  std::size_t written = 0;
+  bool all_good = true;
+  bool writing = true;
   GridSource source(std::move(arguments), io.in);
   ProgressLine progress(io.err, display, std::string(command), "grids");
   const std::string name(command);
@@ -45,13 +50,14 @@ GridRunSummary RunGrids(std::string_view command, std::vector<std::string> argum
         };
       },
       [&](std::size_t, ItemOutput& output) {
-        WriteItemOutput(output, io, progress);
-        summary.all_good &= output.good;
-        return true;
+        all_good &= output.good;
+        ++written;
+        writing = WriteItemOutput(output, io, progress);
+        return writing;
       },
       {.all_read =
            [&](std::size_t count) {
-             summary.read = count;
+             read = count;
              progress.SetTotal(count);
            },
        .idle =
@@ -59,8 +65,17 @@ GridRunSummary RunGrids(std::string_view command, std::vector<std::string> argum
              io.out.flush();
              progress.Refresh();
            }});
+  progress.Clear();
   io.out.flush();
-  return summary;
+  // The caller says what failed.
+  if (!writing) return 1;
+  if (!CheckInputRead(command, source, io.err)) return 1;
+  if (read == 0 && written == 0) {
+    return UsageError(
+        io.err, command,
+        "no grids to " + std::string(command) + " in the arguments or on standard input");
+  }
+  return all_good ? 0 : 1;
 }
 
 bool RunNumbered(std::string_view command, std::string noun, const std::vector<std::size_t>& items,
@@ -81,9 +96,8 @@ bool RunNumbered(std::string_view command, std::string noun, const std::vector<s
             [worker = std::move(worker)](std::size_t, std::size_t& item) { return worker(item); };
       },
       [&](std::size_t, ItemOutput& output) {
-        WriteItemOutput(output, io, progress);
         all_good &= output.good;
-        return true;
+        return WriteItemOutput(output, io, progress);
       },
       {.all_read = {}, .idle = [&] {
          io.out.flush();

@@ -56,40 +56,10 @@ constexpr std::string_view kStandardOutput = "-";
 
 struct PrintOptions {
   std::string pdf;
-  std::string per_page_text;
   int per_page = 1;
   bool caption = false;
   std::vector<std::string> grids;
 };
-
-// 0 when the options are good, else the exit status for bad usage.
-int CheckOptions(const CLI::App& app, PrintOptions& options, Streams io) {
-  if (const std::vector<std::string> extras = Extras(app); !extras.empty()) {
-    io.err << "korvani-cli: print: unknown option '" << extras.front() << "'\n" << kPrintUsage;
-    return 2;
-  }
-  const std::pair<const char*, const std::string*> valued[] = {
-      {"--pdf", &options.pdf}, {"--per-page", &options.per_page_text}};
-  for (const auto& [name, value] : valued) {
-    if (app.count(name) > 0 && value->empty()) {
-      io.err << "korvani-cli: print: " << name << " needs a value\n" << kPrintUsage;
-      return 2;
-    }
-  }
-  if (app.count("--per-page") > 0) {
-    const std::string& value = options.per_page_text;
-    if (value != "1" && value != "2" && value != "4") {
-      io.err << "korvani-cli: print: --per-page takes 1, 2 or 4, not '" << value << "'\n";
-      return 2;
-    }
-    options.per_page = value[0] - '0';
-  }
-  if (options.pdf.empty()) {
-    io.err << "korvani-cli: print: say where to write with --pdf FILE\n" << kPrintUsage;
-    return 2;
-  }
-  return 0;
-}
 
 std::string SizeName(int box_size) { return box_size == 3 ? "9x9" : "16x16"; }
 
@@ -113,9 +83,8 @@ int ReadPrintGrids(const PrintOptions& options, std::vector<std::string>& grids,
         return true;
       },
       all_good);
-  if (read == 0) {
-    io.err << "korvani-cli: print: no grids to print\n" << kPrintUsage;
-    return 2;
+  if (read == 0 && all_good) {
+    return UsageError(io.err, "print", "no grids to print in the arguments or on standard input");
   }
   return all_good ? 0 : 1;
 }
@@ -181,9 +150,8 @@ int PrintGrids(const PrintOptions& options, const std::vector<std::string>& grid
 
 #endif
 
-int RunPrint(PrintOptions& options, const CLI::App& command, const GlobalOptions& global,
-             Streams io) {
-  if (const int status = CheckOptions(command, options, io); status != 0) return status;
+int RunPrint(const PrintOptions& options, const GlobalOptions& global, Streams io) {
+  if (options.pdf.empty()) return UsageError(io.err, "print", "say where to write with --pdf FILE");
 #ifdef KORVANI_HAVE_PRINT_QT
   std::vector<std::string> grids;
   if (const int status = ReadPrintGrids(options, grids, io); status != 0) return status;
@@ -215,15 +183,17 @@ int RunPrint(PrintOptions& options, const CLI::App& command, const GlobalOptions
 }  // namespace
 
 Command AddPrintCommand(CLI::App& program) {
-  auto options = std::make_shared<PrintOptions>();
-  CLI::App* app = AddSubcommand(program, "print", kPrintUsage);
-  AddValueOption(*app, "--pdf", options->pdf);
-  AddValueOption(*app, "--per-page", options->per_page_text);
-  app->add_flag("--caption", options->caption);
-  app->add_option("GRID", options->grids);
-  return {app, [options, app](const GlobalOptions& global, Streams io) {
-            return RunPrint(*options, *app, global, io);
-          }};
+  auto print = std::make_shared<PrintOptions>();
+  Command command = NewCommand(program, "print", kPrintUsage);
+  OptionSet& declare = *command.options;
+  declare.Text("--pdf", "a file name", print->pdf);
+  declare.Choice("--per-page", print->per_page, {{"1", 1}, {"2", 2}, {"4", 4}});
+  declare.Flag("--caption", print->caption);
+  command.app->add_option("GRID", print->grids);
+  command.run = [print](const GlobalOptions& global, Streams io) {
+    return RunPrint(*print, global, io);
+  };
+  return command;
 }
 
 }  // namespace korvani::cli

@@ -149,7 +149,6 @@ class GridSolver {
 
 struct SolveCommandLine {
   SolveCommandOptions options;
-  ParallelOptions parallel;
   std::vector<std::string> grids;
 };
 
@@ -157,42 +156,32 @@ struct SolveCommandLine {
 
 Command AddSolveCommand(CLI::App& program) {
   auto line = std::make_shared<SolveCommandLine>();
-  CLI::App* app = AddSubcommand(program, "solve", kSolveUsage);
-  app->add_flag("--guess", line->options.guess);
-  app->add_flag("--hint", line->options.hint);
-  app->add_flag("--json", line->options.json);
-  app->add_flag("--count", line->options.count);
-  AddParallelOptions(*app, line->parallel);
-  app->add_option("GRID", line->grids);
-  return {app, [line, app](const GlobalOptions& global, Streams io) {
-            if (const std::vector<std::string> extras = Extras(*app); !extras.empty()) {
-              io.err << "korvani-cli: solve: unknown option '" << extras.front() << "'\n"
-                     << kSolveUsage;
-              return 2;
-            }
-            const std::optional<int> jobs = JobsOf(*app, line->parallel, io.err, kSolveUsage);
-            if (!jobs) return 2;
-            const SolveCommandOptions& options = line->options;
-            const bool expert = global.techniques == TechniqueSet::kExpert && !options.count;
-            if (expert && (options.guess || options.hint)) {
-              io.err << "korvani-cli: solve: --guess and --hint are not available with "
-                        "--expert\n";
-              return 2;
-            }
-            // The clash check is part of reading: the solver takes clashing
-            // givens as they come and can end on a "solved" grid full of
-            // repeats.
-            const GridRunSummary summary = RunGrids(
-                "solve", line->grids, *jobs, DisplayOf(line->parallel, io), io, [&options, expert] {
-                  auto solver = std::make_shared<GridSolver>(options);
-                  return [solver, expert, json = options.json](std::size_t index,
-                                                               const ParsedGrid& parsed) {
-                    if (expert) return SolveOneExpert(parsed, index + 1, json);
-                    return solver->Solve(parsed);
-                  };
-                });
-            return summary.all_good ? 0 : 1;
-          }};
+  Command command = NewCommand(program, "solve", kSolveUsage);
+  OptionSet& declare = *command.options;
+  declare.Flag("--guess", line->options.guess);
+  declare.Flag("--hint", line->options.hint);
+  declare.Flag("--json", line->options.json);
+  declare.Flag("--count", line->options.count);
+  command.app->add_option("GRID", line->grids);
+  command.run = [line](const GlobalOptions& global, Streams io) {
+    const SolveCommandOptions& options = line->options;
+    const bool expert = global.techniques == TechniqueSet::kExpert && !options.count;
+    if (expert && (options.guess || options.hint)) {
+      return UsageError(io.err, "solve", "--guess and --hint are not available with --expert");
+    }
+    // The clash check is part of reading: the solver takes clashing givens
+    // as they come and can end on a "solved" grid full of repeats.
+    return RunGrids(
+        "solve", line->grids, global.jobs, DisplayOf(global, io), io, [&options, expert] {
+          auto solver = std::make_shared<GridSolver>(options);
+          return
+              [solver, expert, json = options.json](std::size_t index, const ParsedGrid& parsed) {
+                if (expert) return SolveOneExpert(parsed, index + 1, json);
+                return solver->Solve(parsed);
+              };
+        });
+  };
+  return command;
 }
 
 }  // namespace korvani::cli

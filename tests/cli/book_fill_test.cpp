@@ -16,24 +16,15 @@
 #include "cli/commands.h"
 #include "creator/grid_check.h"
 #include "profile/profile_store.h"
+#include "support/cli_run.h"
 #include "support/recording_toolkit.h"
 #include "support/temp_folder.h"
 
 namespace korvani::cli {
 namespace {
 
-struct Result {
-  int status;
-  std::string out, err;
-};
-
-Result RunArgs(const std::vector<std::string>& args) {
-  std::istringstream in;
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCli(args, {in, out, err});
-  return {status, out.str(), err.str()};
-}
+using korvani::testing::CliRun;
+using korvani::testing::RunCliArgs;
 
 // The sections of a book and the values of their key lines, in file order.
 std::map<std::string, std::vector<std::string>> BookSections(const std::string& path) {
@@ -73,7 +64,7 @@ TEST(BookFillTest, FillsTheLevelWithProperPuzzlesAndSkipsWhatItHoldsAlready) {
   const std::string book = folder.PathOf("book.ini");
   const std::vector<std::string> fill = {"--seed", "6",    "--profile", book,
                                          "book",   "fill", "mild",      "12"};
-  const Result first = RunArgs(fill);
+  const CliRun first = RunCliArgs(fill);
   ASSERT_EQ(first.status, 0) << first.err;
   EXPECT_EQ(first.err, "");
   EXPECT_EQ(first.out.rfind("Filed 12 9x9 Mild puzzles in " + book + "\n", 0), 0u) << first.out;
@@ -89,7 +80,7 @@ TEST(BookFillTest, FillsTheLevelWithProperPuzzlesAndSkipsWhatItHoldsAlready) {
 
   // The same seed makes the same puzzles first: they are skipped, and
   // twelve new ones filed after them.
-  const Result again = RunArgs(fill);
+  const CliRun again = RunCliArgs(fill);
   ASSERT_EQ(again.status, 0) << again.err;
   EXPECT_NE(again.out.find("Skipped 12 puzzles the book held already\n"), std::string::npos)
       << again.out;
@@ -117,8 +108,8 @@ TEST(BookFillTest, TheSameSeedFillsTheSameBookForAnyNumberOfJobs) {
     std::string first_book;
     for (const char* jobs : {"1", "3"}) {
       const std::string book = folder.PathOf(std::string("book") + size + "_" + jobs + ".ini");
-      const Result r = RunArgs({"--seed", "2", "--profile", book, "book", "fill", "3", "6",
-                                "--size", size, "--jobs", jobs});
+      const CliRun r = RunCliArgs({"--seed", "2", "--profile", book, "book", "fill", "3", "6",
+                                   "--size", size, "--jobs", jobs});
       ASSERT_EQ(r.status, 0) << r.err;
       const std::string content = korvani::testing::ReadFileBytes(book);
       if (first_book.empty()) {
@@ -142,7 +133,7 @@ TEST(BookFillTest, ABookThatCannotBeUsedIsToldOnceBeforeAnyWork) {
   const korvani::testing::TempFolder folder("korvani_cli_fill_bad");
   const std::string book = folder.PathOf("folder.ini");
   std::filesystem::create_directory(book);
-  const Result r = RunArgs({"--seed", "1", "--profile", book, "book", "fill", "0", "3"});
+  const CliRun r = RunCliArgs({"--seed", "1", "--profile", book, "book", "fill", "0", "3"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "korvani-cli: error: " + book +
@@ -151,7 +142,7 @@ TEST(BookFillTest, ABookThatCannotBeUsedIsToldOnceBeforeAnyWork) {
     std::vector<std::string> words;
     std::string message;
   } cases[] = {
-      {{"fill", "1"}, "book fill takes LEVEL and COUNT"},
+      {{"fill", "1"}, "fill takes LEVEL and COUNT"},
       {{"fill", "Harder", "3"},
        "LEVEL is 0 Easy, 1 Mild, 2 Moderate, 3 Difficult or 4 Hard (number or name), not 'Harder'"},
       {{"fill", "1", "0"}, "COUNT is a number from 1 to 1000000, not '0'"},
@@ -160,10 +151,9 @@ TEST(BookFillTest, ABookThatCannotBeUsedIsToldOnceBeforeAnyWork) {
   for (const Case& c : cases) {
     std::vector<std::string> args = {"--profile", book, "book"};
     args.insert(args.end(), c.words.begin(), c.words.end());
-    const Result usage = RunArgs(args);
+    const CliRun usage = RunCliArgs(args);
     EXPECT_EQ(usage.status, 2);
-    EXPECT_EQ(usage.err.rfind("korvani-cli: " + c.message + "\nusage: korvani-cli book", 0), 0u)
-        << usage.err;
+    EXPECT_EQ(usage.err, "korvani-cli: book: " + c.message + " (see korvani-cli book --help)\n");
   }
 }
 

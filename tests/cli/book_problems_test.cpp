@@ -12,28 +12,19 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "support/cli_run.h"
 #include "support/temp_folder.h"
 
 namespace korvani::cli {
 namespace {
 
+using korvani::testing::CliRun;
+using korvani::testing::RunCliArgs;
+
 namespace fs = std::filesystem;
 
 const std::string kSinglesPuzzle =
     "050703060007000800000816000000030000005000100730040086906000204840572093000409000";
-
-struct Result {
-  int status;
-  std::string out, err;
-};
-
-Result RunArgs(const std::vector<std::string>& args) {
-  std::istringstream in;
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCli(args, {in, out, err});
-  return {status, out.str(), err.str()};
-}
 
 TEST(BookProblemsTest, ABookThatCannotBeUsedIsToldOnceAndExitsOne) {
   const korvani::testing::TempFolder folder("korvani_cli_book_problems");
@@ -71,7 +62,7 @@ TEST(BookProblemsTest, ABookThatCannotBeUsedIsToldOnceAndExitsOne) {
     };
     for (const auto& args : commands) {
       SCOPED_TRACE(c.book + " " + args[args.size() - 2] + " " + args.back());
-      const Result r = RunArgs(args);
+      const CliRun r = RunCliArgs(args);
       EXPECT_EQ(r.status, 1);
       EXPECT_EQ(r.out, "");
       EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -86,17 +77,17 @@ TEST(BookProblemsTest, ABookThatCannotBeUsedIsToldOnceAndExitsOne) {
 TEST(BookProblemsTest, AMissingBookIsAnEmptyOne) {
   const korvani::testing::TempFolder folder("korvani_cli_book_missing");
   const std::string book = folder.PathOf("new/book.ini");
-  const Result count = RunArgs({"--profile", book, "book", "count", "--size", "9"});
+  const CliRun count = RunCliArgs({"--profile", book, "book", "count", "--size", "9"});
   EXPECT_EQ(count.status, 0);
   EXPECT_EQ(count.err, "korvani-cli: there is no puzzle book at " + book + " yet\n");
   EXPECT_EQ(count.out, "9x9 Easy 0\n9x9 Mild 0\n9x9 Moderate 0\n9x9 Difficult 0\n9x9 Hard 0\n");
   EXPECT_FALSE(fs::exists(book));
 
-  const Result got = RunArgs({"--profile", book, "--seed", "1", "book", "get", "0"});
+  const CliRun got = RunCliArgs({"--profile", book, "--seed", "1", "book", "get", "0"});
   EXPECT_EQ(got.status, 0) << got.err;
   EXPECT_EQ(got.err, "");
   EXPECT_EQ(got.out.size(), 82u);
-  EXPECT_EQ(RunArgs({"--profile", book, "book", "count", "--size", "9"}).out.substr(0, 11),
+  EXPECT_EQ(RunCliArgs({"--profile", book, "book", "count", "--size", "9"}).out.substr(0, 11),
             "9x9 Easy 1\n");
 }
 
@@ -105,11 +96,11 @@ TEST(BookProblemsTest, AMissingBookIsAnEmptyOne) {
 TEST(BookProblemsTest, ABookNameThatIsNoUtf8IsUsedAsItIs) {
   const korvani::testing::TempFolder folder("korvani_cli_book_latin1");
   const std::string book = folder.PathOf("s\xE9ries/livre.ini");
-  const Result stored =
-      RunArgs({"--profile", book, "--seed", "1", "book", "store", kSinglesPuzzle});
+  const CliRun stored =
+      RunCliArgs({"--profile", book, "--seed", "1", "book", "store", kSinglesPuzzle});
   EXPECT_EQ(stored.status, 0) << stored.err;
   EXPECT_TRUE(fs::is_regular_file(book));
-  EXPECT_EQ(RunArgs({"--profile", book, "book", "count", "--size", "9"}).status, 0);
+  EXPECT_EQ(RunCliArgs({"--profile", book, "book", "count", "--size", "9"}).status, 0);
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder.Path())) {
     names.push_back(entry.path().filename());

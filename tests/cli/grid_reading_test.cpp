@@ -12,10 +12,14 @@
 
 #include "cli/commands.h"
 #include "creator/generator.h"
+#include "support/cli_run.h"
 #include "support/temp_folder.h"
 
 namespace korvani::cli {
 namespace {
+
+using korvani::testing::CliRun;
+using korvani::testing::RunCliArgs;
 
 // Rated 1.2 in the public bank: singles only.
 const std::string kPuzzle =
@@ -28,19 +32,6 @@ std::string LowerCaseSixteen() {
   for (int r = 0; r < 10; ++r) grid[static_cast<std::size_t>(r * 16 + r)] = '0';
   for (char& ch : grid) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   return grid;
-}
-
-struct Result {
-  int status;
-  std::string out, err;
-};
-
-Result RunArgs(const std::vector<std::string>& args, const std::string& input = "") {
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCli(args, {in, out, err});
-  return {status, out.str(), err.str()};
 }
 
 std::string With(std::string grid, std::size_t index, std::string_view text) {
@@ -76,7 +67,7 @@ TEST(GridReadingTest, EveryCommandTakesOrRefusesAGridAlike) {
     };
     for (const auto& [name, args] : commands) {
       SCOPED_TRACE(std::string(c.what) + ", " + name);
-      const Result r = RunArgs(args);
+      const CliRun r = RunCliArgs(args);
       if (c.error.empty()) {
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.err, "");
@@ -96,15 +87,15 @@ TEST(GridReadingTest, LinesOfInputAreReadAlikeAndNamedByTheirNumber) {
                             "\t# big\n" + kPuzzle.substr(1) + "\n\n";
   for (const char* command : {"solve", "grade"}) {
     SCOPED_TRACE(command);
-    const Result r = RunArgs({"--seed", "1", command}, input);
+    const CliRun r = RunCliArgs({"--seed", "1", command}, input);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "korvani-cli: " + std::string(command) +
                          ": line 4: has 80 characters; a grid has 81 (9x9) or 256 (16x16)\n");
   }
   // The two good grids are handled all the same.
-  const std::string graded = RunArgs({"--seed", "1", "grade"}, input).out;
+  const std::string graded = RunCliArgs({"--seed", "1", "grade"}, input).out;
   EXPECT_EQ(std::count(graded.begin(), graded.end(), '\n'), 2) << graded;
-  EXPECT_EQ(RunArgs({"solve", "--count"}, input).out, "1\n1\n");
+  EXPECT_EQ(RunCliArgs({"solve", "--count"}, input).out, "1\n1\n");
 }
 
 TEST(GridReadingTest, AnUnknownOptionIsNamedAsAnOption) {
@@ -113,14 +104,16 @@ TEST(GridReadingTest, AnUnknownOptionIsNamedAsAnOption) {
     std::string message;
   } cases[] = {
       {{"solve", "-x", kPuzzle}, "korvani-cli: solve: unknown option '-x'"},
-      {{"grade", "-x", kPuzzle}, "korvani-cli: grade has no option '-x'"},
-      {{"book", "store", "-x"}, "korvani-cli: book has no option '-x'"},
+      {{"grade", "-x", kPuzzle}, "korvani-cli: grade: unknown option '-x'"},
+      {{"book", "store", "-x"}, "korvani-cli: book: unknown option '-x'"},
+      {{"generate", "1", "-x"}, "korvani-cli: generate: unknown option '-x'"},
+      {{"print", "--pdf", "x.pdf", "-x", kPuzzle}, "korvani-cli: print: unknown option '-x'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    const Result r = RunArgs(c.args);
+    const CliRun r = RunCliArgs(c.args);
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err.rfind(c.message + "\n", 0), 0u) << r.err;
+    EXPECT_EQ(r.err, c.message + " (see korvani-cli " + c.args[0] + " --help)\n");
     EXPECT_EQ(r.out, "");
   }
 }

@@ -13,24 +13,14 @@
 
 #include "cli/commands.h"
 #include "cli/progress_line.h"
+#include "support/cli_run.h"
 #include "support/corpus.h"
 
 namespace korvani::cli {
 namespace {
 
-struct Result {
-  int status;
-  std::string out, err;
-};
-
-Result RunArgs(const std::vector<std::string>& args, const std::string& input = "",
-               Terminals terminals = {}) {
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCli(args, {in, out, err, terminals});
-  return {status, out.str(), err.str()};
-}
+using korvani::testing::CliRun;
+using korvani::testing::RunCliArgs;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -73,11 +63,11 @@ TEST(ParallelRunsTest, SolveAndGradeWriteTheSameForAnyNumberOfJobs) {
   };
   for (const auto& command : commands) {
     SCOPED_TRACE(command[command.size() - 2] + " " + command.back());
-    const Result one = RunArgs(With(command, {"--jobs", "1"}), input);
+    const CliRun one = RunCliArgs(With(command, {"--jobs", "1"}), input);
     EXPECT_EQ(one.status, 1);  // the refused lines
     EXPECT_NE(one.err.find(": line 9: has 5 characters"), std::string::npos) << one.err;
     for (const char* jobs : {"2", "3", "8"}) {
-      const Result many = RunArgs(With(command, {"--jobs", jobs}), input);
+      const CliRun many = RunCliArgs(With(command, {"--jobs", jobs}), input);
       EXPECT_EQ(many.status, one.status);
       EXPECT_EQ(many.out, one.out) << jobs << " jobs";
       EXPECT_EQ(many.err, one.err) << jobs << " jobs";
@@ -89,14 +79,14 @@ TEST(ParallelRunsTest, SolveAndGradeWriteTheSameForAnyNumberOfJobs) {
 // the grids before it do not move its shuffles.
 TEST(ParallelRunsTest, EachGridIsGradedFromItsOwnStream) {
   const std::vector<std::string> grids = korvani::testing::CorpusGrids("se_bank_rated_9x9.txt", 4);
-  const Result all = RunArgs(With({"--seed", "8", "grade", "--json"}, grids));
+  const CliRun all = RunCliArgs(With({"--seed", "8", "grade", "--json"}, grids));
   ASSERT_EQ(all.status, 0) << all.err;
   const std::vector<std::string> lines = Lines(all.out);
   ASSERT_EQ(lines.size(), 4u);
-  const Result first = RunArgs({"--seed", "8", "grade", "--json", grids[0]});
+  const CliRun first = RunCliArgs({"--seed", "8", "grade", "--json", grids[0]});
   EXPECT_EQ(first.out, lines[0] + "\n");
   // The same grid in another place is shuffled otherwise.
-  const Result moved = RunArgs({"--seed", "8", "grade", "--json", grids[1], grids[0]});
+  const CliRun moved = RunCliArgs({"--seed", "8", "grade", "--json", grids[1], grids[0]});
   EXPECT_NE(Lines(moved.out)[1], lines[0]);
 }
 
@@ -108,10 +98,10 @@ TEST(ParallelRunsTest, GenerateWritesTheSameForAnyNumberOfJobs) {
   };
   for (const auto& command : commands) {
     SCOPED_TRACE(command[3]);
-    const Result one = RunArgs(With(command, {"--jobs", "1"}));
+    const CliRun one = RunCliArgs(With(command, {"--jobs", "1"}));
     ASSERT_EQ(one.status, 0) << one.err;
     for (const char* jobs : {"2", "5"}) {
-      EXPECT_EQ(RunArgs(With(command, {"--jobs", jobs})).out, one.out) << jobs << " jobs";
+      EXPECT_EQ(RunCliArgs(With(command, {"--jobs", jobs})).out, one.out) << jobs << " jobs";
     }
   }
 }
@@ -120,23 +110,23 @@ TEST(ParallelRunsTest, GenerateWritesTheSameForAnyNumberOfJobs) {
 // --verbose, whose grades draw on from the puzzle's own stream.
 TEST(ParallelRunsTest, EachPuzzleComesFromTheSeedAndItsNumberAlone) {
   const std::vector<std::string> three =
-      Lines(RunArgs({"--seed", "4", "generate", "1", "--count", "3"}).out);
+      Lines(RunCliArgs({"--seed", "4", "generate", "1", "--count", "3"}).out);
   const std::vector<std::string> five =
-      Lines(RunArgs({"--seed", "4", "generate", "1", "--count", "5"}).out);
+      Lines(RunCliArgs({"--seed", "4", "generate", "1", "--count", "5"}).out);
   ASSERT_EQ(three.size(), 3u);
   ASSERT_EQ(five.size(), 5u);
   EXPECT_TRUE(std::equal(three.begin(), three.end(), five.begin()));
   EXPECT_EQ(std::set<std::string>(five.begin(), five.end()).size(), 5u);
 
   const std::vector<std::string> verbose =
-      Lines(RunArgs({"--seed", "4", "generate", "1", "--count", "3", "--verbose"}).out);
+      Lines(RunCliArgs({"--seed", "4", "generate", "1", "--count", "3", "--verbose"}).out);
   ASSERT_EQ(verbose.size(), 6u);
   for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(verbose[2 * k], three[k]);
 }
 
 TEST(ParallelRunsTest, ShardsTogetherMakeWhatOneRunMakes) {
   const std::vector<std::string> run = {"--seed", "13", "generate", "mild", "--count", "7"};
-  const std::vector<std::string> whole = Lines(RunArgs(run).out);
+  const std::vector<std::string> whole = Lines(RunCliArgs(run).out);
   ASSERT_EQ(whole.size(), 7u);
   for (int shards : {1, 2, 3, 7, 10}) {
     SCOPED_TRACE(std::to_string(shards) + " shards");
@@ -144,9 +134,9 @@ TEST(ParallelRunsTest, ShardsTogetherMakeWhatOneRunMakes) {
     // turn, as `paste -d '\n'` does, gives the one run's order.
     std::vector<std::vector<std::string>> parts;
     for (int i = 0; i < shards; ++i) {
-      const Result part =
-          RunArgs(With(run, {"--shard", std::to_string(i) + "/" + std::to_string(shards), "--jobs",
-                             std::to_string(1 + i % 2)}));
+      const CliRun part =
+          RunCliArgs(With(run, {"--shard", std::to_string(i) + "/" + std::to_string(shards),
+                                "--jobs", std::to_string(1 + i % 2)}));
       ASSERT_EQ(part.status, 0) << part.err;
       parts.push_back(Lines(part.out));
     }
@@ -169,45 +159,48 @@ TEST(ParallelRunsTest, BadJobsAndShardsAreUsageErrors) {
     std::vector<std::string> args;
     std::string message;
   } cases[] = {
+      // --jobs is the program's, wherever it stands.
       {{"solve", "--jobs", "0", grid}, "--jobs takes a number from 1 to 1024, not '0'"},
       {{"grade", grid, "--jobs", "many"}, "--jobs takes a number from 1 to 1024, not 'many'"},
       {{"generate", "1", "--jobs"}, "--jobs needs a value"},
-      {{"--seed", "1", "generate", "1", "--count", "4", "--shard", "4/4"},
-       "--shard takes I/N, two whole numbers with 0 <= I < N, not '4/4'"},
-      {{"--seed", "1", "generate", "1", "--shard", "1"},
-       "--shard takes I/N, two whole numbers with 0 <= I < N, not '1'"},
-      {{"--seed", "1", "generate", "1", "--shard", "-1/2"},
-       "--shard takes I/N, two whole numbers with 0 <= I < N, not '-1/2'"},
-      {{"generate", "1", "--count", "4", "--shard", "1/2"},
-       "--shard needs --seed: every shard must work on the same run"},
+      {{"--jobs", "2", "generate", "1", "--jobs", "3"}, "--jobs is given more than once"},
       {{"book", "fill", "1", "--jobs", "0"}, "--jobs takes a number from 1 to 1024, not '0'"},
+      {{"--seed", "1", "generate", "1", "--count", "4", "--shard", "4/4"},
+       "generate: --shard takes I/N, two whole numbers with 0 <= I < N, not '4/4'"},
+      {{"--seed", "1", "generate", "1", "--shard", "1"},
+       "generate: --shard takes I/N, two whole numbers with 0 <= I < N, not '1'"},
+      {{"--seed", "1", "generate", "1", "--shard", "-1/2"},
+       "generate: --shard takes I/N, two whole numbers with 0 <= I < N, not '-1/2'"},
+      {{"generate", "1", "--count", "4", "--shard", "1/2"},
+       "generate: --shard needs --seed: every shard must work on the same run"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    const Result r = RunArgs(c.args);
+    const CliRun r = RunCliArgs(c.args);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.rfind("korvani-cli: " + c.message + "\nusage: korvani-cli ", 0), 0u) << r.err;
+    const std::string help = c.message.starts_with("generate") ? "generate " : "";
+    EXPECT_EQ(r.err, "korvani-cli: " + c.message + " (see korvani-cli " + help + "--help)\n");
   }
 }
 
 TEST(ParallelRunsTest, TheProgressLineShowsOnATerminalOnlyAndIsErasedAtTheEnd) {
   const std::vector<std::string> grids = korvani::testing::CorpusGrids("se_bank_rated_9x9.txt", 3);
   const std::vector<std::string> grade = With({"--seed", "1", "grade"}, grids);
-  const Result plain = RunArgs(grade);
+  const CliRun plain = RunCliArgs(grade);
   ASSERT_EQ(plain.status, 0);
   EXPECT_EQ(plain.err, "");
 
-  const Result shown = RunArgs(grade, "", {.out = false, .err = true});
+  const CliRun shown = RunCliArgs(grade, "", {.out = false, .err = true});
   EXPECT_EQ(shown.out, plain.out);
   EXPECT_EQ(shown.err.rfind("\rgrade: 0 grids", 0), 0u) << shown.err;
   // Erased: the last thing on the line is blanks and a carriage return.
   EXPECT_EQ(shown.err.back(), '\r');
   EXPECT_EQ(shown.err.find('\n'), std::string::npos);
 
-  EXPECT_EQ(RunArgs(With(grade, {"--quiet"}), "", {.out = false, .err = true}).err, "");
-  const Result generate =
-      RunArgs({"--seed", "1", "generate", "0", "--count", "2"}, "", {.out = true, .err = true});
+  EXPECT_EQ(RunCliArgs(With(grade, {"--quiet"}), "", {.out = false, .err = true}).err, "");
+  const CliRun generate =
+      RunCliArgs({"--seed", "1", "generate", "0", "--count", "2"}, "", {.out = true, .err = true});
   EXPECT_EQ(generate.err.rfind("\rgenerate: 0/2 puzzles", 0), 0u) << generate.err;
 }
 

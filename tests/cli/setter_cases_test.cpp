@@ -12,10 +12,14 @@
 
 #include "cli/commands.h"
 #include "creator/grid_check.h"
+#include "support/cli_run.h"
 #include "support/temp_folder.h"
 
 namespace korvani::cli {
 namespace {
+
+using korvani::testing::CliRun;
+using korvani::testing::RunCliArgs;
 
 // Rated 1.2 in the public bank: singles only.
 const std::string kSinglesPuzzle =
@@ -29,19 +33,6 @@ const std::string kBeyondTechniques =
     "000000008003000400090020060000079000000061200060502070008000500010000020405000003";
 // Row A holds 1 to 8 and column 9 a 9: A9 can take no digit.
 const std::string kNoSolution = "123456780000000009" + std::string(63, '0');
-
-struct Result {
-  int status;
-  std::string out, err;
-};
-
-Result RunArgs(const std::vector<std::string>& args) {
-  std::istringstream in;
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCli(args, {in, out, err});
-  return {status, out.str(), err.str()};
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -76,8 +67,8 @@ TEST(SetterCasesTest, GenerateGivesPuzzlesOfTheLevelWithOneSolution) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level + " " + c.size);
-    const Result made = RunArgs({"--seed", "7", "generate", c.level, "--size", c.size, "--count",
-                                 "4", "--json", "--verbose"});
+    const CliRun made = RunCliArgs({"--seed", "7", "generate", c.level, "--size", c.size, "--count",
+                                    "4", "--json", "--verbose"});
     ASSERT_EQ(made.status, 0) << made.err;
     const std::vector<std::string> lines = Lines(made.out);
     ASSERT_EQ(lines.size(), 4u);
@@ -93,13 +84,13 @@ TEST(SetterCasesTest, GenerateGivesPuzzlesOfTheLevelWithOneSolution) {
 }
 
 TEST(SetterCasesTest, QuickGivesTheGeneratorsOwnOutputAndAcceptIsTheDefault) {
-  const Result plain = RunArgs({"--seed", "11", "generate", "4", "--count", "3"});
-  const Result accept = RunArgs({"--seed", "11", "generate", "4", "--count", "3", "--accept"});
+  const CliRun plain = RunCliArgs({"--seed", "11", "generate", "4", "--count", "3"});
+  const CliRun accept = RunCliArgs({"--seed", "11", "generate", "4", "--count", "3", "--accept"});
   ASSERT_EQ(plain.status, 0) << plain.err;
   EXPECT_EQ(accept.out, plain.out);
 
-  const Result quick =
-      RunArgs({"--seed", "11", "generate", "4", "--count", "3", "--quick", "--json"});
+  const CliRun quick =
+      RunCliArgs({"--seed", "11", "generate", "4", "--count", "3", "--quick", "--json"});
   ASSERT_EQ(quick.status, 0) << quick.err;
   const std::vector<std::string> lines = Lines(quick.out);
   ASSERT_EQ(lines.size(), 3u);
@@ -136,7 +127,7 @@ TEST(SetterCasesTest, ClashingGivensAreRefusedByEveryCommandNamingTheCells) {
 #endif
   for (const Case& c : all) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1]);
-    const Result r = RunArgs(c.args);
+    const CliRun r = RunCliArgs(c.args);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_EQ(Lines(r.out).size(), c.lines_out) << r.out;
@@ -158,20 +149,23 @@ TEST(SetterCasesTest, BookStoreRefusesAGridWithoutOneSolutionAndWritesNothing) {
   };
   for (bool book_exists : {false, true}) {
     if (book_exists) {
-      ASSERT_EQ(RunArgs({"--profile", book, "--seed", "1", "book", "store", kSinglesPuzzle}).status,
-                0);
+      ASSERT_EQ(
+          RunCliArgs({"--profile", book, "--seed", "1", "book", "store", kSinglesPuzzle}).status,
+          0);
     }
-    const std::string before = book_exists ? RunArgs({"--profile", book, "book", "count"}).out : "";
+    const std::string before =
+        book_exists ? RunCliArgs({"--profile", book, "book", "count"}).out : "";
     for (const Case& c : cases) {
       SCOPED_TRACE(c.grid);
-      const Result r = RunArgs({"--profile", book, "--seed", "1", "book", "store", c.grid});
+      const CliRun r = RunCliArgs({"--profile", book, "--seed", "1", "book", "store", c.grid});
       EXPECT_EQ(r.status, 1);
       EXPECT_EQ(r.out, "");
-      EXPECT_EQ(r.err, "korvani-cli: This puzzle has " + c.message +
+      // Named as every refused grid is.
+      EXPECT_EQ(r.err, "korvani-cli: book store: grid 1: This puzzle has " + c.message +
                            ", so it was not saved to the book.\n");
       EXPECT_EQ(std::filesystem::exists(book), book_exists);
       if (book_exists) {
-        EXPECT_EQ(RunArgs({"--profile", book, "book", "count"}).out, before);
+        EXPECT_EQ(RunCliArgs({"--profile", book, "book", "count"}).out, before);
       }
     }
   }
@@ -193,11 +187,12 @@ TEST(SetterCasesTest, LevelSixIsNamedForWhatItMeans) {
            " 1\n"},
   };
   for (const Case& c : cases) {
-    const Result r = RunArgs(c.args);
+    const CliRun r = RunCliArgs(c.args);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, c.out);
   }
-  const Result json = RunArgs({"--seed", "1", "grade", "--json", "--runs", "1", kBeyondTechniques});
+  const CliRun json =
+      RunCliArgs({"--seed", "1", "grade", "--json", "--runs", "1", kBeyondTechniques});
   EXPECT_EQ(StringField(json.out, "name"), meaning) << json.out;
 }
 
@@ -223,7 +218,7 @@ TEST(SetterCasesTest, BookCountShowsFiveLevelsOfEachSizeAndHarderOnlyWhenHeld) {
   for (const Case& c : cases) {
     std::vector<std::string> args = {"--profile", book, "book", "count"};
     args.insert(args.end(), c.size.begin(), c.size.end());
-    const Result r = RunArgs(args);
+    const CliRun r = RunCliArgs(args);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, c.out);
   }
@@ -248,10 +243,10 @@ TEST(SetterCasesTest, BookGetTakesLevelNamesAndHandsOutOnlyProperPuzzles) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
-    const Result r = RunArgs({"--profile", book, "--seed", "3", "book", "get", c.level});
+    const CliRun r = RunCliArgs({"--profile", book, "--seed", "3", "book", "get", c.level});
     EXPECT_EQ(r.status, c.status) << r.err;
     if (c.status != 0) {
-      EXPECT_NE(r.err.find("usage: korvani-cli book"), std::string::npos);
+      EXPECT_TRUE(r.err.ends_with(" (see korvani-cli book --help)\n")) << r.err;
       continue;
     }
     ASSERT_EQ(Lines(r.out).size(), 1u);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "support/cli_run.h"
 
 namespace korvani::cli {
 namespace {
@@ -11,22 +12,9 @@ namespace {
 constexpr std::string_view kPuzzle =
     "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
 
-struct CommandRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CommandRun Solve(std::vector<std::string> args, const std::string& input = "") {
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  const int status = RunCli(
-      [&] {
-        args.insert(args.begin(), "solve");
-        return args;
-      }(),
-      {in, out, err});
-  return {status, out.str(), err.str()};
+korvani::testing::CliRun Solve(std::vector<std::string> args, const std::string& input = "") {
+  args.insert(args.begin(), "solve");
+  return korvani::testing::RunCliArgs(args, input);
 }
 
 TEST(SolveCommand, BadLinesAreNamedAndTheOthersStillSolved) {
@@ -34,7 +22,7 @@ TEST(SolveCommand, BadLinesAreNamedAndTheOthersStillSolved) {
   // an editor shows.
   const std::string input = std::string(kPuzzle) + "\n" + std::string(80, '0') + "\n\n" +
                             std::string(80, '0') + "x\n" + std::string(kPuzzle) + "\n";
-  const CommandRun run = Solve({"--json"}, input);
+  const korvani::testing::CliRun run = Solve({"--json"}, input);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err,
             "korvani-cli: solve: line 2: has 80 characters; a grid has 81 (9x9) or 256 (16x16)\n"
@@ -46,7 +34,7 @@ TEST(SolveCommand, BadLinesAreNamedAndTheOthersStillSolved) {
 TEST(SolveCommand, DotsAreEmptyCellsAndTheGridIsEchoedAsGiven) {
   std::string dotted(kPuzzle);
   std::replace(dotted.begin(), dotted.end(), '0', '.');
-  const CommandRun run = Solve({"--json", dotted});
+  const korvani::testing::CliRun run = Solve({"--json", dotted});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(run.out.starts_with("{\"grid\": \"" + dotted + "\", \"solved\": true"));
 }
@@ -55,20 +43,21 @@ TEST(SolveCommand, CountTellsNoneOneOrMore) {
   std::string none(81, '0');
   none.replace(0, 8, "12345678");
   none[17] = '9';  // A9 can only be 9, which column 9 already holds
-  const CommandRun run = Solve({"--count", std::string(kPuzzle), std::string(81, '0'), none});
+  const korvani::testing::CliRun run =
+      Solve({"--count", std::string(kPuzzle), std::string(81, '0'), none});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "1\n2 or more\n0\n");
 }
 
 TEST(SolveCommand, ReadablePrintsTheLogAndASummary) {
-  const CommandRun run = Solve({std::string(kPuzzle)});
+  const korvani::testing::CliRun run = Solve({std::string(kPuzzle)});
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("Solving using method 1\n"), std::string::npos);
   EXPECT_NE(run.out.find("Solved; difficulty score "), std::string::npos);
 }
 
 TEST(SolveCommand, UnknownOptionIsAUsageError) {
-  const CommandRun run = Solve({"--fast"});
+  const korvani::testing::CliRun run = Solve({"--fast"});
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("unknown option '--fast'"), std::string::npos);
 }

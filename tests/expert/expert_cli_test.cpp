@@ -8,6 +8,7 @@
 
 #include "cli/commands.h"
 #include "engine/expert/expert_solver.h"
+#include "support/cli_run.h"
 #include "support/temp_folder.h"
 
 namespace korvani::testing {
@@ -16,59 +17,49 @@ namespace {
 constexpr std::string_view kPuzzle =
     "000080000002000500000702000500000003036000740900000002300801007008040900095030680";
 
-struct CommandRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CommandRun RunCommand(const std::vector<std::string>& args) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  const int status = cli::RunCli(args, {in, out, err});
-  return {status, out.str(), err.str()};
-}
+using korvani::testing::CliRun;
+using korvani::testing::RunCliArgs;
 
 TEST(ExpertCli, GradeRatingPrintsTheRatingAfterTheLevel) {
-  const CommandRun text =
-      RunCommand({"--seed", "1", "--expert", "grade", "--rating", std::string(kPuzzle)});
+  const CliRun text =
+      RunCliArgs({"--seed", "1", "--expert", "grade", "--rating", std::string(kPuzzle)});
   EXPECT_EQ(text.status, 0) << text.err;
   EXPECT_EQ(text.out, "6 beyond the techniques this program uses; rating 6.6\n");
-  const CommandRun json =
-      RunCommand({"--seed", "1", "--expert", "grade", "--rating", "--json", std::string(kPuzzle)});
+  const CliRun json =
+      RunCliArgs({"--seed", "1", "--expert", "grade", "--rating", "--json", std::string(kPuzzle)});
   EXPECT_EQ(json.status, 0) << json.err;
   EXPECT_NE(json.out.find(",\"rating\":6.6,\"rating_technique\":\"XY-Cycle\"}"), std::string::npos)
       << json.out;
 }
 
 TEST(ExpertCli, WithoutExpertEveryGradeIsAsBefore) {
-  const CommandRun plain = RunCommand({"--seed", "1", "grade", std::string(kPuzzle)});
-  const CommandRun expert = RunCommand({"--seed", "1", "--expert", "grade", std::string(kPuzzle)});
+  const CliRun plain = RunCliArgs({"--seed", "1", "grade", std::string(kPuzzle)});
+  const CliRun expert = RunCliArgs({"--seed", "1", "--expert", "grade", std::string(kPuzzle)});
   EXPECT_EQ(plain.out, expert.out);
   EXPECT_EQ(plain.out.find("rating"), std::string::npos);
-  const CommandRun refused = RunCommand({"grade", "--rating", std::string(kPuzzle)});
+  const CliRun refused = RunCliArgs({"grade", "--rating", std::string(kPuzzle)});
   EXPECT_EQ(refused.status, 2);
   EXPECT_NE(refused.err.find("--expert"), std::string::npos);
 }
 
 TEST(ExpertCli, GradeRatingOfGridsTheExpertSetCannotRate) {
   const std::string open16(256, '0');
-  const CommandRun run = RunCommand(
+  const CliRun run = RunCliArgs(
       {"--seed", "1", "--expert", "grade", "--rating", "--runs", "1", "1" + std::string(80, '0')});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("; no rating (more than one solution)\n"), std::string::npos) << run.out;
-  const CommandRun json = RunCommand({"--seed", "1", "--expert", "grade", "--rating", "--json",
-                                      "--runs", "1", "1" + std::string(80, '0')});
+  const CliRun json = RunCliArgs({"--seed", "1", "--expert", "grade", "--rating", "--json",
+                                  "--runs", "1", "1" + std::string(80, '0')});
   EXPECT_NE(json.out.find("\"rating\":null"), std::string::npos) << json.out;
 }
 
 TEST(ExpertCli, SolveWritesTheExpertLogAndTheRating) {
-  const CommandRun run = RunCommand({"--expert", "solve", std::string(kPuzzle)});
+  const CliRun run = RunCliArgs({"--expert", "solve", std::string(kPuzzle)});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("\nSolving using XY-Cycle\n"), std::string::npos);
   EXPECT_NE(run.out.find("Solved; rating 6.6 (XY-Cycle); 65 steps\n"), std::string::npos);
   EXPECT_EQ(run.out.find('\r'), std::string::npos);
-  const CommandRun json = RunCommand({"--expert", "solve", "--json", std::string(kPuzzle)});
+  const CliRun json = RunCliArgs({"--expert", "solve", "--json", std::string(kPuzzle)});
   EXPECT_TRUE(
       json.out.starts_with("{\"grid\": \"" + std::string(kPuzzle) +
                            "\", \"solved\": true, \"rating\": 6.6, \"hardest\": \"XY-Cycle\""))
@@ -76,29 +67,29 @@ TEST(ExpertCli, SolveWritesTheExpertLogAndTheRating) {
 }
 
 TEST(ExpertCli, SolveRefusesWhatTheExpertSetCannotDo) {
-  const CommandRun big = RunCommand({"--expert", "solve", std::string(256, '0')});
+  const CliRun big = RunCliArgs({"--expert", "solve", std::string(256, '0')});
   EXPECT_EQ(big.status, 1);
   EXPECT_NE(big.err.find("grid 1: the expert techniques solve 9x9 grids only"), std::string::npos)
       << big.err;
-  const CommandRun hint = RunCommand({"--expert", "solve", "--hint", std::string(kPuzzle)});
+  const CliRun hint = RunCliArgs({"--expert", "solve", "--hint", std::string(kPuzzle)});
   EXPECT_EQ(hint.status, 2);
   EXPECT_NE(hint.err.find("--guess and --hint are not available with --expert"), std::string::npos);
   // Counting solutions is no matter of technique: it works as before.
-  EXPECT_EQ(RunCommand({"--expert", "solve", "--count", std::string(kPuzzle)}).out, "1\n");
+  EXPECT_EQ(RunCliArgs({"--expert", "solve", "--count", std::string(kPuzzle)}).out, "1\n");
 }
 
 TEST(ExpertCli, BookGetDealsTheLevelsBeyondHardByName) {
   TempFolder folder("korvani_expert_cli");
   const std::string book = folder.PathOf("book.ini");
-  const CommandRun got =
-      RunCommand({"--seed", "5", "--profile", book, "--expert", "book", "get", "fiendish"});
+  const CliRun got =
+      RunCliArgs({"--seed", "5", "--profile", book, "--expert", "book", "get", "fiendish"});
   ASSERT_EQ(got.status, 0) << got.err;
   ASSERT_EQ(got.out.size(), 82u) << got.out;
   const expert::ExpertRating rating = expert::ExpertSolver().Rate(got.out.substr(0, 81));
   EXPECT_EQ(rating.outcome, expert::ExpertOutcome::kSolved);
   EXPECT_GE(rating.rating, 50);
   EXPECT_LE(rating.rating, 69);
-  const CommandRun count = RunCommand({"--profile", book, "book", "count", "--size", "9"});
+  const CliRun count = RunCliArgs({"--profile", book, "book", "count", "--size", "9"});
   EXPECT_NE(count.out.find("\n9x9 Fiendish 1\n"), std::string::npos) << count.out;
   EXPECT_EQ(count.out.find("Tough"), std::string::npos) << count.out;
 
@@ -112,18 +103,18 @@ TEST(ExpertCli, BookGetDealsTheLevelsBeyondHardByName) {
                 "9x9 grids only"},
         Refused{{"--profile", book, "--expert", "book", "get", "Fiendishly"},
                 "not 'Fiendishly'"}}) {
-    const CommandRun run = RunCommand(r.args);
+    const CliRun run = RunCliArgs(r.args);
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find(r.said), std::string::npos) << run.err;
   }
 }
 
 TEST(ExpertCli, GenerateMakesPuzzlesOfABandTheSameForAnyJobs) {
-  const CommandRun one = RunCommand({"--seed", "3", "--expert", "generate", "Diabolical", "--count",
-                                     "3", "--json", "--jobs", "1"});
+  const CliRun one = RunCliArgs({"--seed", "3", "--expert", "generate", "Diabolical", "--count",
+                                 "3", "--json", "--jobs", "1"});
   ASSERT_EQ(one.status, 0) << one.err;
-  const CommandRun two = RunCommand({"--seed", "3", "--expert", "generate", "Diabolical", "--count",
-                                     "3", "--json", "--jobs", "2"});
+  const CliRun two = RunCliArgs({"--seed", "3", "--expert", "generate", "Diabolical", "--count",
+                                 "3", "--json", "--jobs", "2"});
   EXPECT_EQ(one.out, two.out);
   std::istringstream lines(one.out);
   std::string line;
@@ -145,7 +136,7 @@ TEST(ExpertCli, GenerateMakesPuzzlesOfABandTheSameForAnyJobs) {
        {std::vector<std::string>{"generate", "Tough"},
         std::vector<std::string>{"--expert", "generate", "Tough", "--size", "16"},
         std::vector<std::string>{"--expert", "generate", "Tough", "--quick"}}) {
-    const CommandRun run = RunCommand(refused);
+    const CliRun run = RunCliArgs(refused);
     EXPECT_EQ(run.status, 2) << refused.back();
     EXPECT_TRUE(run.out.empty());
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "support/cli_run.h"
 #include "support/temp_folder.h"
 
 namespace korvani::cli {
@@ -18,18 +19,10 @@ namespace fs = std::filesystem;
 const std::string kGrid =
     "000000008003000400090020060000079000000061200060502070008000500010000020405000003";
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
+using korvani::testing::CliRun;
 
 CliRun Print(const std::vector<std::string>& args, const std::string& input = "") {
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCli(args, Streams{in, out, err});
-  return {status, out.str(), err.str()};
+  return korvani::testing::RunCliArgs(args, input);
 }
 
 class PrintCommandTest : public ::testing::Test {
@@ -118,7 +111,7 @@ TEST_F(PrintCommandTest, ReadsGridsAsEveryCommandDoes) {
   }
   const CliRun option = Print({"print", "--pdf", pdf, "-x", kGrid});
   EXPECT_EQ(option.status, 2);
-  EXPECT_EQ(option.err.rfind("korvani-cli: print: unknown option '-x'\n", 0), 0u);
+  EXPECT_EQ(option.err, "korvani-cli: print: unknown option '-x' (see korvani-cli print --help)\n");
 }
 
 // A print that cannot be written completely is no success: it says why,
