@@ -125,7 +125,7 @@ Command AddBookCommand(CLI::App& program) {
   Command command = NewCommand(program, "book", kBookUsage);
   command.options->Choice("--size", line->size_asked, {{"9", 3}, {"16", 4}});
   command.app->require_subcommand(0, 1);
-  command.app->add_option("WORDS", line->words);
+  AddOperands(command, "WORDS", line->words);
   struct Action {
     const char* name;
     std::vector<std::string>* words;
@@ -143,6 +143,13 @@ Command AddBookCommand(CLI::App& program) {
     action.app = AddSubcommand(*command.app, action.name, kBookUsage);
     action.app->add_option("WORDS", *action.words);
   }
+  // Words after "--" go to the action chosen before it.
+  command.operands = [line, actions]() -> std::vector<std::string>& {
+    for (const Action& action : *actions) {
+      if (action.app->parsed()) return *action.words;
+    }
+    return line->words;
+  };
   command.run = [line, actions](const GlobalOptions& global, Streams io) {
     const auto chosen =
         std::ranges::find_if(*actions, [](const Action& action) { return action.app->parsed(); });

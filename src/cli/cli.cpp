@@ -55,8 +55,15 @@ void CollectExtras(const CLI::App& app, std::vector<std::string>& extras) {
 bool IsOptionWord(std::string_view word) { return word.size() > 1 && word.front() == '-'; }
 
 // Parses the words, reads the options and runs the command chosen. Sets
-// `command` to its name once one is chosen.
+// `command` to its name once one is chosen. Every word after the first
+// "--" is an operand of the command (a grid, a level), whatever it looks
+// like: they are kept from CLI11, which does not always hand them to the
+// command.
 int RunCommandLine(const std::vector<std::string>& args, Streams io, std::string& command) {
+  const auto mark = std::ranges::find(args, "--");
+  const std::vector<std::string> before(args.begin(), mark);
+  const std::vector<std::string> operands(mark == args.end() ? mark : mark + 1, args.end());
+
   CLI::App program("", "korvani-cli");
   program.set_help_flag();
   program.allow_extras();
@@ -73,9 +80,12 @@ int RunCommandLine(const std::vector<std::string>& args, Streams io, std::string
 
   try {
     // CLI11 takes the words last first.
-    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    std::vector<std::string> reversed(before.rbegin(), before.rend());
     program.parse(reversed);
   } catch (const CLI::CallForHelp&) {
+    for (const Command& c : commands) {
+      if (c.app->parsed()) command = c.name;
+    }
     io.out << program.help();
     return 0;
   } catch (const CLI::ParseError&) {
@@ -108,15 +118,25 @@ int RunCommandLine(const std::vector<std::string>& args, Streams io, std::string
   }
   if (chosen == commands.end()) {
     if (!extras.empty()) return UsageError(io.err, "", "unknown command '" + extras.front() + "'");
+    if (!operands.empty() && operands.front() != "--") {
+      // "korvani-cli -- solve GRID": the first operand names the command.
+      std::vector<std::string> again = before;
+      again.push_back(operands.front());
+      again.push_back("--");
+      again.insert(again.end(), operands.begin() + 1, operands.end());
+      return RunCommandLine(again, io, command);
+    }
     io.err << Usage();
     return 2;
   }
   if (const std::string problem = chosen->options->Read(); !problem.empty()) {
     return UsageError(io.err, command, problem);
   }
-  // Every command takes its other words as positionals; nothing should be
+  // Every command takes its other words as operands; nothing should be
   // left, but a word is never dropped unsaid.
   if (!extras.empty()) return UsageError(io.err, command, "unexpected '" + extras.front() + "'");
+  std::vector<std::string>& words = chosen->operands();
+  words.insert(words.end(), operands.begin(), operands.end());
   return chosen->run(global, io);
 }
 

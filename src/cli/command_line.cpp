@@ -33,7 +33,16 @@ CLI::App* AddSubcommand(CLI::App& parent, const std::string& name, std::string_v
 
 Command NewCommand(CLI::App& program, const std::string& name, std::string_view usage) {
   CLI::App* app = AddSubcommand(program, name, usage);
-  return {.name = name, .app = app, .options = std::make_shared<OptionSet>(*app), .run = {}};
+  return {.name = name,
+          .app = app,
+          .options = std::make_shared<OptionSet>(*app),
+          .operands = {},
+          .run = {}};
+}
+
+void AddOperands(Command& command, const std::string& name, std::vector<std::string>& words) {
+  command.app->add_option(name, words);
+  command.operands = [&words]() -> std::vector<std::string>& { return words; };
 }
 
 int UsageError(std::ostream& err, std::string_view command, std::string_view what) {

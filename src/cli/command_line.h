@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/commands.h"
 #include "cli/global_options.h"
@@ -22,13 +23,18 @@ namespace korvani::cli {
 // returns its exit status.
 using CommandRun = std::function<int(const GlobalOptions& global, Streams io)>;
 
+// Where the words of a command that are not options go (GRID..., LEVEL):
+// the list for the words after "--" too.
+using OperandList = std::function<std::vector<std::string>&()>;
+
 // A subcommand of the program's command line. Its options are declared on
 // `options` and read before `run` is called, which sees only good values;
-// its other words go to positionals of `app` that the command declares.
+// its other words go to `operands` (see AddOperands).
 struct Command {
   std::string name;
   CLI::App* app = nullptr;
   std::shared_ptr<OptionSet> options;
+  OperandList operands;
   CommandRun run;
 };
 
@@ -42,6 +48,9 @@ CLI::App* AddSubcommand(CLI::App& parent, const std::string& name, std::string_v
 // empty option set; the caller declares its options and positionals and
 // sets `run`.
 Command NewCommand(CLI::App& program, const std::string& name, std::string_view usage);
+
+// The words of `command` that are not options go to `words`, in order.
+void AddOperands(Command& command, const std::string& name, std::vector<std::string>& words);
 
 // Writes a usage error in the one form every command uses, on one line:
 // "korvani-cli: COMMAND: WHAT (see korvani-cli COMMAND --help)", or without

@@ -246,7 +246,7 @@ Command AddGenerateCommand(CLI::App& program) {
   declare.Flag("--quick", generate->quick);
   declare.Flag("--verbose", generate->verbose);
   declare.Flag("--json", generate->json);
-  command.app->add_option("LEVEL", generate->words);
+  AddOperands(command, "LEVEL", generate->words);
   command.run = [generate](const GlobalOptions& global, Streams io) {
     if (const int status = CheckLevel(*generate, global, io.err); status != 0) return status;
     if (generate->shards > 1 && !global.seed) {

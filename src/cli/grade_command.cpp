@@ -148,7 +148,7 @@ Command AddGradeCommand(CLI::App& program) {
   declare.Flag("--verbose", line->verbose);
   declare.Flag("--json", line->json);
   declare.Flag("--rating", line->rating);
-  command.app->add_option("GRID", line->grids);
+  AddOperands(command, "GRID", line->grids);
   command.run = [line](const GlobalOptions& global, Streams io) {
     if (line->rating && global.techniques != TechniqueSet::kExpert) {
       return UsageError(

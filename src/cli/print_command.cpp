@@ -189,7 +189,7 @@ Command AddPrintCommand(CLI::App& program) {
   declare.Text("--pdf", "a file name", print->pdf);
   declare.Choice("--per-page", print->per_page, {{"1", 1}, {"2", 2}, {"4", 4}});
   declare.Flag("--caption", print->caption);
-  command.app->add_option("GRID", print->grids);
+  AddOperands(command, "GRID", print->grids);
   command.run = [print](const GlobalOptions& global, Streams io) {
     return RunPrint(*print, global, io);
   };

@@ -162,7 +162,7 @@ Command AddSolveCommand(CLI::App& program) {
   declare.Flag("--hint", line->options.hint);
   declare.Flag("--json", line->options.json);
   declare.Flag("--count", line->options.count);
-  command.app->add_option("GRID", line->grids);
+  AddOperands(command, "GRID", line->grids);
   command.run = [line](const GlobalOptions& global, Streams io) {
     const SolveCommandOptions& options = line->options;
     const bool expert = global.techniques == TechniqueSet::kExpert && !options.count;

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/temp_folder.h"
@@ -30,25 +31,63 @@ struct ProcessRun {
   std::string out, err;
 };
 
+// Stands for a standard stream the program starts with closed.
+const std::string kClosed = "(closed)";
+
 struct ProcessSetup {
   std::vector<std::string> unset;          // environment variables the program does not get
   rlim_t file_size_limit = RLIM_INFINITY;  // bytes; a smaller limit stands in for a full disk
+  std::string input = "/dev/null";         // standard input, or kClosed
+  std::string output;                      // standard output, or kClosed; "" for a file read back
+  std::string error;                       // standard error, the same
 };
+
+ProcessSetup Input(std::string path) {
+  ProcessSetup setup;
+  setup.input = std::move(path);
+  return setup;
+}
+
+ProcessSetup Output(std::string path) {
+  ProcessSetup setup;
+  setup.output = std::move(path);
+  return setup;
+}
+
+ProcessSetup Error(std::string path) {
+  ProcessSetup setup;
+  setup.error = std::move(path);
+  return setup;
+}
+
+ProcessSetup FileSizeLimit(rlim_t bytes) {
+  ProcessSetup setup;
+  setup.file_size_limit = bytes;
+  return setup;
+}
+
+// Opens `path` onto descriptor `fd`, or closes `fd` for kClosed.
+bool OpenOnto(int fd, const std::string& path, int flags) {
+  if (path == kClosed) return ::close(fd) == 0;
+  const int opened = ::open(path.c_str(), flags, 0644);
+  if (opened < 0 || ::dup2(opened, fd) != fd) return false;
+  // The number it was opened on may be one the program must find closed.
+  if (opened != fd) ::close(opened);
+  return true;
+}
 
 // Runs korvani-cli with `args`; its output goes through files in `folder`.
 ProcessRun RunProgram(const std::vector<std::string>& args, const ProcessSetup& setup,
                       const korvani::testing::TempFolder& folder) {
-  const std::string out_path = folder.PathOf("stdout.txt");
-  const std::string err_path = folder.PathOf("stderr.txt");
+  const std::string out_path = setup.output.empty() ? folder.PathOf("stdout.txt") : setup.output;
+  const std::string err_path = setup.error.empty() ? folder.PathOf("stderr.txt") : setup.error;
   const pid_t child = ::fork();
   if (child == 0) {
-    const int in = ::open("/dev/null", O_RDONLY);
-    const int out = ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in < 0 || out < 0 || err < 0) ::_exit(126);
-    ::dup2(in, 0);
-    ::dup2(out, 1);
-    ::dup2(err, 2);
+    const int write_flags = O_WRONLY | O_CREAT | O_TRUNC;
+    if (!OpenOnto(0, setup.input, O_RDONLY) || !OpenOnto(1, out_path, write_flags) ||
+        !OpenOnto(2, err_path, write_flags)) {
+      ::_exit(126);
+    }
     for (const std::string& name : setup.unset) ::unsetenv(name.c_str());
     // A write past the limit fails with EFBIG, as one on a full disk fails
     // with ENOSPC, instead of killing the program.
@@ -67,11 +106,16 @@ ProcessRun RunProgram(const std::vector<std::string>& args, const ProcessSetup& 
   int status = 0;
   ::waitpid(child, &status, 0);
   ProcessRun run;
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = korvani::testing::ReadFileBytes(out_path);
-  run.err = korvani::testing::ReadFileBytes(err_path);
-  fs::remove(out_path);
-  fs::remove(err_path);
+  // A signal is no exit status: 128 and its number, as a shell says.
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  if (setup.output.empty()) {
+    run.out = korvani::testing::ReadFileBytes(out_path);
+    fs::remove(out_path);
+  }
+  if (setup.error.empty()) {
+    run.err = korvani::testing::ReadFileBytes(err_path);
+    fs::remove(err_path);
+  }
   return run;
 }
 
@@ -88,8 +132,14 @@ TEST(CliProcessTest, PrintSaysNothingButItsOwnWordsWithoutARuntimeFolder) {
 #endif
   const korvani::testing::TempFolder folder("korvani_cli_process");
   const std::string pdf = folder.PathOf("out.pdf");
-  const ProcessRun run = RunProgram({"print", "--pdf", pdf, kGrid},
-                                    {.unset = {"XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"}}, folder);
+  const ProcessRun run = RunProgram(
+      {"print", "--pdf", pdf, kGrid},
+      [] {
+        ProcessSetup setup;
+        setup.unset = {"XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"};
+        return setup;
+      }(),
+      folder);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out, "Printed 1 puzzle on 1 page to " + pdf + "\n");
@@ -102,8 +152,7 @@ TEST(CliProcessTest, APrintOnAFullDiskFailsAndLeavesTheEarlierFile) {
   const korvani::testing::TempFolder folder("korvani_cli_process");
   const std::string pdf = folder.Write("out.pdf", "earlier print");
   // A page of PDF takes several kilobytes; the disk takes 4.
-  const ProcessRun full =
-      RunProgram({"print", "--pdf", pdf, kGrid}, {.unset = {}, .file_size_limit = 4096}, folder);
+  const ProcessRun full = RunProgram({"print", "--pdf", pdf, kGrid}, FileSizeLimit(4096), folder);
   EXPECT_EQ(full.status, 1);
   EXPECT_EQ(full.out, "");
   EXPECT_EQ(full.err, "korvani-cli: print: cannot write " + pdf + ": File too large\n");
@@ -117,6 +166,82 @@ TEST(CliProcessTest, APrintOnAFullDiskFailsAndLeavesTheEarlierFile) {
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
+// Standard input closed (<&-) or a folder (< /tmp) used to abort with an
+// uncaught exception.
+TEST(CliProcessTest, StandardInputThatCannotBeReadIsOneMessageAndStatusOne) {
+  const korvani::testing::TempFolder folder("korvani_cli_process");
+  const std::string pdf = folder.PathOf("out.pdf");
+  struct Case {
+    std::vector<std::string> args;
+    std::string command;
+  } cases[] = {
+      {{"solve"}, "solve"},
+      {{"solve", "--count"}, "solve"},
+      {{"--expert", "solve", "--json"}, "solve"},
+      {{"grade"}, "grade"},
+      {{"print", "--pdf", pdf}, "print"},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [input, reason] : {std::pair{kClosed, "it is closed"},
+                                        std::pair{folder.Path().string(), "it is a folder"}}) {
+      SCOPED_TRACE(c.args.back() + " < " + input);
+      const ProcessRun run = RunProgram(c.args, Input(input), folder);
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, "korvani-cli: " + c.command +
+                             ": cannot read standard input: " + std::string(reason) + "\n");
+    }
+  }
+  EXPECT_FALSE(fs::exists(pdf));
+  // Bad usage is still bad usage, and grids given as arguments need no input.
+  EXPECT_EQ(RunProgram({"solve", "--bogus"}, Input(kClosed), folder).status, 2);
+  const ProcessRun given = RunProgram({"solve", "--count", kGrid}, Input(kClosed), folder);
+  EXPECT_EQ(given.status, 0);
+  EXPECT_EQ(given.out, "1\n");
+}
+
+// A failed write to standard output used to be reported as success.
+TEST(CliProcessTest, AFailedWriteEndsTheCommandWithStatusOneAndTheReason) {
+  const korvani::testing::TempFolder folder("korvani_cli_process");
+  const std::string book = folder.PathOf("book.ini");
+  const std::string single =
+      "050703060007000800000816000000030000005000100730040086906000204840572093000409000";
+  struct Case {
+    std::vector<std::string> args;
+    std::string command;  // "" for the program's own output
+  } cases[] = {
+      {{"solve", kGrid}, "solve"},
+      {{"solve", "--json", kGrid}, "solve"},
+      {{"solve", "--count", kGrid}, "solve"},
+      {{"--seed", "1", "grade", kGrid}, "grade"},
+      {{"--seed", "1", "generate", "0", "--count", "3"}, "generate"},
+      {{"--seed", "1", "--profile", book, "book", "store", single}, "book"},
+      {{"--profile", book, "book", "count"}, "book"},
+      {{"--seed", "1", "--profile", book, "book", "get", "0"}, "book"},
+      {{"--seed", "1", "--profile", book, "book", "fill", "0", "1"}, "book"},
+      {{"--help"}, ""},
+      {{"solve", "--help"}, "solve"},
+      {{"--version"}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    const ProcessRun full = RunProgram(c.args, Output("/dev/full"), folder);
+    EXPECT_EQ(full.status, 1);
+    const std::string prefix = c.command.empty() ? "" : c.command + ": ";
+    EXPECT_TRUE(full.err.ends_with("korvani-cli: " + prefix +
+                                   "cannot write to standard output: No space left on device\n"))
+        << full.err;
+  }
+  const ProcessRun closed =
+      RunProgram({"--seed", "1", "generate", "0", "--count", "2"}, Output(kClosed), folder);
+  EXPECT_EQ(closed.status, 1);
+  EXPECT_EQ(closed.err, "korvani-cli: generate: cannot write to standard output: it is closed\n");
+  // Nobody is left to tell when standard error fails, but the status says it.
+  const ProcessRun quiet = RunProgram({"--profile", folder.PathOf("none.ini"), "book", "count"},
+                                      Error("/dev/full"), folder);
+  EXPECT_EQ(quiet.status, 1);
+}
+
 TEST(CliProcessTest, FilingOnAFullDiskFailsOnceAndKeepsTheBook) {
   const korvani::testing::TempFolder folder("korvani_cli_process");
   // A book of 2000 bytes that may not grow past 2040: the next puzzle
@@ -124,9 +249,8 @@ TEST(CliProcessTest, FilingOnAFullDiskFailsOnceAndKeepsTheBook) {
   std::string book_content = "[3Easy]\r\n";
   while (book_content.size() < 2000) book_content += "; a note kept by hand\r\n";
   const std::string book = folder.Write("book.ini", book_content);
-  const ProcessRun run =
-      RunProgram({"--seed", "1", "--profile", book, "book", "store", kGrid},
-                 {.unset = {}, .file_size_limit = book_content.size() + 40}, folder);
+  const ProcessRun run = RunProgram({"--seed", "1", "--profile", book, "book", "store", kGrid},
+                                    FileSizeLimit(book_content.size() + 40), folder);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "korvani-cli: error: " + book +
