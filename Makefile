@@ -95,25 +95,29 @@ random-play: setup
 	  $(ASAN_DIR)/tests/ui/ui_test --gtest_filter='RandomPlayTest.*'
 
 # libFuzzer needs clang; the core is built with coverage and the sanitizers,
-# without the window, the tests or the benchmarks. Each target runs in
-# turn, one process at a time, growing its corpus in tests/fuzz/corpus.
+# without the window, the tests or the benchmarks (Qt's GUI module is found
+# so that print draws its PDF). Each target runs in turn, one process at a
+# time, growing its corpus in tests/fuzz/corpus, with tests/fuzz/<name>.dict
+# as its dictionary when there is one (args.dict for every args_* target).
 FUZZ_DIR     ?= build-fuzz
 FUZZ_SECONDS ?= 40
-FUZZ_TARGETS := cli_grid grid_file profile solver exhaustive
+FUZZ_TARGETS := cli_grid grid_file profile solver exhaustive \
+                args_solve args_grade args_generate args_book args_print args_program
 fuzz: setup
 	@command -v clang++ >/dev/null || { $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends \
 	  clang libclang-rt-14-dev; }
 	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DKORVANI_BUILD_GUI=OFF -DKORVANI_BUILD_TESTS=OFF -DKORVANI_BUILD_BENCH=OFF -DKORVANI_FUZZ=ON \
+	  -DKORVANI_BUILD_GUI=ON -DKORVANI_BUILD_TESTS=OFF -DKORVANI_BUILD_BENCH=OFF -DKORVANI_FUZZ=ON \
 	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
 	@for t in $(FUZZ_TARGETS); do \
 	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
 	  mkdir -p tests/fuzz/corpus/$$t $(FUZZ_DIR)/artifacts; \
+	  dict=tests/fuzz/$${t%%_*}.dict; [ -f $$dict ] && dict=-dict=$$dict || dict=; \
 	  $(FUZZ_DIR)/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=2048 -timeout=20 \
-	    -rss_limit_mb=2048 -artifact_prefix=$(FUZZ_DIR)/artifacts/$$t- -print_final_stats=1 \
-	    tests/fuzz/corpus/$$t || exit 1; \
+	    -rss_limit_mb=2048 -artifact_prefix=$(CURDIR)/$(FUZZ_DIR)/artifacts/$$t- -print_final_stats=1 \
+	    $$dict tests/fuzz/corpus/$$t || exit 1; \
 	done
 
 # The Google Benchmark binaries, the side-by-side run against qqwing, then
