@@ -88,19 +88,27 @@ class BookToolkit final : public Toolkit {
 
 std::string SizeName(int box_size) { return box_size == 3 ? "9x9" : "16x16"; }
 
+// The lines of a section that hold a puzzle of the size, for the report:
+// the book's own count also counts a line edited into something else.
+int CountPuzzles(const ProfileSnapshot& book, const std::string& section, int box_size) {
+  const std::vector<std::string_view> values = book.SectionValues(section);
+  return static_cast<int>(std::ranges::count_if(
+      values, [box_size](std::string_view value) { return IsBookForm(value, box_size); }));
+}
+
 // "9x9 Easy 3": the five levels always, Harder and level 6 only when the
 // book holds some, since nothing is ever dealt from them.
 void WriteCounts(const ProfileSnapshot& book, int box_size, const LevelNames& names,
                  std::ostream& out) {
   for (int level = 0; level < kLevelCount; ++level) {
-    const int count = book.CountSectionKeys(std::to_string(box_size) + names[level]);
+    const int count = CountPuzzles(book, std::to_string(box_size) + names[level], box_size);
     if (level > kHardestMenuLevel && count == 0) continue;
     out << SizeName(box_size) << " " << names.Describe(level) << " " << count << "\n";
   }
   if (box_size != 3) return;
   // The expert bands' sections, like Harder, only when they hold some.
   for (ExpertBand band : kExpertBands) {
-    const int count = book.CountSectionKeys(ExpertBook::Section(band));
+    const int count = CountPuzzles(book, ExpertBook::Section(band), box_size);
     if (count > 0) out << SizeName(box_size) << " " << ExpertBandName(band) << " " << count << "\n";
   }
 }

@@ -49,6 +49,14 @@ std::string EncodeBookForm(std::string_view grid, std::string_view digit_set) {
   return book_form;
 }
 
+bool IsBookForm(std::string_view value, int box_size) {
+  const int grid_size = box_size * box_size;
+  if (value.size() != static_cast<std::size_t>(grid_size * grid_size)) return false;
+  return std::ranges::all_of(value, [grid_size](char ch) {
+    return ch == kBookEmpty || (ch >= kFirstBookLetter && ch < kFirstBookLetter + grid_size);
+  });
+}
+
 PuzzleBook::PuzzleBook(ProfileStore& profile, std::string profile_path, Grader& grader,
                        Generator& generator, Engine& engine, RandomSource& random, Toolkit& toolkit,
                        const LevelNames& names)
@@ -80,7 +88,9 @@ std::string PuzzleBook::TakeOrMakePuzzle(Level level) {
     if (pick > count) pick = count;
     if (!(last_pick_ == BookPick{level, pick})) {
       last_pick_ = {level, pick};
-      text = book.ReadProfileValue(section, book.KeyNameAt(section, pick - 1));
+      // The picked line itself, not the first of its key name: a section
+      // whose header is written twice may hold a name twice.
+      text = book.ValueAt(section, pick - 1);
       // A value that could not be read gives nothing, as designed; one that
       // reads but is no proper puzzle (edited by hand, filed by an older
       // version) is passed over for a new puzzle, never dealt.

@@ -117,4 +117,9 @@ class PuzzleBook {
 // ("1" -> "H"), "0" becomes "x"; other characters stay as they are.
 std::string EncodeBookForm(std::string_view grid, std::string_view digit_set);
 
+// True when `value` is a grid of `box_size` in book form: a book letter of
+// that size or "x" for each of its cells, nothing else. Whether the puzzle
+// has one solution is not asked.
+bool IsBookForm(std::string_view value, int box_size);
+
 }  // namespace korvani

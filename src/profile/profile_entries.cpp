@@ -28,6 +28,22 @@ bool IsExactHeader(std::string_view line) {
   return !line.empty() && line.front() == '[' && line.back() == ']';
 }
 
+// The first copy of the section's exact header at or after line `from`.
+std::optional<SectionSpan> FindExactSectionFrom(const std::vector<ProfileLine>& lines,
+                                                std::string_view section, std::size_t from) {
+  const auto header =
+      std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())),
+                   lines.end(), [&](const ProfileLine& l) {
+                     return l.text.size() == section.size() + 2 && l.text.front() == '[' &&
+                            l.text.back() == ']' && l.text.substr(1, section.size()) == section;
+                   });
+  if (header == lines.end()) return std::nullopt;
+  const auto next = std::find_if(header + 1, lines.end(),
+                                 [](const ProfileLine& l) { return IsExactHeader(l.text); });
+  return SectionSpan{static_cast<std::size_t>(header - lines.begin()),
+                     static_cast<std::size_t>(next - lines.begin())};
+}
+
 // The name of a section header as the Windows functions read it: "[" after
 // optional spaces, the name up to the first "]", spaces trimmed.
 std::optional<std::string_view> LooseHeaderName(std::string_view line) {
@@ -74,15 +90,17 @@ std::string_view Unquoted(std::string_view value) {
 
 std::optional<SectionSpan> FindExactSection(const std::vector<ProfileLine>& lines,
                                             std::string_view section) {
-  const auto header = std::ranges::find_if(lines, [&](const ProfileLine& l) {
-    return l.text.size() == section.size() + 2 && l.text.front() == '[' && l.text.back() == ']' &&
-           l.text.substr(1, section.size()) == section;
-  });
-  if (header == lines.end()) return std::nullopt;
-  const auto next = std::find_if(header + 1, lines.end(),
-                                 [](const ProfileLine& l) { return IsExactHeader(l.text); });
-  return SectionSpan{static_cast<std::size_t>(header - lines.begin()),
-                     static_cast<std::size_t>(next - lines.begin())};
+  return FindExactSectionFrom(lines, section, 0);
+}
+
+std::vector<SectionSpan> FindExactSections(const std::vector<ProfileLine>& lines,
+                                           std::string_view section) {
+  std::vector<SectionSpan> copies;
+  for (auto span = FindExactSectionFrom(lines, section, 0); span;
+       span = FindExactSectionFrom(lines, section, span->end)) {
+    copies.push_back(*span);
+  }
+  return copies;
 }
 
 std::string_view ValueOfKeyLine(std::string_view line) {
@@ -118,19 +136,22 @@ std::optional<std::string> WithAddedProfileValues(std::string_view content,
     }
     added.append(entries[i].key).append("=").append(entries[i].value).append(kLineEnd);
   }
-  const auto span = FindExactSection(lines, section);
-  if (!span) {
+  const std::vector<SectionSpan> copies = FindExactSections(lines, section);
+  if (copies.empty()) {
     std::string updated(content);
     if (!updated.empty() && updated.back() != '\n' && updated.back() != '\r') {
       updated += kLineEnd;
     }
     return updated + "[" + std::string(section) + "]" + std::string(kLineEnd) + added;
   }
-  for (std::size_t i = span->header + 1; i < span->end; ++i) {
-    for (const KeyValue& entry : entries) {
-      if (KeyLineNames(lines[i].text, entry.key)) return std::nullopt;
+  for (const SectionSpan& copy : copies) {
+    for (std::size_t i = copy.header + 1; i < copy.end; ++i) {
+      for (const KeyValue& entry : entries) {
+        if (KeyLineNames(lines[i].text, entry.key)) return std::nullopt;
+      }
     }
   }
+  const SectionSpan* const span = &copies.front();
   // After the last line the loose lookup still sees as part of the
   // section, so that both the counters and the lookup find the new lines.
   const std::size_t loose_end = LooseSectionEnd(lines, span->header);

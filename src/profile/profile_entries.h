@@ -12,10 +12,13 @@
 // What a section of a profile file is, and finding and adding entries in
 // the lines of one.
 //
-// A section is what the line readers count: the lines after the first line
-// that is exactly "[section]" up to the next line that starts with "[" and
-// ends with "]". The writer adds to that section and to no other, so that
-// what it writes is always counted; a header spelt any other way ("[3easy]",
+// A section is what the line readers count: the lines after a line that
+// is exactly "[section]" up to the next line that starts with "[" and ends
+// with "]". A header written more than once (two books joined, a hand
+// edit) makes one section of all its copies, in file order: every key line
+// under every copy counts, and a new key takes a name none of them uses.
+// The writer adds to the first copy and to no other section, so that what
+// it writes is always counted; a header spelt any other way ("[3easy]",
 // "[ 3Easy ]") is a section of another name to the writer and the
 // counters. Looking up one value is looser, as the Windows profile
 // functions are: when no header is exact, a header matching regardless of
@@ -29,10 +32,15 @@ struct SectionSpan {
   std::size_t end = 0;     // index of the line that closes it, or the line count
 };
 
-// The section whose header line is exactly "[section]" (the first one);
+// The section whose header line is exactly "[section]" (the first copy);
 // nullopt when there is none.
 std::optional<SectionSpan> FindExactSection(const std::vector<ProfileLine>& lines,
                                             std::string_view section);
+
+// Every copy of the section's exact header, in file order, each up to the
+// header that closes it; empty when there is none.
+std::vector<SectionSpan> FindExactSections(const std::vector<ProfileLine>& lines,
+                                           std::string_view section);
 
 // The value of `key` in `section`, spaces around it and one pair of
 // enclosing quotes removed; nullopt when the section or the key is
@@ -59,8 +67,8 @@ struct KeyValue {
 // line, or, when no header is exact, as a new section at the end of the
 // file. Every byte of `content` stays where it was; the only other change
 // is a line end after a last line that had none. nullopt when the section
-// already has a key line of one of the names, or two entries share one: a
-// stored line is never replaced. Lines written end in CR LF.
+// already has a key line of one of the names (under any copy of its
+// header), or two entries share one: a stored line is never replaced. Lines written end in CR LF.
 std::optional<std::string> WithAddedProfileValues(std::string_view content,
                                                   const std::vector<ProfileLine>& lines,
                                                   std::string_view section,

@@ -44,10 +44,16 @@ ProfileSnapshot::ProfileSnapshot(std::string file, ProfileRead read)
       lines_(SplitProfileLines(*content_)) {}
 
 int ProfileSnapshot::CountSectionKeys(std::string_view section) const {
-  const auto span = FindExactSection(lines_, section);
-  if (!span) return 0;
   int count = 0;
-  for (std::size_t i = span->header + 1; i < lines_.size(); ++i) {
+  for (const SectionSpan& copy : FindExactSections(lines_, section)) {
+    count += CountKeysUnder(copy.header);
+  }
+  return count;
+}
+
+int ProfileSnapshot::CountKeysUnder(std::size_t header) const {
+  int count = 0;
+  for (std::size_t i = header + 1; i < lines_.size(); ++i) {
     // The closing line, a header or the file's last line, still adds its
     // own "=": a key on the last line counts, and so would a header that
     // happens to hold one.
@@ -59,17 +65,29 @@ int ProfileSnapshot::CountSectionKeys(std::string_view section) const {
 }
 
 std::string ProfileSnapshot::KeyNameAt(std::string_view section, int index) const {
-  const auto span = FindExactSection(lines_, section);
-  if (!span) return {};
+  const std::optional<std::size_t> line = KeyLineAt(section, index);
+  if (!line) return {};
+  const std::string_view text = lines_[*line].text;
+  return std::string(text.substr(0, text.find('=')));
+}
+
+std::string ProfileSnapshot::ValueAt(std::string_view section, int index) const {
+  const std::optional<std::size_t> line = KeyLineAt(section, index);
+  return line ? std::string(CutValue(ValueOfKeyLine(lines_[*line].text))) : std::string();
+}
+
+std::optional<std::size_t> ProfileSnapshot::KeyLineAt(std::string_view section, int index) const {
+  const std::vector<SectionSpan> copies = FindExactSections(lines_, section);
   int counter = -1;
-  // No stop at the next header: callers keep the index below the
-  // section's count.
-  for (std::size_t i = span->header + 1; i < lines_.size(); ++i) {
-    const std::string_view line = lines_[i].text;
-    if (!HasEquals(line)) continue;
-    if (++counter == index) return std::string(line.substr(0, line.find('=')));
+  for (std::size_t copy = 0; copy < copies.size(); ++copy) {
+    // No stop after the last copy: callers keep the index below the
+    // section's count.
+    const std::size_t end = copy + 1 < copies.size() ? copies[copy].end : lines_.size();
+    for (std::size_t i = copies[copy].header + 1; i < end; ++i) {
+      if (HasEquals(lines_[i].text) && ++counter == index) return i;
+    }
   }
-  return {};
+  return std::nullopt;
 }
 
 std::string ProfileSnapshot::ReadProfileValue(std::string_view section,
@@ -84,22 +102,25 @@ bool ProfileSnapshot::SectionExists(std::string_view section) const {
 
 std::vector<std::string_view> ProfileSnapshot::SectionValues(std::string_view section) const {
   std::vector<std::string_view> values;
-  const auto span = FindExactSection(lines_, section);
-  if (!span) return values;
-  const auto count = static_cast<std::size_t>(CountSectionKeys(section));
-  values.reserve(count);
-  for (std::size_t i = span->header + 1; i < lines_.size() && values.size() < count; ++i) {
-    if (HasEquals(lines_[i].text)) values.push_back(CutValue(ValueOfKeyLine(lines_[i].text)));
+  for (const SectionSpan& copy : FindExactSections(lines_, section)) {
+    // The lines the count counts under this copy of the header.
+    const auto count = static_cast<std::size_t>(CountKeysUnder(copy.header));
+    std::size_t taken = 0;
+    for (std::size_t i = copy.header + 1; i < lines_.size() && taken < count; ++i) {
+      if (!HasEquals(lines_[i].text)) continue;
+      values.push_back(CutValue(ValueOfKeyLine(lines_[i].text)));
+      ++taken;
+    }
   }
   return values;
 }
 
 int ProfileSnapshot::FirstFreeKey(std::string_view section, int first) const {
-  const auto span = FindExactSection(lines_, section);
-  if (!span) return first;
   std::unordered_set<std::string> taken;
-  for (std::size_t i = span->header + 1; i < span->end; ++i) {
-    if (HasEquals(lines_[i].text)) taken.insert(NormalName(lines_[i].text));
+  for (const SectionSpan& copy : FindExactSections(lines_, section)) {
+    for (std::size_t i = copy.header + 1; i < copy.end; ++i) {
+      if (HasEquals(lines_[i].text)) taken.insert(NormalName(lines_[i].text));
+    }
   }
   int key = first;
   while (taken.contains(std::to_string(key))) ++key;

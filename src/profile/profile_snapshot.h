@@ -38,22 +38,28 @@ class ProfileSnapshot {
     return status_ == ProfileReadStatus::kOk || status_ == ProfileReadStatus::kMissing;
   }
 
-  // The number of key lines of the section headed exactly "[section]".
+  // The number of key lines of the section headed exactly "[section]",
+  // under every copy of that header (see profile_entries.h).
   int CountSectionKeys(std::string_view section) const;
-  // The name of the index-th key line after that header, reading on into
-  // later sections; "" when there is none.
+  // The name of the index-th key line of the section, reading on past the
+  // last copy of its header into later sections; "" when there is none.
   std::string KeyNameAt(std::string_view section, int index) const;
+  // The value of that line, as ReadProfileValue gives a value: the line
+  // itself, even where another line of the section has the same key name.
+  std::string ValueAt(std::string_view section, int index) const;
   // The value of `key` in `section`, cut to 256 characters; "" when
   // missing.
   std::string ReadProfileValue(std::string_view section, std::string_view key) const;
   // True when some line is exactly "[section]".
   bool SectionExists(std::string_view section) const;
 
-  // The values of the section's counted key lines in file order, each as
-  // ReadProfileValue gives a value (cut to 256 characters).
+  // The values of the section's counted key lines in file order, under
+  // every copy of its header, each as ReadProfileValue gives a value (cut
+  // to 256 characters).
   std::vector<std::string_view> SectionValues(std::string_view section) const;
   // The smallest whole number from `first` on that no key line of the
-  // section names, so that a new key never lands on a stored one.
+  // section (under any copy of its header) names, so that a new key never
+  // lands on a stored one.
   int FirstFreeKey(std::string_view section, int first) const;
   // The file's content with key=value added to the section (see
   // WithAddedProfileValue); nullopt when the key is taken.
@@ -69,6 +75,12 @@ class ProfileSnapshot {
                            std::string_view value) const;
 
  private:
+  // The designed count of the key lines after the header line `header`:
+  // up to the next header, the closing line's own "=" included.
+  int CountKeysUnder(std::size_t header) const;
+  // The line of the section's index-th key line, as KeyNameAt finds it.
+  std::optional<std::size_t> KeyLineAt(std::string_view section, int index) const;
+
   std::string file_;
   ProfileReadStatus status_ = ProfileReadStatus::kOk;
   std::string problem_;

@@ -196,19 +196,25 @@ TEST(SetterCasesTest, LevelSixIsNamedForWhatItMeans) {
   EXPECT_EQ(StringField(json.out, "name"), meaning) << json.out;
 }
 
-TEST(SetterCasesTest, BookCountShowsFiveLevelsOfEachSizeAndHarderOnlyWhenHeld) {
+TEST(SetterCasesTest, BookCountShowsThePuzzlesOfFiveLevelsOfEachSizeAndHarderOnlyWhenHeld) {
   const korvani::testing::TempFolder folder("korvani_cli_count");
   const std::string book = folder.PathOf("book.ini");
   {
+    // Empty grids in book form; lines that hold no puzzle of the size are
+    // not counted, and those under a header written twice are.
+    const std::string nine(81, 'x');
+    const std::string sixteen(256, 'x');
     std::ofstream file(book, std::ios::binary);
-    file << "[3Easy]\r\n1=a\r\n2=b\r\n[4Hard]\r\n1=c\r\n[4Harder]\r\n1=d\r\n[3Harder]\r\n[4]\r\n";
+    file << "[3Easy]\r\n1=" << nine << "\r\n2=" << nine << "\r\n3=junk\r\n4=\r\n5=" << sixteen
+         << "\r\n[4Hard]\r\n1=" << sixteen << "\r\n[4Harder]\r\n1=" << sixteen
+         << "\r\n[3Harder]\r\n9=" << nine.substr(1) << "\r\n[4]\r\n[3Easy]\r\n6=" << nine << "\r\n";
   }
   struct Case {
     std::vector<std::string> size;
     std::string out;
   } cases[] = {
       {{},
-       "9x9 Easy 2\n9x9 Mild 0\n9x9 Moderate 0\n9x9 Difficult 0\n9x9 Hard 0\n"
+       "9x9 Easy 3\n9x9 Mild 0\n9x9 Moderate 0\n9x9 Difficult 0\n9x9 Hard 0\n"
        "16x16 Easy 0\n16x16 Mild 0\n16x16 Moderate 0\n16x16 Difficult 0\n16x16 Hard 1\n"
        "16x16 Harder 1\n"},
       {{"--size", "16"},

@@ -370,6 +370,36 @@ TEST_F(PuzzleBookTest, AHeaderEditedByHandIsNeverWrittenInto) {
   }
 }
 
+// A header written twice (two books joined, a hand edit) is one section
+// of every line under every copy: each is counted, dealt and held against
+// duplicates, and no new key takes a name a copy uses. New lines go under
+// the first copy, and every byte that was there stays where it was.
+TEST_F(PuzzleBookTest, AHeaderWrittenTwiceIsOneSectionOfEveryLineUnderIt) {
+  const std::string first = BookForm(kSinglesPuzzle);
+  const std::string second =
+      BookForm("530070000600195000098000060800060003400803001700020006060000280000419005000080079");
+  const std::string file = "[3Easy]\r\n1=" + first + "\r\n2=BBB\r\n[3Mild]\r\n1=HIJ\r\n" +
+                           "[3Easy]\r\n1=" + second + "\r\n3=DDD\r\n";
+  WriteFile(file);
+  EXPECT_EQ(profile_.CountSectionKeys(ProfileFile(), "3Easy"), 4);
+  EXPECT_EQ(profile_.KeyNameAt(ProfileFile(), "3Easy", 3), "3");
+
+  const std::vector<StoreOutcome> outcomes = book_.FileBatch({{"DDD", 0}, {"EEE", 0}});
+  EXPECT_EQ(outcomes,
+            (std::vector<StoreOutcome>{StoreOutcome::kAlreadyInBook, StoreOutcome::kSaved}));
+  // Count plus one (5), a name no copy uses.
+  EXPECT_EQ(ReadFile(), "[3Easy]\r\n1=" + first + "\r\n2=BBB\r\n5=EEE\r\n[3Mild]\r\n1=HIJ\r\n" +
+                            "[3Easy]\r\n1=" + second + "\r\n3=DDD\r\n");
+
+  // The puzzle under the second header, though its key name is the first
+  // one's too, is dealt in its turn.
+  bool dealt_second = false;
+  for (int request = 0; request < 40 && !dealt_second; ++request) {
+    dealt_second = IsRelabelling(book_.GetBookPuzzle(0), second);
+  }
+  EXPECT_TRUE(dealt_second);
+}
+
 TEST_F(PuzzleBookTest, CancelledGenerationGivesNothingAndFilesNothing) {
   WriteFile("");
   toolkit_.cancel_after = 3;
