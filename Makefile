@@ -98,7 +98,8 @@ random-play: setup
 # without the window, the tests or the benchmarks (Qt's GUI module is found
 # so that print draws its PDF). Each target runs in turn, one process at a
 # time, growing its corpus in tests/fuzz/corpus, with tests/fuzz/<name>.dict
-# as its dictionary when there is one (args.dict for every args_* target).
+# as its dictionary when there is one (args.dict for every args_* target);
+# tests/fuzz/lsan.supp names what system libraries keep till the end.
 FUZZ_DIR     ?= build-fuzz
 FUZZ_SECONDS ?= 40
 FUZZ_TARGETS := cli_grid grid_file profile solver exhaustive \
@@ -115,6 +116,7 @@ fuzz: setup
 	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
 	  mkdir -p tests/fuzz/corpus/$$t $(FUZZ_DIR)/artifacts; \
 	  dict=tests/fuzz/$${t%%_*}.dict; [ -f $$dict ] && dict=-dict=$$dict || dict=; \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/fuzz/lsan.supp \
 	  $(FUZZ_DIR)/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=2048 -timeout=20 \
 	    -rss_limit_mb=2048 -artifact_prefix=$(CURDIR)/$(FUZZ_DIR)/artifacts/$$t- -print_final_stats=1 \
 	    $$dict tests/fuzz/corpus/$$t || exit 1; \

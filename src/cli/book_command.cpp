@@ -227,7 +227,7 @@ int RunBook(const std::string& action, const std::vector<std::string>& words,
     bool readable = true;
     ReadGrids(
         "book store", {words[0]}, io.in, io.err,
-        [&parsed](const ParsedGrid& grid, std::string_view) {
+        [&parsed](const ParsedGrid& grid, std::string_view, std::size_t) {
           parsed = grid;
           return true;
         },

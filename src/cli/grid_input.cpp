@@ -58,7 +58,7 @@ int ReadGrids(std::string_view command, const std::vector<std::string>& argument
       all_good = false;
       continue;
     }
-    all_good &= handle(parsed, grid->where);
+    all_good &= handle(parsed, grid->where, static_cast<std::size_t>(count - 1));
   }
   all_good &= CheckInputRead(command, source, err);
   return count;

@@ -51,9 +51,11 @@ bool CheckInputRead(std::string_view command, const GridSource& source, std::ost
 // "korvani-cli: COMMAND: WHERE: what is wrong" and a line end.
 ParsedGrid ParseGridText(std::string_view command, const GridText& grid);
 
-// Takes one grid that has been read; `where` names it for messages.
+// Takes one grid that has been read; `where` names it for messages, and
+// `place` is its place in the input (0, 1, ..., refused grids counted).
 // Returns false when the grid failed (it has said why).
-using GridHandler = std::function<bool(const ParsedGrid& grid, std::string_view where)>;
+using GridHandler =
+    std::function<bool(const ParsedGrid& grid, std::string_view where, std::size_t place)>;
 
 // Reads the grids of `command` one after the other from a GridSource over
 // `arguments` and `in`. A grid that cannot be read is reported on `err`

@@ -63,15 +63,22 @@ struct PrintOptions {
 
 std::string SizeName(int box_size) { return box_size == 3 ? "9x9" : "16x16"; }
 
-// Reads the grids to print through the one grid reader into `grids`
-// (GridStrings, all of one size). 0 when they are good, else the exit
-// status after a message.
-int ReadPrintGrids(const PrintOptions& options, std::vector<std::string>& grids, Streams io) {
+// The grids a print job holds.
+struct PrintJob {
+  std::vector<std::string> grids;   // GridStrings, all of one size
+  std::vector<std::size_t> places;  // each grid's place in the input, refused grids counted
+  bool all_good = true;             // no grid was refused
+};
+
+// Reads the grids to print through the one grid reader into `job`. A grid
+// that cannot be used is named on standard error and left out, as is one
+// of the other size than the first. 0 when the job can go on (with some
+// grids left out, maybe), else the exit status after a message.
+int ReadPrintJob(const PrintOptions& options, PrintJob& job, Streams io) {
   int box_size = 0;
-  bool all_good = true;
   const int read = ReadGrids(
       "print", options.grids, io.in, io.err,
-      [&](const ParsedGrid& parsed, std::string_view where) {
+      [&](const ParsedGrid& parsed, std::string_view where, std::size_t place) {
         if (box_size != 0 && parsed.box_size != box_size) {
           io.err << "korvani-cli: print: " << where << ": is " << SizeName(parsed.box_size)
                  << " but the first grid is " << SizeName(box_size)
@@ -79,14 +86,15 @@ int ReadPrintGrids(const PrintOptions& options, std::vector<std::string>& grids,
           return false;
         }
         box_size = parsed.box_size;
-        grids.push_back(parsed.grid);
+        job.grids.push_back(parsed.grid);
+        job.places.push_back(place);
         return true;
       },
-      all_good);
-  if (read == 0 && all_good) {
+      job.all_good);
+  if (read == 0 && job.all_good) {
     return UsageError(io.err, "print", "no grids to print in the arguments or on standard input");
   }
-  return all_good ? 0 : 1;
+  return job.grids.empty() ? 1 : 0;
 }
 
 #ifdef KORVANI_HAVE_PRINT_QT
@@ -103,18 +111,19 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QS
   std::fprintf(stderr, "%s\n", text.constData());
 }
 
-int PrintGrids(const PrintOptions& options, const std::vector<std::string>& grids,
-               const GlobalOptions& global, Streams io) {
+int PrintGrids(const PrintOptions& options, const PrintJob& job, const GlobalOptions& global,
+               Streams io) {
+  const std::vector<std::string>& grids = job.grids;
   ConsoleToolkit toolkit(io.err);
   LevelNames names;
   std::vector<BookLevel> levels;
   if (options.caption) {
     const std::uint64_t seed = global.seed.value_or(RandomSource::ClockSeed());
     CoreServices services(toolkit, global.profile_path, seed, grids[0].size() == 81 ? 3 : 4);
-    // Grid k is graded with the shuffles grade gives grid k of its input,
+    // Grid k of the input is graded with the shuffles grade gives grid k,
     // so that the same --seed captions a list as grade levels it.
     for (std::size_t k = 0; k < grids.size(); ++k) {
-      services.random.Seed(RandomSource::StreamSeed(seed, k));
+      services.random.Seed(RandomSource::StreamSeed(seed, job.places[k]));
       levels.push_back(services.grader.GradePuzzle(grids[k], kGradeSilent));
     }
   }
@@ -126,15 +135,15 @@ int PrintGrids(const PrintOptions& options, const std::vector<std::string>& grid
     PrintBookPuzzles(grids, levels, options.per_page, options.caption, settings, printer);
   };
   if (options.pdf == kStandardOutput) {
-    // Standard output holds the PDF alone, so nothing else is said there.
+    // Standard output holds the PDF alone, so nothing else is said there;
+    // a write that fails is told as every command's is.
     std::string pdf;
     const PdfPrintResult result = RenderPdf(draw, &pdf);
-    if (result.ok) io.out.write(pdf.data(), static_cast<std::streamsize>(pdf.size())).flush();
-    if (!result.ok || !io.out) {
-      io.err << "korvani-cli: print: cannot write to standard output"
-             << (result.ok ? "" : ": " + result.error) << '\n';
+    if (!result.ok) {
+      io.err << "korvani-cli: print: cannot write to standard output: " << result.error << '\n';
       return 1;
     }
+    io.out.write(pdf.data(), static_cast<std::streamsize>(pdf.size()));
     return 0;
   }
   const PdfPrintResult result = PrintToPdf(options.pdf, draw);
@@ -148,17 +157,13 @@ int PrintGrids(const PrintOptions& options, const std::vector<std::string>& grid
   return 0;
 }
 
-#endif
-
-int RunPrint(const PrintOptions& options, const GlobalOptions& global, Streams io) {
-  if (options.pdf.empty()) return UsageError(io.err, "print", "say where to write with --pdf FILE");
-#ifdef KORVANI_HAVE_PRINT_QT
-  std::vector<std::string> grids;
-  if (const int status = ReadPrintGrids(options, grids, io); status != 0) return status;
+// Prints the job, in the application Qt's painter needs.
+int PrintInApplication(const PrintOptions& options, const PrintJob& job,
+                       const GlobalOptions& global, Streams io) {
   // Fonts and the PDF writer need Qt's GUI module; the offscreen platform
   // serves it without a display. A caller that already runs a GUI
   // application (the tests) keeps its own.
-  if (QGuiApplication::instance() != nullptr) return PrintGrids(options, grids, global, io);
+  if (QGuiApplication::instance() != nullptr) return PrintGrids(options, job, global, io);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   const QtMessageHandler earlier = qInstallMessageHandler(QuietQtMessages);
   int argc = 1;
@@ -167,14 +172,25 @@ int RunPrint(const PrintOptions& options, const GlobalOptions& global, Streams i
   int status = 0;
   {
     QGuiApplication app(argc, argv);
-    status = PrintGrids(options, grids, global, io);
+    status = PrintGrids(options, job, global, io);
   }
   qInstallMessageHandler(earlier);
   return status;
+}
+
+#endif
+
+int RunPrint(const PrintOptions& options, const GlobalOptions& global, Streams io) {
+  if (options.pdf.empty()) return UsageError(io.err, "print", "say where to write with --pdf FILE");
+  PrintJob job;
+  if (const int status = ReadPrintJob(options, job, io); status != 0) return status;
+#ifdef KORVANI_HAVE_PRINT_QT
+  // The good grids are printed all the same; the run still fails for the
+  // others, which have been named.
+  const int status = PrintInApplication(options, job, global, io);
+  return status == 0 && !job.all_good ? 1 : status;
 #else
   (void)global;
-  std::vector<std::string> grids;
-  if (const int status = ReadPrintGrids(options, grids, io); status != 0) return status;
   io.err << "korvani-cli: print is not available in this build (it needs Qt)\n";
   return 2;
 #endif

@@ -8,8 +8,10 @@
 
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "platform/file_reading.h"
@@ -46,12 +48,34 @@ fs::path ResolvedTarget(const std::string& path) {
   return ec ? given : resolved;
 }
 
+fs::path FolderOf(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+// The longest name the folder takes, in bytes.
+std::size_t NameLimit(const fs::path& folder) {
+  const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  return limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
+}
+
+// "<file_name><suffix>", the file name cut where the whole would be longer
+// than `limit`: never inside a UTF-8 character, and not at all when the
+// suffix alone is too long (the name is then refused where it is used).
+std::string FileNameBeside(std::string_view file_name, std::string_view suffix, std::size_t limit) {
+  std::size_t keep = file_name.size();
+  if (keep + suffix.size() > limit && suffix.size() < limit) {
+    keep = limit - suffix.size();
+    while (keep > 0 && (static_cast<unsigned char>(file_name[keep]) & 0xC0) == 0x80) --keep;
+  }
+  return std::string(file_name.substr(0, keep)) + std::string(suffix);
+}
+
 // A temporary name beside `path`, created exclusively so that two writers
 // never share one; -1 with errno set when no name could be made.
 int CreateTemporaryBeside(const std::string& path, std::string* temp_path) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    *temp_path = path + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" +
-                 std::to_string(attempt);
+    *temp_path = PathBeside(path, std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" +
+                                      std::to_string(attempt));
     const int fd = ::open(temp_path->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -108,24 +132,32 @@ bool WriteIntoStream(const std::string& path, std::string_view content, std::str
   return ok;
 }
 
-// The process id in a temporary file name "<file>.tmp<pid>-<n>", or 0 when
-// `name` is not one.
-pid_t WriterOf(std::string_view name, std::string_view file_name) {
-  const std::string prefix = std::string(file_name) + std::string(kTemporaryMark);
-  if (!name.starts_with(prefix)) return 0;
-  name.remove_prefix(prefix.size());
-  const auto dash = name.find('-');
-  if (dash == std::string_view::npos || dash == 0 || dash + 1 == name.size()) return 0;
+// The process id in a temporary file name "<file>.tmp<pid>-<n>" (<file>
+// cut as PathBeside cuts it), or 0 when `name` is not one.
+pid_t WriterOf(std::string_view name, std::string_view file_name, std::size_t limit) {
+  const auto mark = name.rfind(kTemporaryMark);
+  if (mark == std::string_view::npos) return 0;
+  const std::string_view numbers = name.substr(mark + kTemporaryMark.size());
+  const auto dash = numbers.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == numbers.size()) return 0;
   pid_t pid = 0;
-  const auto [end, ec] = std::from_chars(name.data(), name.data() + dash, pid);
-  if (ec != std::errc() || end != name.data() + dash || pid <= 0) return 0;
-  if (name.substr(dash + 1).find_first_not_of("0123456789") != std::string_view::npos) return 0;
+  const auto [end, ec] = std::from_chars(numbers.data(), numbers.data() + dash, pid);
+  if (ec != std::errc() || end != numbers.data() + dash || pid <= 0) return 0;
+  if (numbers.substr(dash + 1).find_first_not_of("0123456789") != std::string_view::npos) return 0;
+  if (FileNameBeside(file_name, name.substr(mark), limit) != name) return 0;
   return pid;
 }
 
 bool ProcessRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
 }  // namespace
+
+std::string PathBeside(const std::string& path, std::string_view suffix) {
+  const fs::path file(path);
+  const std::string name =
+      FileNameBeside(file.filename().string(), suffix, NameLimit(FolderOf(file)));
+  return file.has_parent_path() ? (file.parent_path() / name).string() : name;
+}
 
 bool ReplaceFileContent(const std::string& path, std::string_view content, std::string* problem) {
   if (const auto reason = NotARegularFileReason(path)) {
@@ -185,11 +217,12 @@ namespace {
 template <typename Each>
 void ForEachTemporaryFile(const std::string& path, Each each) {
   const fs::path target = ResolvedTarget(path);
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const fs::path folder = FolderOf(target);
   const std::string file_name = target.filename().string();
+  const std::size_t limit = NameLimit(folder);
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const pid_t writer = WriterOf(it->path().filename().string(), file_name);
+    const pid_t writer = WriterOf(it->path().filename().string(), file_name, limit);
     if (writer != 0) each(*it, writer);
   }
 }
@@ -202,7 +235,11 @@ bool HasTemporaryFiles(const std::string& path) {
   return found;
 }
 
-int RemoveStaleTemporaryFiles(const std::string& path, std::chrono::seconds max_age) {
+namespace {
+
+// Removes the temporary files of `path` whose process no longer runs, and
+// those older than `max_age` whoever made them.
+int RemoveTemporaryFiles(const std::string& path, std::optional<std::chrono::seconds> max_age) {
   const auto now = fs::file_time_type::clock::now();
   int removed = 0;
   ForEachTemporaryFile(path, [&](const fs::directory_entry& entry, pid_t writer) {
@@ -210,10 +247,20 @@ int RemoveStaleTemporaryFiles(const std::string& path, std::chrono::seconds max_
     if (!fs::is_regular_file(entry.symlink_status(ec))) return;
     const auto written = fs::last_write_time(entry.path(), ec);
     if (ec) return;
-    const bool old = now - written > max_age;
+    const bool old = max_age && now - written > *max_age;
     if ((old || !ProcessRuns(writer)) && fs::remove(entry.path(), ec)) ++removed;
   });
   return removed;
+}
+
+}  // namespace
+
+int RemoveStaleTemporaryFiles(const std::string& path, std::chrono::seconds max_age) {
+  return RemoveTemporaryFiles(path, max_age);
+}
+
+int RemoveTemporaryFilesOfEndedWriters(const std::string& path) {
+  return RemoveTemporaryFiles(path, std::nullopt);
 }
 
 std::string MoveAside(const std::string& path, std::string_view suffix, std::string* problem) {

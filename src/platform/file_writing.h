@@ -11,8 +11,14 @@
 
 namespace korvani {
 
+// The path of a file beside `path` named "<its name><suffix>" (a lock,
+// a temporary file), the name cut short, between UTF-8 characters, where
+// the whole would be longer than the folder takes: a name as long as the
+// file system allows has such files too.
+std::string PathBeside(const std::string& path, std::string_view suffix);
+
 // Replaces the file at `path` with `content`: the bytes go to a new file
-// beside it ("<path>.tmp<pid>-<n>"), are flushed to disk, and the new file
+// beside it ("<path>.tmp<pid>-<n>", see PathBeside), are flushed to disk, and the new file
 // is renamed over the old one, so the old file stays whole whatever fails.
 // A link is followed and the file it names is replaced. An existing file
 // keeps its permissions; a read-only file, a folder, a device, a pipe and
@@ -42,6 +48,12 @@ int RemoveStaleTemporaryFiles(const std::string& path, std::chrono::seconds max_
 // ... that nothing has, never replacing anything. The new name, or ""
 // with `problem` set when nothing could be renamed.
 std::string MoveAside(const std::string& path, std::string_view suffix, std::string* problem);
+
+// Removes the temporary files of `path` (as RemoveStaleTemporaryFiles
+// names them) whose process no longer runs, whatever their age: for files
+// no lock guards, where a live writer may take any time. Returns how many
+// files were removed.
+int RemoveTemporaryFilesOfEndedWriters(const std::string& path);
 
 // True when some file beside `path` is named as ReplaceFileContent names
 // its temporary files, whoever made it.

@@ -65,6 +65,9 @@ PdfPrintResult PrintToPdf(const std::string& path, const std::function<void(Prin
     return result;
   }
   if (result.pages == 0) return result;
+  // What an earlier print to this name left when it was killed goes now;
+  // another print under way keeps its file.
+  RemoveTemporaryFilesOfEndedWriters(path);
   std::string problem;
   if (!WriteFileContent(path, pdf, &problem)) {
     result.ok = false;

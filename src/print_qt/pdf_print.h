@@ -38,8 +38,10 @@ PdfPrintResult RenderPdf(const std::function<void(PrinterSurface&)>& draw, std::
 // regular file is written beside the target and renamed into place only
 // when every byte is on disk (a failed print, a full disk among them,
 // leaves any earlier file at `path` as it was and no partial file), and a
-// device or a named pipe is written into and checked. When `draw` draws
-// nothing, no file is written. Needs a QGuiApplication.
+// device or a named pipe is written into and checked. The temporary files
+// that earlier prints to `path` left when they were killed are removed
+// first, those of prints still under way kept. When `draw` draws nothing,
+// no file is written. Needs a QGuiApplication.
 PdfPrintResult PrintToPdf(const std::string& path, const std::function<void(PrinterSurface&)>& draw,
                           const PdfPageSetup& setup = {});
 

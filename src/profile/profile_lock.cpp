@@ -7,10 +7,12 @@
 
 #include <cerrno>
 
+#include "platform/file_writing.h"
+
 namespace korvani {
 
 std::string ProfileLock::LockPathFor(const std::string& profile_path) {
-  return profile_path + ".lock";
+  return PathBeside(profile_path, ".lock");
 }
 
 ProfileLock::ProfileLock(const std::string& profile_path) {

@@ -10,7 +10,7 @@
 
 namespace korvani {
 
-// An exclusive flock() on "<profile path>.lock", held from construction to
+// An exclusive flock() on "<profile path>.lock" (see PathBeside), held from construction to
 // destruction. The lock belongs to the open file, so the system drops it
 // when a holder dies, however it dies: a killed window never leaves the
 // book locked. Not re-entrant: a second ProfileLock on the same path in

@@ -108,5 +108,21 @@ TEST(BookProblemsTest, ABookNameThatIsNoUtf8IsUsedAsItIs) {
   EXPECT_EQ(names, std::vector<std::string>{"s\xE9ries"});
 }
 
+// 255 bytes, as long as a name may be: the book's temporary files and lock
+// used to get names longer than that, and every filing failed.
+TEST(BookProblemsTest, ABookNameAsLongAsTheFileSystemTakesIsUsed) {
+  const korvani::testing::TempFolder folder("korvani_cli_book_long");
+  const std::string book = folder.PathOf(std::string(251, 'b') + ".ini");
+  const CliRun stored =
+      RunCliArgs({"--profile", book, "--seed", "1", "book", "store", kSinglesPuzzle});
+  EXPECT_EQ(stored.status, 0) << stored.err;
+  const CliRun filled = RunCliArgs({"--profile", book, "--seed", "1", "book", "fill", "0", "1"});
+  EXPECT_EQ(filled.status, 0) << filled.err;
+  const CliRun got = RunCliArgs({"--profile", book, "--seed", "1", "book", "get", "0"});
+  EXPECT_EQ(got.status, 0) << got.err;
+  // The book and its lock, nothing left half-written.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2);
+}
+
 }  // namespace
 }  // namespace korvani::cli

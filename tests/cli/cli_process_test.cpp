@@ -34,12 +34,20 @@ struct ProcessRun {
 // Stands for a standard stream the program starts with closed.
 const std::string kClosed = "(closed)";
 
+// What a write past the file-size limit does to a program that has not
+// said otherwise.
+enum class FileSizeSignal {
+  kIgnored,  // the write fails with EFBIG, as one on a full disk fails
+  kKills,    // the system's default
+};
+
 struct ProcessSetup {
   std::vector<std::string> unset;          // environment variables the program does not get
   rlim_t file_size_limit = RLIM_INFINITY;  // bytes; a smaller limit stands in for a full disk
-  std::string input = "/dev/null";         // standard input, or kClosed
-  std::string output;                      // standard output, or kClosed; "" for a file read back
-  std::string error;                       // standard error, the same
+  FileSizeSignal file_size_signal = FileSizeSignal::kIgnored;
+  std::string input = "/dev/null";  // standard input, or kClosed
+  std::string output;               // standard output, or kClosed; "" for a file read back
+  std::string error;                // standard error, the same
 };
 
 ProcessSetup Input(std::string path) {
@@ -89,9 +97,7 @@ ProcessRun RunProgram(const std::vector<std::string>& args, const ProcessSetup& 
       ::_exit(126);
     }
     for (const std::string& name : setup.unset) ::unsetenv(name.c_str());
-    // A write past the limit fails with EFBIG, as one on a full disk fails
-    // with ENOSPC, instead of killing the program.
-    ::signal(SIGXFSZ, SIG_IGN);
+    ::signal(SIGXFSZ, setup.file_size_signal == FileSizeSignal::kIgnored ? SIG_IGN : SIG_DFL);
     const rlimit cap{setup.file_size_limit, setup.file_size_limit};
     ::setrlimit(RLIMIT_FSIZE, &cap);
     std::vector<char*> argv;
@@ -240,6 +246,23 @@ TEST(CliProcessTest, AFailedWriteEndsTheCommandWithStatusOneAndTheReason) {
   const ProcessRun quiet = RunProgram({"--profile", folder.PathOf("none.ini"), "book", "count"},
                                       Error("/dev/full"), folder);
   EXPECT_EQ(quiet.status, 1);
+}
+
+// A file-size limit used to kill a print in the middle of its write, which
+// left its temporary file beside the PDF; the program ignores the signal,
+// so the write fails as on a full disk and cleans up after itself.
+TEST(CliProcessTest, AFileSizeLimitFailsAPrintWithoutKillingIt) {
+#ifndef KORVANI_HAVE_PRINT_QT
+  GTEST_SKIP() << "this build has no printing (built without the window)";
+#endif
+  const korvani::testing::TempFolder folder("korvani_cli_process");
+  const std::string pdf = folder.PathOf("out.pdf");
+  ProcessSetup limited = FileSizeLimit(4096);
+  limited.file_size_signal = FileSizeSignal::kKills;
+  const ProcessRun run = RunProgram({"print", "--pdf", pdf, kGrid}, limited, folder);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "korvani-cli: print: cannot write " + pdf + ": File too large\n");
+  EXPECT_EQ(FileNames(folder.Path()), std::vector<std::string>{});
 }
 
 TEST(CliProcessTest, FilingOnAFullDiskFailsOnceAndKeepsTheBook) {

@@ -231,5 +231,34 @@ TEST_F(FileAccessTest, OnlyTheTemporaryFilesOfWritersThatAreGoneOrLongAgoAreRemo
   EXPECT_TRUE(fs::is_symlink(Path("book.ini.tmp" + gone + "-5")));
 }
 
+// A name as long as the file system takes (255 bytes) has its temporary
+// files and its lock beside it all the same, their names cut to fit, and
+// the cut names are still known as its own.
+TEST_F(FileAccessTest, ANameAtTheFileSystemsLimitHasTemporaryFilesAndALockOfItsOwn) {
+  // "é" is two bytes: a cut never splits it.
+  const std::string longest = Path(std::string(250, 'b') + "\xC3\xA9.in");
+  ASSERT_EQ(fs::path(longest).filename().string().size(), 255u);
+  std::string problem;
+  ASSERT_TRUE(ReplaceFileContent(longest, "[3Easy]\r\n", &problem)) << problem;
+  EXPECT_EQ(ReadFileBytes(longest), "[3Easy]\r\n");
+  const std::string lock = PathBeside(longest, ".lock");
+  EXPECT_EQ(fs::path(lock).filename().string(), std::string(250, 'b') + ".lock");
+  EXPECT_EQ(fs::path(PathBeside(longest, ".abc")).filename().string(),
+            std::string(250, 'b') + ".abc");
+  EXPECT_EQ(PathBeside(Path("short.ini"), ".lock"), Path("short.ini.lock"));
+
+  const std::string gone = std::to_string(EndedProcess());
+  const std::string killed = PathBeside(longest, ".tmp" + gone + "-0");
+  EXPECT_LE(fs::path(killed).filename().string().size(), 255u);
+  WriteFile(killed, "partial");
+  // Another file whose name starts the same is not this one's.
+  const std::string other = Path(std::string(240, 'b') + ".tmp" + gone + "-0");
+  WriteFile(other, "partial");
+  EXPECT_TRUE(HasTemporaryFiles(longest));
+  EXPECT_EQ(RemoveTemporaryFilesOfEndedWriters(longest), 1);
+  EXPECT_FALSE(fs::exists(killed));
+  EXPECT_TRUE(fs::exists(other));
+}
+
 }  // namespace
 }  // namespace korvani::testing

@@ -1,5 +1,7 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -52,24 +54,74 @@ TEST_F(PrintCommandTest, BadInputAndUsageAreNamed) {
     std::vector<std::string> args;
     int status;
     std::string message;
+    bool printed;  // the good grids were printed all the same
   };
   const std::vector<Case> cases = {
-      {{"print", "--pdf", missing, kGrid}, 1, "cannot write " + missing},
-      {{"print", "--pdf", pdf, "123"}, 1, "print: grid 1: has 3 characters"},
-      {{"print", "--pdf", pdf, kGrid, "x" + kGrid.substr(1)}, 1, "print: grid 2: character 'x'"},
-      {{"print", "--pdf", pdf, kGrid, sixteen}, 1, "print: grid 2: is 16x16 but the first grid"},
-      {{"print", "--pdf", pdf, "--per-page", "3", kGrid}, 2, "--per-page takes 1, 2 or 4"},
-      {{"print", kGrid}, 2, "--pdf FILE"},
-      {{"print", "--pdf", pdf}, 2, "no grids to print"},
-      {{"print", "--pdf", pdf, "--landscape", kGrid}, 2, "unknown option '--landscape'"},
+      {{"print", "--pdf", missing, kGrid}, 1, "cannot write " + missing, false},
+      {{"print", "--pdf", pdf, "123"}, 1, "print: grid 1: has 3 characters", false},
+      {{"print", "--pdf", pdf, kGrid, "x" + kGrid.substr(1)},
+       1,
+       "print: grid 2: character 'x'",
+       true},
+      {{"print", "--pdf", pdf, kGrid, sixteen},
+       1,
+       "print: grid 2: is 16x16 but the first grid",
+       true},
+      {{"print", "--pdf", pdf, "--per-page", "3", kGrid}, 2, "--per-page takes 1, 2 or 4", false},
+      {{"print", kGrid}, 2, "--pdf FILE", false},
+      {{"print", "--pdf", pdf}, 2, "no grids to print", false},
+      {{"print", "--pdf", pdf, "--landscape", kGrid}, 2, "unknown option '--landscape'", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     const CliRun run = Print(c.args);
     EXPECT_EQ(run.status, c.status);
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-    EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_EQ(fs::exists(pdf), c.printed);
+    fs::remove(pdf);
   }
+}
+
+// As the manual page says: a bad grid is named and the run fails, but the
+// others are still handled.
+TEST_F(PrintCommandTest, TheGoodGridsArePrintedWhenSomeAreBad) {
+  const std::string pdf = (dir_ / "out.pdf").string();
+  const CliRun run = Print({"print", "--pdf", pdf, kGrid, "123", kGrid, std::string(256, '0')});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "Printed 2 puzzles on 2 pages to " + pdf + "\n");
+  EXPECT_EQ(run.err,
+            "korvani-cli: print: grid 2: has 3 characters; a grid has 81 (9x9) or 256 (16x16)\n"
+            "korvani-cli: print: grid 4: is 16x16 but the first grid is 9x9; one print job holds "
+            "grids of one size\n");
+  EXPECT_TRUE(fs::exists(pdf));
+}
+
+// A print killed in the middle leaves its temporary file; the next print to
+// the same name takes it away, but not that of a print still under way.
+TEST_F(PrintCommandTest, APrintClearsAwayWhatAKilledPrintToTheSameNameLeft) {
+  const std::string pdf = (dir_ / "out.pdf").string();
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string killed = folder_.Write("out.pdf.tmp" + std::to_string(gone) + "-0", "%PDF-");
+  const std::string running =
+      folder_.Write("out.pdf.tmp" + std::to_string(::getpid()) + "-0", "%PDF-");
+  const std::string other = folder_.Write("other.pdf.tmp" + std::to_string(gone) + "-0", "%PDF-");
+  ASSERT_EQ(Print({"print", "--pdf", pdf, kGrid}).status, 0);
+  EXPECT_TRUE(fs::exists(pdf));
+  EXPECT_FALSE(fs::exists(killed));
+  EXPECT_TRUE(fs::exists(running));
+  EXPECT_TRUE(fs::exists(other));
+}
+
+// Names as long as the file system takes: the temporary file beside the
+// PDF has a name of its own within the limit.
+TEST_F(PrintCommandTest, APdfNameAsLongAsTheFileSystemTakesIsWritten) {
+  const std::string pdf = (dir_ / (std::string(250, 'p') + ".pdf")).string();
+  const CliRun run = Print({"print", "--pdf", pdf, kGrid});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(fs::exists(pdf));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 // The grids are read by the reader every command uses, from the arguments
@@ -81,17 +133,20 @@ TEST_F(PrintCommandTest, ReadsGridsAsEveryCommandDoes) {
   struct Case {
     std::vector<std::string> grids;
     std::string input;
-    std::string error;  // "" when printed
+    std::string error;  // "" when every grid was good
+    bool printed;
   } cases[] = {
-      {{"\xEF\xBB\xBF" + kGrid + " 1.2"}, "", ""},
-      {{lower16}, "", ""},
-      {{}, "\xEF\xBB\xBF" + kGrid + " 1.2\r\n\n" + kGrid + "\n\n", ""},
+      {{"\xEF\xBB\xBF" + kGrid + " 1.2"}, "", "", true},
+      {{lower16}, "", "", true},
+      {{}, "\xEF\xBB\xBF" + kGrid + " 1.2\r\n\n" + kGrid + "\n\n", "", true},
       {{kGrid.substr(0, 11) + "\xC3\xA9" + kGrid.substr(12)},
        "",
-       "grid 1: character '\xC3\xA9' (U+00E9) at position 12 is not a digit of a 9x9 grid"},
+       "grid 1: character '\xC3\xA9' (U+00E9) at position 12 is not a digit of a 9x9 grid",
+       false},
       {{},
        kGrid + "\n\n" + kGrid.substr(0, 11) + "x" + kGrid.substr(12) + "\n",
-       "line 3: character 'x' at position 12 is not a digit of a 9x9 grid"},
+       "line 3: character 'x' at position 12 is not a digit of a 9x9 grid",
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
@@ -105,7 +160,7 @@ TEST_F(PrintCommandTest, ReadsGridsAsEveryCommandDoes) {
     } else {
       EXPECT_EQ(run.status, 1);
       EXPECT_EQ(run.err, "korvani-cli: print: " + c.error + "\n");
-      EXPECT_FALSE(fs::exists(pdf));
+      EXPECT_EQ(fs::exists(pdf), c.printed);
     }
     fs::remove(pdf);
   }
