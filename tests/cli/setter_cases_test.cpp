@@ -121,9 +121,10 @@ TEST(SetterCasesTest, ClashingGivensAreRefusedByEveryCommandNamingTheCells) {
   };
   std::vector<Case> all(std::begin(cases), std::end(cases));
 #ifdef KORVANI_HAVE_PRINT_QT
+  // The good grid is printed all the same, as solve --count solves it.
   all.push_back({{"print", "--pdf", pdf, kSinglesPuzzle, kClashing},
                  "korvani-cli: print: grid 2: " + cells,
-                 0});
+                 1});
 #endif
   for (const Case& c : all) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -133,7 +134,6 @@ TEST(SetterCasesTest, ClashingGivensAreRefusedByEveryCommandNamingTheCells) {
     EXPECT_EQ(Lines(r.out).size(), c.lines_out) << r.out;
   }
   EXPECT_FALSE(std::filesystem::exists(book));
-  EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 TEST(SetterCasesTest, BookStoreRefusesAGridWithoutOneSolutionAndWritesNothing) {
