@@ -384,7 +384,8 @@ TEST_F(PuzzleBookTest, AHeaderWrittenTwiceIsOneSectionOfEveryLineUnderIt) {
   EXPECT_EQ(profile_.CountSectionKeys(ProfileFile(), "3Easy"), 4);
   EXPECT_EQ(profile_.KeyNameAt(ProfileFile(), "3Easy", 3), "3");
 
-  const std::vector<StoreOutcome> outcomes = book_.FileBatch({{"DDD", 0}, {"EEE", 0}});
+  const std::vector<StoreOutcome> outcomes =
+      book_.FileBatch({{"DDD", Level::kEasy}, {"EEE", Level::kEasy}});
   EXPECT_EQ(outcomes,
             (std::vector<StoreOutcome>{StoreOutcome::kAlreadyInBook, StoreOutcome::kSaved}));
   // Count plus one (5), a name no copy uses.
@@ -395,7 +396,7 @@ TEST_F(PuzzleBookTest, AHeaderWrittenTwiceIsOneSectionOfEveryLineUnderIt) {
   // one's too, is dealt in its turn.
   bool dealt_second = false;
   for (int request = 0; request < 40 && !dealt_second; ++request) {
-    dealt_second = IsRelabelling(book_.GetBookPuzzle(0), second);
+    dealt_second = IsRelabelling(book_.TakeOrMakePuzzle(Level::kEasy), second);
   }
   EXPECT_TRUE(dealt_second);
 }

@@ -9,12 +9,14 @@
 // has it replaced by "_", so that nothing outside is read or written
 // (/dev/null and /dev/full are kept), and the counts that set how much work
 // a run does (--count, --runs, --jobs, the COUNT of book fill) are capped,
-// so that every run ends quickly.
+// so that every run ends quickly; for the same reason a level beyond Hard
+// given with --expert is asked as Hard.
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -76,7 +78,19 @@ long long CapOf(std::string_view name) {
   return 0;
 }
 
+// True when `word` names a level beyond Hard, in any letter case.
+bool IsExpertBand(std::string_view word) {
+  std::string lower(word);
+  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return lower == "tough" || lower == "fiendish" || lower == "diabolical";
+}
+
 std::vector<std::string> SafeWords(std::vector<std::string> words) {
+  // Making a puzzle beyond Hard takes seconds under the sanitizers: with
+  // --expert such a level is asked as Hard; without it, it is still
+  // refused as it would be.
+  const bool expert = std::ranges::any_of(
+      words, [](const std::string& w) { return w == "--expert" || w.starts_with("--expert="); });
   std::size_t fill_operands = 0;
   bool after_fill = false;
   for (std::size_t i = 0; i < words.size(); ++i) {
@@ -92,6 +106,7 @@ std::vector<std::string> SafeWords(std::vector<std::string> words) {
         word = word.substr(0, equals + 1) + Capped(std::string_view(word).substr(equals + 1), cap);
       }
     }
+    if (expert && IsExpertBand(word)) word = "4";
     if (word == "fill") {
       after_fill = true;
       fill_operands = 0;
