@@ -58,6 +58,9 @@ struct ExplainedSolve {
   // in the middle of placing the givens records the givens after it too,
   // without carrying them out: the hint need not be the last step.
   int hint_step = -1;
+  // The step a replay opens at (a nudge's finding); -1 leaves it to the
+  // replay: the first step, or the first of the method that found a hint.
+  int replay_from = -1;
   // Set for a solve by the expert techniques, whose steps the replay shows
   // instead of the records' own; empty for the designed techniques.
   std::vector<ExpertShownStep> expert_steps;

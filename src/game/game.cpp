@@ -45,6 +45,7 @@ void Game::Resize(int box_size) {
   wrong_.assign(slots, false);
   focus_cell_ = 1;
   hint_cell_ = 0;
+  ForgetNudge();
   caption_ = LevelCaption{};
   dealt_level_.reset();
   score_.reset();
@@ -176,6 +177,7 @@ MoveOutcome Game::RecordCellMove(int cell, const CellState& before) {
   }
   history_.Record(std::move(step));
   ClearWrong();
+  ForgetNudge();
   Notify(GameChange::kCells | GameChange::kFocus | GameChange::kHistory);
   return UpdateProgress();
 }
@@ -189,6 +191,7 @@ void Game::RecordGridStep(const std::vector<CellState>& before) {
   }
   history_.Record(std::move(step));
   ClearWrong();
+  ForgetNudge();
 }
 
 void Game::SetFocusCell(int cell) {
@@ -246,6 +249,8 @@ MoveOutcome Game::ApplyStep(GameStep& step, bool forward) {
   if (shape_.Contains(step.focus_cell)) focus_cell_ = step.focus_cell;
   ClearWrong();
   hint_cell_ = 0;
+  // Even a pencil mark taken back: the player has gone back in the game.
+  ForgetNudge();
   Notify(step.swap ? GameChanges::All()
                    : GameChange::kCells | GameChange::kFocus | GameChange::kHistory);
   return step.swap ? MoveOutcome{} : UpdateProgress();

@@ -17,6 +17,7 @@
 #include "game/grid_shape.h"
 #include "game/level_caption.h"
 #include "game/move_outcome.h"
+#include "game/nudge_outline.h"
 #include "game/saved_game.h"
 #include "game/undo_history.h"
 
@@ -78,6 +79,10 @@ class Game {
   int FocusCell() const { return focus_cell_; }
   // The cell a hint is offered for while it is offered; 0 otherwise.
   int HintCell() const { return hint_cell_; }
+  // What a nudge points at; nothing shown unless a nudge was given since
+  // the last change of digits, Undo, Redo or new game. Pencil marks keep
+  // it: they are the player's notes on where it points.
+  const NudgeOutline& Nudge() const { return nudge_; }
   // True for a digit that the last Check, Solve or Hint found wrong, or
   // that a full grid shows wrongly, until the next move.
   bool IsWrong(int cell) const;
@@ -185,6 +190,10 @@ class Game {
   void FillSolution(std::string_view grid, std::string_view solution);
   // Marks `cell` as the one a hint is offered for; 0 for none.
   void SetHintCell(int cell);
+  // Shows `outline` as the nudge given (its cells and units must lie in
+  // the grid; others are dropped); an outline without a stage takes the
+  // nudge away.
+  void SetNudge(NudgeOutline outline);
   // Keeps `solution` as the solution of the givens (found by Check).
   void KnowSolutionOfGivens(std::string solution);
 
@@ -222,6 +231,8 @@ class Game {
   // finish, or the verdict on a full grid that is not right.
   MoveOutcome UpdateProgress();
   void ClearWrong();
+  // A nudge rests on the digits it was given for.
+  void ForgetNudge() { nudge_ = NudgeOutline{}; }
   // Every cell empty and orange, no givens; the caption too when asked.
   void ClearGrid(bool reset_caption);
   enum class WriteAs { kGivens, kPlayerDigits };
@@ -245,6 +256,7 @@ class Game {
   std::vector<bool> wrong_;       // element 0 unused
   int focus_cell_ = 1;
   int hint_cell_ = 0;
+  NudgeOutline nudge_;
   LevelCaption caption_;
   std::optional<BookLevel> dealt_level_;
   std::optional<std::int64_t> score_;

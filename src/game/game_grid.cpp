@@ -37,6 +37,7 @@ void Game::StartFresh() {
   for (int cell = 1; cell <= shape_.CellCount(); ++cell) At(cell).marks = 0;
   ClearWrong();
   hint_cell_ = 0;
+  ForgetNudge();
   file_path_.clear();
   progress_ = GridHasPuzzle(Grid()) ? GameProgress::kPlaying : GameProgress::kOpen;
   clock_.Restart(0, progress_ != GameProgress::kPlaying);
@@ -58,6 +59,8 @@ void Game::ReplaceGame(const std::function<void()>& replace) {
   GameStep step;
   step.focus_cell = focus_cell_;
   GameState before = State();
+  // A new game, even one that looks like the last.
+  ForgetNudge();
   replace();
   GameState after = State();
   if (!(after == before)) {
@@ -236,6 +239,22 @@ void Game::FillSolution(std::string_view grid, std::string_view solution) {
 
 void Game::SetHintCell(int cell) {
   hint_cell_ = shape_.Contains(cell) ? cell : 0;
+  Notify(GameChange::kCells);
+}
+
+void Game::SetNudge(NudgeOutline outline) {
+  if (!outline.Shown()) {
+    outline = NudgeOutline{};
+  } else {
+    const int size = shape_.GridSize();
+    std::erase_if(outline.units, [size](const UnitRef& unit) {
+      return unit.kind == UnitKind::kNone || unit.unit < 0 || unit.unit >= size;
+    });
+    std::erase_if(outline.cells, [this](int cell) { return !shape_.Contains(cell); });
+    if (!shape_.Contains(outline.cell)) outline.cell = 0;
+  }
+  if (outline == nudge_) return;
+  nudge_ = std::move(outline);
   Notify(GameChange::kCells);
 }
 

@@ -8,7 +8,7 @@ namespace korvani {
 // What a change of the game touched, so that each view redraws only what
 // it shows. Combined with | into a GameChanges value.
 enum class GameChange : std::uint8_t {
-  kCells = 1,    // digits, inks, marks, the cells Check found wrong, the hint cell
+  kCells = 1,    // digits, inks, marks, the cells Check found wrong, the hint cell, the nudge
   kFocus = 2,    // the cell the player works on
   kCaption = 4,  // the level caption or the difficulty score
   kHistory = 8,  // what undo and redo can do

@@ -73,6 +73,9 @@ class PuzzleAnalyst {
   // Keeps `solve`, found without this analyst (by the expert techniques),
   // as the last one.
   void KeepExplained(ExplainedSolve solve) { explained_ = std::move(solve); }
+  // Opens a replay of the last solve at its step `step` (an index into
+  // its steps; -1 for the replay's own choice).
+  void OpenReplayAt(int step) { explained_.replay_from = step; }
 
  private:
   void LoadGrid(std::string_view grid, int box_size);

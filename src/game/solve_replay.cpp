@@ -67,8 +67,20 @@ SolveReplay::SolveReplay(ExplainedSolve solve) : solve_(std::move(solve)) {
     }
     start_position_ = FirstOfMethodBlock(PositionCount() - 1);
   }
+  OpenAtChosenStep();
   Restart();
   GoTo(start_position_);
+}
+
+void SolveReplay::OpenAtChosenStep() {
+  if (solve_.replay_from < 0) return;
+  const auto from = static_cast<std::size_t>(solve_.replay_from);
+  for (int position = 0; position < PositionCount(); ++position) {
+    if (positions_[static_cast<std::size_t>(position)] >= from) {
+      start_position_ = position;
+      return;
+    }
+  }
 }
 
 void SolveReplay::StartExpertReplay() {
@@ -94,6 +106,7 @@ void SolveReplay::StartExpertReplay() {
     hint_step_ = positions_.back();
     start_position_ = FirstOfMethodBlock(PositionCount() - 1);
   }
+  OpenAtChosenStep();
   Restart();
   GoTo(start_position_);
 }

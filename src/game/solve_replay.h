@@ -43,8 +43,9 @@ class SolveReplay {
   int PositionCount() const { return static_cast<int>(positions_.size()); }
   // 0..PositionCount()-1.
   int Position() const { return position_; }
-  // Where a replay opens: the first step, or for a hint the first step of
-  // the method that found it.
+  // Where a replay opens: the step the solve names to open at (a nudge's),
+  // else the first step, or for a hint the first step of the method that
+  // found it.
   int StartPosition() const { return start_position_; }
   // Moves to `position`, clamped to the valid range.
   void GoTo(int position);
@@ -107,6 +108,9 @@ class SolveReplay {
   void ApplyNext();
   void Show();
   int FirstOfMethodBlock(int position) const;
+  // Opens at the solve's replay_from when it names a step: the first
+  // position at or after it.
+  void OpenAtChosenStep();
   // The positions of a solve by the expert techniques: one per expert step.
   void StartExpertReplay();
   // The expert step shown at `position`, or nullptr.
