@@ -11,6 +11,7 @@
 #include "game/best_times.h"
 #include "game/game.h"
 #include "game/game_listener.h"
+#include "game/nudge_plan.h"
 #include "game/puzzle_analyst.h"
 #include "platform/toolkit.h"
 
@@ -129,6 +130,20 @@ class GameSession final : public GameListener {
   // steps are searched under the rating wait window; a cancelled search
   // says nothing.
   void Hint();
+  // A hint given a step at a time, as a teacher would (session_nudge.cpp).
+  // The first nudge finds the hint as Hint does (the wrong digits told and
+  // taken out first, the expert steps where the designed ones find
+  // nothing, the designed message when there is none) and points at where
+  // to look: the technique and its row, column or box, outlined on the
+  // grid. The second outlines the cell as well. The third offers the hint
+  // as Hint does, message and question, and the nudge is over. Any change
+  // of digits, Undo, Redo, a new game or Hint starts it again from the
+  // first; pencil marks do not. "Show me how" then opens at the step the
+  // first nudge names. Nothing while paused.
+  void Nudge();
+  // What the nudge shown says (NudgeWhere or NudgeCell); "" when none is
+  // shown.
+  std::string NudgeText() const;
   // Compares the player's digits with the solution of the puzzle (the
   // givens, or the grid itself when there are none), marks the wrong ones
   // and says how many there are. Nothing while paused.
@@ -156,8 +171,15 @@ class GameSession final : public GameListener {
     bool go_on = true;
   };
   WrongDigits AskAboutWrongDigits(std::string_view question);
+  // The next step, as Hint finds it: the wrong digits told first, then
+  // the designed techniques, then the expert ones when on. nullopt, with
+  // the player told why where there is something to tell, when there is
+  // none to give.
+  std::optional<HintOutcome> FindHint();
   // The step that gives `hint`: offered, and entered on Yes.
   void OfferHint(const HintOutcome& hint);
+  // What the nudge of `stage` shows of the plan kept on the grid.
+  NudgeOutline OutlineOf(NudgeStage stage) const;
 
   Game& game_;
   CoreServices& services_;
@@ -165,6 +187,10 @@ class GameSession final : public GameListener {
   PuzzleAnalyst analyst_;
   BestTimes best_times_;
   ExpertTechniques expert_ = ExpertTechniques::kOff;
+  // The hint the nudge on the grid leads to, and what its nudges say;
+  // meaningful while the game shows a nudge.
+  HintOutcome nudge_hint_;
+  NudgePlan nudge_plan_;
 };
 
 }  // namespace korvani

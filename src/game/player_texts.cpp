@@ -2,6 +2,7 @@
 #include "game/player_texts.h"
 
 #include <cctype>
+#include <vector>
 
 #include "creator/expert_bands.h"
 #include "engine/expert/expert_solver.h"
@@ -14,6 +15,96 @@ constexpr std::string_view kPlainLead = "Level : ";
 constexpr std::string_view kDealtLead = "Current Skill Level: ";
 
 std::string SizeName(int box_size) { return box_size == 4 ? "16x16" : "9x9"; }
+
+std::string CellName(const GridShape& shape, int cell) {
+  return std::string(1, static_cast<char>('A' + shape.RowOf(cell))) +
+         std::to_string(shape.ColumnOf(cell) + 1);
+}
+
+// "B", "7" or "D4": a row by its letter, a column by its number, a box by
+// its top-left cell.
+std::string UnitMark(const GridShape& shape, const UnitRef& unit) {
+  switch (unit.kind) {
+    case UnitKind::kRow:
+      return std::string(1, static_cast<char>('A' + unit.unit));
+    case UnitKind::kColumn:
+      return std::to_string(unit.unit + 1);
+    default: {
+      const int side = shape.BoxSize();
+      return CellName(shape, shape.CellAt(unit.unit / side * side, unit.unit % side * side));
+    }
+  }
+}
+
+std::string_view UnitKindName(UnitKind kind, bool plural) {
+  switch (kind) {
+    case UnitKind::kRow:
+      return plural ? "rows " : "row ";
+    case UnitKind::kColumn:
+      return plural ? "columns " : "column ";
+    default:
+      return plural ? "blocks " : "block ";
+  }
+}
+
+// "B3", "B3 and F7", "B3, B7 and F3".
+std::string ListText(const std::vector<std::string>& items) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) text += i + 1 == items.size() ? " and " : ", ";
+    text += items[i];
+  }
+  return text;
+}
+
+// "row E and block D4", "rows B and F, columns 3 and 7": units of a kind
+// together, in the order the finding names them.
+std::string UnitsText(const GridShape& shape, const std::vector<UnitRef>& units) {
+  std::vector<std::string> groups;
+  bool all_single = true;
+  for (std::size_t i = 0; i < units.size();) {
+    std::vector<std::string> marks;
+    std::size_t j = i;
+    for (; j < units.size() && units[j].kind == units[i].kind; ++j) {
+      marks.push_back(UnitMark(shape, units[j]));
+    }
+    all_single = all_single && marks.size() == 1;
+    groups.push_back(std::string(UnitKindName(units[i].kind, marks.size() > 1)) + ListText(marks));
+    i = j;
+  }
+  if (groups.size() == 2 && all_single) return groups[0] + " and " + groups[1];
+  std::string text;
+  for (const std::string& group : groups) text += (text.empty() ? "" : ", ") + group;
+  return text;
+}
+
+std::string WhereText(const GridShape& shape, const NudgeFinding& finding) {
+  if (!finding.units.empty()) return UnitsText(shape, finding.units);
+  if (finding.cells.empty()) return "the whole grid";
+  std::vector<std::string> names;
+  for (int cell : finding.cells) names.push_back(CellName(shape, cell));
+  return (names.size() == 1 ? "cell " : "cells ") + ListText(names);
+}
+
+std::string TechniqueText(const NudgeFinding& finding) {
+  switch (finding.technique) {
+    case NudgeTechnique::kNakedSingle:
+      return "a naked single";
+    case NudgeTechnique::kHiddenSingle:
+      return "a hidden single";
+    case NudgeTechnique::kBoxLine:
+      return "box-line reduction";
+    case NudgeTechnique::kPointing:
+      return "pointing candidates";
+    case NudgeTechnique::kNakedPair:
+      return "a naked pair";
+    case NudgeTechnique::kExpert:
+      return finding.expert_name;
+    case NudgeTechnique::kOther:
+      break;
+  }
+  return "the next logical step";
+}
 
 }  // namespace
 
@@ -110,6 +201,21 @@ std::string ExpertHintSentence(bool after_removals, int row, int column, char di
   return std::string(after_removals ? "By ruling out possibilities, row " : "Row ") +
          std::to_string(row) + " column " + std::to_string(column) + " could only be " +
          std::string(1, digit);
+}
+
+std::string NudgeWhere(const NudgeFinding& look, const GridShape& shape) {
+  return "Look at " + WhereText(shape, look) + ": " + TechniqueText(look) + ".";
+}
+
+std::string NudgeCell(const NudgePlan& plan, const GridShape& shape) {
+  const NudgeFinding& decider = plan.decider;
+  std::string text = "Look at cell " + CellName(shape, plan.cell) + ": " + TechniqueText(decider);
+  // A naked single is the cell's own affair; other findings lie in a unit.
+  if (decider.technique != NudgeTechnique::kNakedSingle && !decider.units.empty()) {
+    text += " in " + UnitsText(shape, decider.units);
+  }
+  if (plan.look.step != decider.step) text += ", after " + TechniqueText(plan.look);
+  return text + ".";
 }
 
 std::string CheckVerdict(int wrong, int mine, bool full) {

@@ -9,7 +9,9 @@
 
 #include "creator/book_level.h"
 #include "creator/levels.h"
+#include "game/grid_shape.h"
 #include "game/level_caption.h"
+#include "game/nudge_plan.h"
 
 namespace korvani {
 
@@ -109,6 +111,15 @@ inline constexpr std::string_view kCheckSeveralSolutions =
 // What Check found: `wrong` wrong digits among the player's `mine`, on a
 // grid that is `full` or not.
 std::string CheckVerdict(int wrong, int mine, bool full);
+
+// --- Nudges ---------------------------------------------------------------------
+// The first nudge: where to look and for what, "Look at block D4: a hidden
+// single." Rows go by letter, columns by number and boxes by their
+// top-left cell, as the step log names them.
+std::string NudgeWhere(const NudgeFinding& look, const GridShape& shape);
+// The second: the cell as well, "Look at cell E5: a hidden single in block
+// D4.", and where the hint took several steps, the first of them.
+std::string NudgeCell(const NudgePlan& plan, const GridShape& shape);
 
 // --- The finish ---------------------------------------------------------------
 // A full grid some of whose digits (`wrong`) are wrong.

@@ -62,8 +62,14 @@ std::optional<SolveOutcome> GameSession::Solve() {
 
 void GameSession::Hint() {
   if (game_.Paused()) return;
+  // The whole step at once: a nudge on the way to it is over.
+  game_.SetNudge({});
+  if (const std::optional<HintOutcome> hint = FindHint()) OfferHint(*hint);
+}
+
+std::optional<HintOutcome> GameSession::FindHint() {
   const WrongDigits wrong = AskAboutWrongDigits(texts::kHintFromRightDigits);
-  if (!wrong.go_on) return;
+  if (!wrong.go_on) return std::nullopt;
   // A hint that rests on a wrong digit would lead the player astray, and a
   // right digit could not go in beside it: the wrong ones go first, as one
   // step the player can take back.
@@ -77,18 +83,15 @@ void GameSession::Hint() {
     std::optional<ExpertHintFound> found;
     const bool finished = toolkit_.RunWhileWaiting(
         WaitWindow::kRating, [&](std::stop_token stop) { found = ExpertHint(grid, stop); });
-    if (!finished) return;
+    if (!finished) return std::nullopt;
     if (found) {
       // "Show me how" shows the expert steps that led to it.
       analyst_.KeepExplained(std::move(found->explained));
       hint = std::move(found->hint);
     }
   }
-  if (!hint) {
-    toolkit_.ShowMessage(texts::kNoHint);
-    return;
-  }
-  OfferHint(*hint);
+  if (!hint) toolkit_.ShowMessage(texts::kNoHint);
+  return hint;
 }
 
 void GameSession::OfferHint(const HintOutcome& hint) {
