@@ -32,6 +32,8 @@ constexpr CommandDesign kDesigns[] = {
     {Command::kTestLevel, "mnuTestLevel", "Test level", "", "Grade the grid on screen",
      Toggle::kNo},
     {Command::kHint, "actHint", "Hint", "", "Show the next logical step", Toggle::kNo},
+    {Command::kNudge, "actNudge", "Nudge", "",
+     "A hint a step at a time: where to look, then the cell, then the digit", Toggle::kNo},
     {Command::kCheck, "actCheck", "Check", "", "Compare your digits with the solution",
      Toggle::kNo},
     {Command::kSolve, "actSolve", "Solve", "", "Fill in the solution and show how it was found",
@@ -123,6 +125,10 @@ QList<QKeySequence> KeysOf(Command command) {
       return {QKeySequence(Qt::CTRL | Qt::Key_T)};
     case Command::kHint:
       return {QKeySequence(Qt::CTRL | Qt::Key_H)};
+    // Beside Hint's key: a smaller hint. Letters alone are digits of a
+    // 16x16 grid.
+    case Command::kNudge:
+      return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)};
     case Command::kCheck:
       return {QKeySequence(Qt::CTRL | Qt::Key_K)};
     case Command::kPause:

@@ -29,6 +29,7 @@ enum class Command {
   kPlayThisGrid,
   kTestLevel,
   kCheck,
+  kNudge,
   kPause,
   kSaveAs,
   kSaveToBook,

@@ -62,6 +62,24 @@ QRect BoardGeometry::CellRectOf(int cell) const {
   return CellRect((cell - 1) / GridSize(), (cell - 1) % GridSize());
 }
 
+QRect BoardGeometry::UnitRect(UnitKind kind, int unit) const {
+  const int last = GridSize() - 1;
+  switch (kind) {
+    case UnitKind::kRow:
+      return CellRect(unit, 0).united(CellRect(unit, last));
+    case UnitKind::kColumn:
+      return CellRect(0, unit).united(CellRect(last, unit));
+    case UnitKind::kBox: {
+      const int top = unit / box_size_ * box_size_;
+      const int left = unit % box_size_ * box_size_;
+      return CellRect(top, left).united(CellRect(top + box_size_ - 1, left + box_size_ - 1));
+    }
+    case UnitKind::kNone:
+      break;
+  }
+  return {};
+}
+
 QRect BoardGeometry::GridRect() const {
   const int side = GridSide(box_size_, cell_, style_);
   return QRect(origin_, QSize(side, side));

@@ -6,6 +6,8 @@
 #include <QSize>
 #include <array>
 
+#include "engine/board.h"
+
 namespace korvani::ui {
 
 // Every fixed pixel figure of the main window's design, in one place. The
@@ -78,6 +80,9 @@ class BoardGeometry {
   QRect CellRect(int row, int column) const;
   // The cell with index `cell` (1..GridSize()^2).
   QRect CellRectOf(int cell) const;
+  // The cells of row, column or box `unit` (0-based; boxes numbered left
+  // to right, top to bottom) as one rectangle; empty for kNone.
+  QRect UnitRect(UnitKind kind, int unit) const;
   // The whole grid, gaps included.
   QRect GridRect() const;
   // The index (1-based) of the cell under `point`; 0 in a gap or outside.

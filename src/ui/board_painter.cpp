@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "game/game.h"
+#include "ui/nudge_painter.h"
 #include "ui/replay_painter.h"
 
 namespace korvani::ui {
@@ -163,6 +164,7 @@ void PaintBoard(QPainter& painter, const BoardScene& scene) {
     painter.setPen(QPen(theme.cell_line, 1));
     painter.drawRect(box.adjusted(0, 0, -1, -1));
   }
+  PaintNudge(painter, scene);
   if (scene.has_keyboard_focus) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(theme.focus_ring, 2));

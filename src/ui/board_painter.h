@@ -25,9 +25,10 @@ QRect CoverTextRect(const BoardGeometry& geometry);
 QFont CoverFont(const BoardGeometry& geometry, const QString& text);
 
 // Paints the board of `scene`: the frame, the headings, the bars between
-// boxes, every cell with its tint, digit or pencil marks, the focus ring
-// when the board has the keyboard focus, and the pause cover over the grid
-// while the game is paused, or else the prompt over the middle of the grid.
+// boxes, every cell with its tint, digit or pencil marks, what a nudge
+// points at, the focus ring when the board has the keyboard focus, and the
+// pause cover over the grid while the game is paused, or else the prompt
+// over the middle of the grid.
 // A replay in the scene is drawn in the place of the cells (see
 // PaintReplay).
 void PaintBoard(QPainter& painter, const BoardScene& scene);

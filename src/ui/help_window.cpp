@@ -23,7 +23,11 @@ std::vector<HelpEntry> HelpEntries(const QList<QAction*>& actions) {
     QString command = action->text();
     command.remove(QLatin1Char('&'));
     if (command.endsWith(QStringLiteral("..."))) command.chop(3);
-    entries.push_back({command, keys.join(QStringLiteral(", "))});
+    // An action without a tip of its own gives its text as the tip.
+    QString what = action->toolTip();
+    what.remove(QLatin1Char('&'));
+    if (what == command || what == action->text()) what.clear();
+    entries.push_back({command, keys.join(QStringLiteral(", ")), what});
   }
   const auto ctrl = [](const char* rest) {
     return QKeySequence(QStringLiteral("Ctrl+1")).toString(QKeySequence::NativeText).chopped(1) +
@@ -39,13 +43,13 @@ std::vector<HelpEntry> HelpEntries(const QList<QAction*>& actions) {
 }
 
 HelpWindow::HelpWindow(const std::vector<HelpEntry>& entries, QWidget* parent)
-    : QDialog(parent), table_(new QTableWidget(static_cast<int>(entries.size()), 2, this)) {
+    : QDialog(parent), table_(new QTableWidget(static_cast<int>(entries.size()), 3, this)) {
   setObjectName("frmHelp");
   setWindowTitle(tr("Keyboard and commands"));
   auto* intro =
       new QLabel(tr("Every command is on a button or in a menu, and on the keyboard:"), this);
   intro->setWordWrap(true);
-  table_->setHorizontalHeaderLabels({tr("Command"), tr("Keys")});
+  table_->setHorizontalHeaderLabels({tr("Command"), tr("Keys"), tr("What it does")});
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -54,12 +58,13 @@ HelpWindow::HelpWindow(const std::vector<HelpEntry>& entries, QWidget* parent)
   for (std::size_t row = 0; row < entries.size(); ++row) {
     table_->setItem(static_cast<int>(row), 0, new QTableWidgetItem(entries[row].command));
     table_->setItem(static_cast<int>(row), 1, new QTableWidgetItem(entries[row].keys));
+    table_->setItem(static_cast<int>(row), 2, new QTableWidgetItem(entries[row].what));
   }
   table_->setWordWrap(false);
   table_->resizeColumnsToContents();
   table_->horizontalHeader()->setStretchLastSection(true);
-  // Wide enough for both columns whole, at any font size.
-  const int columns = table_->columnWidth(0) + table_->columnWidth(1);
+  // Wide enough for every column whole, at any font size.
+  const int columns = table_->columnWidth(0) + table_->columnWidth(1) + table_->columnWidth(2);
   table_->setMinimumWidth(columns + table_->verticalScrollBar()->sizeHint().width() +
                           2 * table_->frameWidth() + 8);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

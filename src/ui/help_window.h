@@ -11,10 +11,12 @@ class QTableWidget;
 
 namespace korvani::ui {
 
-// One line of the Help window: what the player can do and the keys for it.
+// One line of the Help window: what the player can do, the keys for it,
+// and what it does (a command's tip).
 struct HelpEntry {
   QString command;
   QString keys;
+  QString what = {};
 };
 
 // The keys of every command that has an action with a shortcut, in the
@@ -23,7 +25,8 @@ struct HelpEntry {
 // are listed with no keys, so every feature appears.
 std::vector<HelpEntry> HelpEntries(const QList<QAction*>& actions);
 
-// A small window listing every command with its keyboard shortcut (F1).
+// A small window listing every command with its keyboard shortcut and what
+// it does (F1).
 class HelpWindow : public QDialog {
   Q_OBJECT
 

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <array>
@@ -93,8 +94,8 @@ MainWindow::MainWindow(Toolkit& toolkit, MainWindowOptions options, QWidget* par
   board_ = new BoardView(session_, this);
   tools_ = new ToolColumn(
       {Action(Command::kNotes), Action(Command::kFillCandidates), Action(Command::kCheck),
-       Action(Command::kUndo), Action(Command::kRedo), Action(Command::kPause),
-       Action(Command::kShowMeHow)},
+       Action(Command::kNudge), Action(Command::kUndo), Action(Command::kRedo),
+       Action(Command::kPause), Action(Command::kShowMeHow)},
       {Action(Command::kAutoRemoveMarks), Action(Command::kTintFocus), Action(Command::kTintPeers),
        Action(Command::kTintSameDigit), Action(Command::kShowClock), Action(Command::kHelp)},
       this);
@@ -105,6 +106,14 @@ MainWindow::MainWindow(Toolkit& toolkit, MainWindowOptions options, QWidget* par
                       this);
   area_ = new GameArea(board_, tools_, panel_, this);
   setCentralWidget(area_);
+  // Always there, so that a line in it never moves the grid.
+  statusBar()->setObjectName("barStatus");
+  nudge_line_ = new QLabel(statusBar());
+  nudge_line_->setObjectName("lblNudge");
+  // A long line is cut rather than widening the window; its tip holds it
+  // whole.
+  nudge_line_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  statusBar()->addWidget(nudge_line_, 1);
   replay_bar_ = new ReplayBar({Action(Command::kReplayFirst), Action(Command::kReplayPrevious),
                                Action(Command::kReplayPlay), Action(Command::kReplayNext),
                                Action(Command::kReplayLast), Action(Command::kReplayLeave)},
@@ -180,7 +189,8 @@ QSize MainWindow::DesignedClientSize(int box_size) const {
 }
 
 QSize MainWindow::DesignedArea() const {
-  return DesignedClientSize(game_.Shape().BoxSize()) - QSize(0, menuBar()->sizeHint().height());
+  return DesignedClientSize(game_.Shape().BoxSize()) -
+         QSize(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 }
 
 void MainWindow::SetFileDialogs(FileDialogs& dialogs) { files_->SetDialogs(dialogs); }
@@ -303,6 +313,11 @@ void MainWindow::GameChanged(GameChanges changes) {
     pause->setIconText(pause->text());
     UpdateClock();
   }
+  // A nudge's words go with its outline on the grid, and hide with it under
+  // the pause cover.
+  const QString nudge = game_.Paused() ? QString() : QString::fromStdString(session_.NudgeText());
+  nudge_line_->setText(nudge);
+  nudge_line_->setToolTip(nudge);
 }
 
 bool MainWindow::StoredExpertOption() {
@@ -321,7 +336,7 @@ void MainWindow::StoreExpertOption(bool on) {
 
 void MainWindow::UpdatePausedCommands() {
   const bool paused = game_.Paused();
-  for (Command command : {Command::kHint, Command::kCheck, Command::kSolve,
+  for (Command command : {Command::kHint, Command::kNudge, Command::kCheck, Command::kSolve,
                           Command::kFillCandidates, Command::kPlayThisGrid, Command::kReset}) {
     Action(command)->setEnabled(!paused);
   }

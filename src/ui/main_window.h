@@ -115,6 +115,8 @@ class MainWindow : public QMainWindow, public GameListener {
   GameArea* Area() const { return area_; }
   // The level label, LevLabel.
   QLabel* LevelLabel() const;
+  // The status bar's line with what the nudge shown says.
+  QLabel* NudgeLine() const { return nudge_line_; }
   QAction* Action(Command command) const { return actions_.Get(command); }
   const ActionRegistry& Actions() const { return actions_; }
   QMenu* LevelMenu() const { return level_menu_; }
@@ -185,6 +187,7 @@ class MainWindow : public QMainWindow, public GameListener {
   BoardView* board_ = nullptr;
   ToolColumn* tools_ = nullptr;
   ButtonPanel* panel_ = nullptr;
+  QLabel* nudge_line_ = nullptr;
   GameArea* area_ = nullptr;
   QMenu* level_menu_ = nullptr;
   QMenu* save_menu_ = nullptr;

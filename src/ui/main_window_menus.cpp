@@ -50,8 +50,9 @@ void MainWindow::CreateMenus() {
   new_menu->setObjectName("mnuBarNew");
   for (Level level : kMenuLevels) new_menu->addAction(actions_.LevelItem(level));
   new_menu->addMenu(MakeBandMenu());
-  for (Command command : {Command::kPlayThisGrid, Command::kTestLevel, Command::kHint,
-                          Command::kCheck, Command::kSolve, Command::kShowMeHow, Command::kPause}) {
+  for (Command command :
+       {Command::kPlayThisGrid, Command::kTestLevel, Command::kHint, Command::kNudge,
+        Command::kCheck, Command::kSolve, Command::kShowMeHow, Command::kPause}) {
     game_menu->addAction(Action(command));
   }
   QMenu* replay_menu = game_menu->addMenu(tr("&Replay"));
@@ -149,6 +150,11 @@ void MainWindow::ConnectActions() {
   on(Command::kHint, [this] {
     session_.Hint();
     // A hint that found nothing changes no cell, yet leaves a solve to show.
+    replay_->Refresh();
+  });
+  on(Command::kNudge, [this] {
+    session_.Nudge();
+    // The first nudge leaves a solve to show, opening at its finding.
     replay_->Refresh();
   });
   on(Command::kLoad, [this] { files_->Load(); });

@@ -45,27 +45,14 @@ void PaintCandidates(QPainter& painter, const BoardScene& scene, const ReplayCol
   }
 }
 
-qreal OutlineWidth(const BoardGeometry& geometry) {
-  return std::max(2.0, geometry.CellSide() / 12.0);
-}
-
-QRect UnitRect(const BoardGeometry& geometry, const Board& board, const UnitRef& unit) {
-  const Board::UnitCells& cells = board.CellsOf(unit.kind, unit.unit);
-  QRect rect;
-  for (int i = 0; i < board.GridSize(); ++i) {
-    rect = rect.united(geometry.CellRectOf(cells[static_cast<std::size_t>(i)]));
-  }
-  return rect;
-}
-
 void PaintUnitOutlines(QPainter& painter, const BoardScene& scene, const ReplayColors& colors,
                        const SolveReplay& replay) {
   const StepFocus& focus = replay.Focus();
-  const qreal width = OutlineWidth(scene.geometry);
+  const qreal width = UnitOutlineWidth(scene.geometry);
   painter.setBrush(Qt::NoBrush);
   for (std::size_t i = 0; i < focus.units.size(); ++i) {
     painter.setPen(QPen(i == 0 ? colors.outline : colors.outline2, width));
-    const QRect rect = UnitRect(scene.geometry, replay.board(), focus.units[i]);
+    const QRect rect = scene.geometry.UnitRect(focus.units[i].kind, focus.units[i].unit);
     painter.drawRoundedRect(QRectF(rect).adjusted(width / 2, width / 2, -width / 2, -width / 2),
                             width, width);
   }
@@ -87,12 +74,16 @@ void PaintRectangle(QPainter& painter, const BoardScene& scene, const ReplayColo
   line.setAlpha(150);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(line, OutlineWidth(scene.geometry), Qt::DashLine));
+  painter.setPen(QPen(line, UnitOutlineWidth(scene.geometry), Qt::DashLine));
   painter.drawPath(path);
   painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
 }  // namespace
+
+qreal UnitOutlineWidth(const BoardGeometry& geometry) {
+  return std::max(2.0, geometry.CellSide() / 12.0);
+}
 
 void PaintReplay(QPainter& painter, const BoardScene& scene, const SolveReplay& replay) {
   const Theme& theme = scene.theme;

@@ -11,6 +11,9 @@ class SolveReplay;
 
 namespace korvani::ui {
 
+// How thick the outline round a unit is drawn on a board of `geometry`.
+qreal UnitOutlineWidth(const BoardGeometry& geometry);
+
 // Paints the grid of `scene` as `replay` shows it, over the board's frame
 // and bars: every cell tinted by the part it plays in the step, decided
 // cells with their digit (the solve's start in the given ink, the rest in

@@ -16,8 +16,8 @@ namespace korvani::ui {
 
 // The column left of the grid, in the designed left decoration panel: the
 // clock, the difficulty score, a button for each of the player's aids
-// (notes, candidates, check, undo, redo, pause) and a "More" menu of
-// options.
+// (notes, candidates, check, nudge, undo, redo, pause, show me how) and a
+// "More" menu of options.
 class ToolColumn : public QWidget {
   Q_OBJECT
 
