@@ -39,7 +39,7 @@ constexpr CommandDesign kDesigns[] = {
     {Command::kSolve, "actSolve", "Solve", "", "Fill in the solution and show how it was found",
      Toggle::kNo},
     {Command::kShowMeHow, "actShowMeHow", "Show me how", "Show how",
-     "Watch the last Solve or Hint step by step on the grid", Toggle::kNo},
+     "Watch the last Solve, Hint or Nudge step by step on the grid", Toggle::kNo},
     {Command::kReplayFirst, "actReplayFirst", "First step", "First",
      "Back to the first step of the solve", Toggle::kNo},
     {Command::kReplayPreviousMethod, "actReplayPreviousMethod", "Previous method", "",
