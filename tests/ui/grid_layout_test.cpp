@@ -175,8 +175,10 @@ TEST_P(MaximisedTest, AWideWindowPutsThePanelBesideABigGrid) {
   EXPECT_EQ(Board()->Geometry().CellSide(), DesignedCellSize(GetParam().box_size));
 }
 
+// The status bar under the grid takes a line of the height: 16x16 cells
+// come out a pixel smaller than without it.
 INSTANTIATE_TEST_SUITE_P(Sizes, MaximisedTest,
-                         ::testing::Values(MaximisedCase{3, 64, 20}, MaximisedCase{4, 40, 9}));
+                         ::testing::Values(MaximisedCase{3, 64, 20}, MaximisedCase{4, 39, 9}));
 
 TEST_F(WindowTest, PencilMarksOfTheDesignedNineByNineAreElevenPixels) {
   EXPECT_EQ(Board()->Geometry().CellSide(), 32);
