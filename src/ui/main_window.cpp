@@ -133,9 +133,10 @@ MainWindow::MainWindow(Toolkit& toolkit, MainWindowOptions options, QWidget* par
   for (QMenu* menu : findChildren<QMenu*>()) ShareOwnerColours(*menu);
 
   // The first New then finds an empty book instead of reporting a missing
-  // file.
-  EnsureProfileFile(services_.book.ProfilePath(), toolkit_);
-  Action(Command::kExpertTechniques)->setChecked(StoredExpertOption());
+  // file. A path that cannot hold the book has been told so, once: the
+  // switch then starts off, without a read that would tell it again.
+  const bool book_usable = EnsureProfileFile(services_.book.ProfilePath(), toolkit_);
+  Action(Command::kExpertTechniques)->setChecked(book_usable && StoredExpertOption());
   UpdateBandMenus();
 
   tick_ = new QTimer(this);
@@ -320,16 +321,23 @@ void MainWindow::GameChanged(GameChanges changes) {
   nudge_line_->setToolTip(nudge);
 }
 
+ProfileSnapshot MainWindow::ReadBookForOptions() {
+  // A missing book only means the defaults.
+  return services_.profile.ReadProfile(services_.book.ProfilePath(), nullptr,
+                                       ProfileStore::MissingFile::kEmpty);
+}
+
 bool MainWindow::StoredExpertOption() {
-  // A book that cannot be read says so when New reads it; here it only
-  // means the switch starts off.
-  return services_.profile
-             .ReadProfile(services_.book.ProfilePath(), nullptr, ProfileStore::MissingFile::kEmpty)
-             .ReadProfileValue(kOptionsSection, kExpertOptionKey) == "1";
+  return ReadBookForOptions().ReadProfileValue(kOptionsSection, kExpertOptionKey) == "1";
 }
 
 void MainWindow::StoreExpertOption(bool on) {
-  if (StoredExpertOption() == on) return;
+  const ProfileSnapshot book = ReadBookForOptions();
+  // A book that cannot be read has just said so; a write would only say
+  // it again.
+  if (!book.Writable() || (book.ReadProfileValue(kOptionsSection, kExpertOptionKey) == "1") == on) {
+    return;
+  }
   services_.profile.SetProfileValue(services_.book.ProfilePath(), kOptionsSection, kExpertOptionKey,
                                     on ? "1" : "0");
 }

@@ -150,9 +150,11 @@ class MainWindow : public QMainWindow, public GameListener {
   // The band submenus are enabled while the expert set is on and the grid
   // is 9x9.
   void UpdateBandMenus();
-  // The expert switch as the profile keeps it between runs.
+  // The expert switch as the profile keeps it between runs. A book that
+  // cannot be read is told once per call, and the switch reads off.
   bool StoredExpertOption();
   void StoreExpertOption(bool on);
+  ProfileSnapshot ReadBookForOptions();
   void PopupUnder(QMenu* menu, const char* button_name);
   void ApplyTheme();
   void UpdateClock();

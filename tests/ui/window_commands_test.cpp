@@ -1,6 +1,8 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 // The window's actions reach the game, and its labels and windows follow
 // the game.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +13,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <filesystem>
+#include <functional>
 
 #include "engine/exhaustive_solver.h"
 #include "ui/button_panel.h"
@@ -190,6 +194,50 @@ TEST_F(WindowTest, TheExpertSwitchIsKeptAndOffersTheLevelsBeyondHard) {
   window_ = MakeWindow();
   EXPECT_FALSE(Window().Action(Command::kExpertTechniques)->isChecked());
   EXPECT_TRUE(toolkit_.messages.empty());
+}
+
+// A book that cannot be one is told once when the window starts, in the
+// words of that fault; each New then says it once more, and still deals,
+// and so does a change of the switch the book keeps.
+TEST_F(WindowTest, ABookThatIsNoFileIsToldOnceAtStartAndOncePerNew) {
+  const std::string book = folder_.filePath("book.ini").toStdString();
+  const std::string gone = folder_.filePath("gone.ini").toStdString();
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    std::string reason;
+  } cases[] = {
+      {"pipe", [&] { ASSERT_EQ(::mkfifo(book.c_str(), 0644), 0); },
+       "it is a named pipe, not a file"},
+      {"folder", [&] { std::filesystem::create_directory(book); }, "it is a folder, not a file"},
+      {"device", [&] { std::filesystem::create_symlink("/dev/zero", book); },
+       "it is a device, not a file"},
+      {"dangling link", [&] { std::filesystem::create_symlink(gone, book); },
+       "it is a link to a file that does not exist: " + gone},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    window_.reset();
+    std::filesystem::remove_all(book);
+    c.make();
+    toolkit_.messages.clear();
+    window_ = MakeWindow();
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{book + " cannot hold the puzzle book: " + c.reason + "."});
+
+    toolkit_.messages.clear();
+    Window().Actions().LevelItem(Level::kEasy)->trigger();
+    EXPECT_NE(Grid(), std::string(81, '0'));
+    ASSERT_EQ(toolkit_.messages.size(), 1u);
+    EXPECT_NE(toolkit_.messages[0].text.find(c.reason), std::string::npos)
+        << toolkit_.messages[0].text;
+
+    // The switch kept in the book cannot be kept: said once.
+    toolkit_.messages.clear();
+    Window().Action(Command::kExpertTechniques)->trigger();
+    ASSERT_EQ(toolkit_.messages.size(), 1u);
+    EXPECT_NE(toolkit_.messages[0].text.find(c.reason), std::string::npos);
+  }
 }
 
 }  // namespace
