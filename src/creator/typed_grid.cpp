@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "creator/grid_check.h"
+#include "engine/grid_text.h"
 
 namespace korvani {
 namespace {
@@ -113,25 +114,38 @@ bool IsBlank(std::string_view text) {
   return text.find_first_not_of(kWhiteSpace) == std::string_view::npos;
 }
 
-}  // namespace
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  return text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text;
+}
 
-ParsedGrid ParseTypedGrid(std::string_view text) {
-  ParsedGrid parsed;
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+// The grid's word: the text's first word, up to white space or a comma.
+std::string_view FirstWord(std::string_view text) {
+  text = WithoutByteOrderMark(text);
   const auto first = text.find_first_not_of(kWhiteSpace);
-  if (first == std::string_view::npos) {
+  if (first == std::string_view::npos) return {};
+  text = text.substr(first);
+  return text.substr(0, text.find_first_of(kWordEnd));
+}
+
+std::string LengthError(std::size_t count, std::string_view where) {
+  return "has " + std::to_string(count) + (count == 1 ? " character" : " characters") +
+         std::string(where) + "; a grid has 81 (9x9) or 256 (16x16)";
+}
+
+// ParseTypedGrid up to its look for clashes.
+ParsedGrid ReadGridWord(std::string_view text) {
+  ParsedGrid parsed;
+  if (IsBlank(WithoutByteOrderMark(text))) {
     parsed.error = "is empty";
     return parsed;
   }
-  text = text.substr(first);
-  text = text.substr(0, text.find_first_of(kWordEnd));
+  text = FirstWord(text);
   parsed.typed = std::string(text);
 
   const std::vector<Character> characters = Characters(text);
   const std::size_t count = characters.size();
   if (count != 81 && count != 256) {
-    parsed.error = "has " + std::to_string(count) + (count == 1 ? " character" : " characters") +
-                   "; a grid has 81 (9x9) or 256 (16x16)";
+    parsed.error = LengthError(count, "");
     return parsed;
   }
   const int grid_size = count == 81 ? 9 : 16;
@@ -147,14 +161,104 @@ ParsedGrid ParseTypedGrid(std::string_view text) {
     }
     grid.push_back(*cell);
   }
-  const int box_size = grid_size == 9 ? 3 : 4;
-  if (std::string clash = DescribeClash(grid, box_size); !clash.empty()) {
-    parsed.error = std::move(clash);
+  parsed.grid = std::move(grid);
+  parsed.box_size = grid_size == 9 ? 3 : 4;
+  return parsed;
+}
+
+// The grid the window writes into a ".kvn" file, read as it was designed.
+ParsedGrid ReadKvnLine(std::string_view text) {
+  ParsedGrid parsed;
+  const std::string_view field = KvnFirstField(WithoutByteOrderMark(text));
+  const std::vector<Character> characters = Characters(field);
+  const std::size_t count = characters.size();
+  if (count != 81 && count != 256) {
+    parsed.error = LengthError(count, " on its first line");
     return parsed;
   }
-  parsed.grid = std::move(grid);
-  parsed.box_size = box_size;
+  const int grid_size = count == 81 ? 9 : 16;
+  const std::string_view digits = kDigits.substr(0, static_cast<std::size_t>(grid_size));
+  for (const Character& ch : characters) {
+    const bool digit = ch.valid && ch.code < 0x80 &&
+                       digits.find(static_cast<char>(ch.code)) != std::string_view::npos;
+    parsed.grid.push_back(digit ? static_cast<char>(ch.code) : '0');
+  }
+  parsed.typed = std::string(field);
+  parsed.box_size = grid_size == 9 ? 3 : 4;
   return parsed;
+}
+
+ParsedGrid FromGridString(std::string grid) {
+  ParsedGrid parsed;
+  parsed.box_size = grid.size() == 81 ? 3 : 4;
+  parsed.grid = std::move(grid);
+  return parsed;
+}
+
+// No form of grid takes a character beyond ASCII: the first one, if any,
+// named with its line and its position on that line, counted in
+// characters (a length counted in bytes would say "10" for nine).
+std::string ForeignCharacterError(std::string_view text, int grid_size) {
+  const std::vector<std::string_view> lines = SplitLines(text);
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    const std::vector<Character> characters = Characters(lines[line]);
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+      if (characters[i].valid && characters[i].code < 0x80) continue;
+      return "character " + Describe(characters[i]) + " at line " + std::to_string(line + 1) +
+             ", position " + std::to_string(i + 1) + " is not a digit of a " + SizeName(grid_size) +
+             " grid";
+    }
+  }
+  return "";
+}
+
+// Every form of a grid file not named ".kvn": a grid word first, as the
+// command line reads it, else the forms a paste takes, of either size.
+ParsedGrid ReadAnyForm(std::string_view text, int grid_size) {
+  text = WithoutByteOrderMark(text);
+  ParsedGrid word = ReadGridWord(text);
+  if (word.error.empty()) return word;
+  const int other_size = grid_size == 9 ? 16 : 9;
+  std::string error;
+  for (const int size : {grid_size, other_size}) {
+    if (std::optional<std::string> grid =
+            ParseGridText(text, size, size == grid_size ? &error : nullptr)) {
+      return FromGridString(std::move(*grid));
+    }
+  }
+  // A text on one line, or one whose first word has a grid's length, was
+  // meant as a grid word: what is wrong with the word is what to say.
+  const std::size_t word_length = Characters(word.typed).size();
+  std::vector<std::string_view> lines = SplitLines(text);
+  std::erase_if(lines, IsBlank);
+  if (lines.size() <= 1 || word_length == 81 || word_length == 256) return word;
+  ParsedGrid refused;
+  refused.error = ForeignCharacterError(text, grid_size);
+  if (refused.error.empty()) refused.error = std::move(error);
+  return refused;
+}
+
+}  // namespace
+
+ParsedGrid ParseTypedGrid(std::string_view text) {
+  ParsedGrid parsed = ReadGridWord(text);
+  if (!parsed.error.empty()) return parsed;
+  if (std::string clash = DescribeClash(parsed.grid, parsed.box_size); !clash.empty()) {
+    parsed.grid.clear();
+    parsed.box_size = 0;
+    parsed.error = std::move(clash);
+  }
+  return parsed;
+}
+
+ParsedGrid ReadGridFileText(std::string_view text, GridFileForm form, int grid_size) {
+  switch (form) {
+    case GridFileForm::kKvnLine:
+      return ReadKvnLine(text);
+    case GridFileForm::kAnyForm:
+      return ReadAnyForm(text, grid_size);
+  }
+  return {};
 }
 
 GridLineReader::GridLineReader(std::istream& in) : in_(in) {}

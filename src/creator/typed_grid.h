@@ -8,9 +8,9 @@
 #include <string_view>
 
 // The one reader of grids that users type or keep in text files, for every
-// command that takes grids, so that all of them accept the same text and
-// say the same thing about text they refuse. (The window's cell entry and
-// its grid files have rules of their own.)
+// command that takes grids and for the window's Load, so that all of them
+// accept the same text and say the same thing about text they refuse. (The
+// window's cell entry has rules of its own.)
 
 namespace korvani {
 
@@ -33,6 +33,28 @@ struct ParsedGrid {
 // A refused grid's error names the fault, a bad character as it was typed
 // and its position counted in characters.
 ParsedGrid ParseTypedGrid(std::string_view text);
+
+// How the text of a grid file is read.
+enum class GridFileForm {
+  // A ".kvn" file, as the window writes it: the text up to the first comma
+  // or line end is the grid, one character per cell, 81 or 256 of them
+  // counted as characters, not bytes; a character that is no digit of the
+  // size's DigitSet stands for an empty cell.
+  kKvnLine,
+  // Any other file: every form ParseTypedGrid reads, and the grid forms of
+  // ParseGridText (engine/grid_text.h): rows, a frame, one other filler
+  // for empty cells.
+  kAnyForm,
+};
+
+// Reads the grid of the whole text of a grid file as `form` says, for a
+// game that reports and drops a clashing digit as it does a typed one: a
+// digit standing twice is kept, where ParseTypedGrid refuses it. The
+// grid's size is the one the text holds; a text that is no grid over
+// several lines is described against `grid_size` (9 or 16), the size of
+// the game it was meant for. The error names the fault as ParseTypedGrid's
+// does, a bad character as typed.
+ParsedGrid ReadGridFileText(std::string_view text, GridFileForm form, int grid_size);
 
 // A line of input that holds a grid, as GridLineReader finds it.
 struct GridLine {

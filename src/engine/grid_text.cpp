@@ -157,29 +157,6 @@ std::string_view KvnFirstField(std::string_view content) {
   return content.substr(0, content.find_first_of(",\r\n"));
 }
 
-std::optional<std::string> ParseRowPerLine(std::string_view content, int grid_size,
-                                           std::string* error) {
-  if (!ValidGridSize(grid_size, error)) return std::nullopt;
-  std::vector<std::string_view> rows = SplitLines(content);
-  std::erase_if(rows, IsBlank);
-  if (rows.size() != static_cast<std::size_t>(grid_size)) {
-    SetError(error, "has " + Count(rows.size(), "row") + "; a " + SizeName(grid_size) +
-                        " grid has " + std::to_string(grid_size));
-    return std::nullopt;
-  }
-  std::string grid;
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    auto cells = RowCells(rows[r], grid_size);
-    if (!cells) {
-      SetError(error, RowShapeError(r + 1, rows[r], grid_size));
-      return std::nullopt;
-    }
-    grid += *cells;
-  }
-  std::replace(grid.begin(), grid.end(), '.', '0');
-  return grid;
-}
-
 std::optional<std::string> ParseGridText(std::string_view text, int grid_size, std::string* error) {
   if (!ValidGridSize(grid_size, error)) return std::nullopt;
   const auto cell_count = static_cast<std::size_t>(grid_size * grid_size);

@@ -18,22 +18,14 @@ namespace korvani {
 std::vector<std::string_view> SplitLines(std::string_view text);
 
 // The first field of a grid file: the text before the first comma, CR or
-// LF. Its length is what Load compares with CellCount.
+// LF. Its length, counted in characters, is what Load compares with
+// CellCount.
 std::string_view KvnFirstField(std::string_view content);
-
-// A grid written one row per line (`grid_size` is 9 or 16): each row is
-// either grid_size characters in a row, or grid_size characters separated
-// by single spaces or by single commas. Lines may end in CR LF, LF or CR;
-// blank lines are skipped. "." becomes "0"; every other character is kept
-// as read, so that the window's cell handling drops what is not a digit,
-// as it does for typing. nullopt with an error naming the row (1-based)
-// when a row has another shape or the row count is wrong.
-std::optional<std::string> ParseRowPerLine(std::string_view content, int grid_size,
-                                           std::string* error);
 
 // Grid text pasted from elsewhere, in any of these forms:
 //  - one line of grid_size^2 characters;
-//  - grid_size rows, each in one of the ParseRowPerLine shapes;
+//  - grid_size rows, each either grid_size characters in a row, or
+//    grid_size characters separated by single spaces or by single commas;
 //  - a framed grid drawn with "|", "-", "+" and "*": border characters and
 //    spaces are dropped, lines made only of them are skipped.
 // Empty cells are "0", "." or one other filler character that is neither a

@@ -155,7 +155,7 @@ std::string LoadRefusal(std::string_view message, int other_grid_size, std::stri
   }
   if (detail.empty()) return text;
   std::string reason(detail);
-  if (reason.starts_with("has ") || reason.starts_with("holds ")) {
+  if (reason.starts_with("has ") || reason.starts_with("holds ") || reason.starts_with("uses ")) {
     reason = "The file " + reason;
   } else {
     reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));

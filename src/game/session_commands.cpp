@@ -6,8 +6,8 @@
 #include <variant>
 
 #include "creator/grid_check.h"
+#include "creator/grid_file.h"
 #include "engine/expert/expert_solver.h"
-#include "engine/grid_file.h"
 #include "engine/grid_text.h"
 #include "game/expert_hint.h"
 #include "game/game_session.h"
@@ -15,22 +15,6 @@
 
 namespace korvani {
 namespace {
-
-constexpr std::string_view kGridExtension = ".kvn";
-
-// A file that is not a grid file by name may still hold a grid copied from
-// a web page or a forum post; it is read as a paste of its text would be.
-GridFileResult WithPastedForms(const std::string& path, GridFileResult read, int grid_size) {
-  if (read.ok || read.detail.empty() || path.find(kGridExtension) != std::string::npos) {
-    return read;
-  }
-  std::optional<std::string> grid = ParseGridText(read.text, grid_size, nullptr);
-  if (!grid) return read;
-  GridFileResult pasted;
-  pasted.ok = true;
-  pasted.cells = std::move(*grid);
-  return pasted;
-}
 
 // The givens a grid file records in its second field: a GridString of the
 // grid's size whose every given the first field shows. Anything else is
@@ -71,8 +55,7 @@ void GameSession::LoadGridFile(const std::string& path) {
   if (!std::filesystem::exists(path, error)) {
     refusal = texts::FileMissing(path);
   } else {
-    const int grid_size = game_.Shape().GridSize();
-    read = WithPastedForms(path, ReadGridFile(path, grid_size), grid_size);
+    read = ReadGridFile(path, game_.Shape().GridSize());
     if (!read.ok) refusal = texts::LoadRefusal(read.message, read.other_grid_size, read.detail);
   }
   if (!refusal.empty()) {

@@ -19,7 +19,7 @@
 #include <QToolButton>
 #include <array>
 
-#include "engine/grid_file.h"
+#include "creator/grid_file.h"
 #include "platform/file_reading.h"
 #include "ui/board_accessible.h"
 #include "ui/board_view.h"

@@ -58,19 +58,6 @@ struct RowsCase {
 
 void PrintTo(const RowsCase& c, std::ostream* os) { *os << c.name; }
 
-class ParseRowPerLineTest : public ::testing::TestWithParam<RowsCase> {};
-
-TEST_P(ParseRowPerLineTest, ReadsRowsOrNamesTheRow) {
-  const RowsCase& c = GetParam();
-  std::string error;
-  EXPECT_EQ(ParseRowPerLine(c.text, c.size, &error), c.grid);
-  if (c.grid) {
-    EXPECT_EQ(error, "");
-  } else {
-    EXPECT_NE(error.find(c.error_part), std::string::npos) << error;
-  }
-}
-
 std::string WithRow(std::string text, int row, std::string_view replacement) {
   std::size_t begin = 0;
   for (int r = 0; r < row; ++r) begin = text.find('\n', begin) + 1;
@@ -79,30 +66,6 @@ std::string WithRow(std::string text, int row, std::string_view replacement) {
 }
 
 const std::string k16Rows = std::string(256, '0').replace(17, 1, "G");
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ParseRowPerLineTest,
-    ::testing::Values(
-        RowsCase{"Packed", Rows(kPuzzle, 9, "", "\r\n"), 9, kPuzzle, ""},
-        RowsCase{"Spaces", Rows(kPuzzle, 9, " ", "\n"), 9, kPuzzle, ""},
-        RowsCase{"Commas", Rows(kPuzzle, 9, ",", "\r"), 9, kPuzzle, ""},
-        RowsCase{"DotsAndBlankLines", "\n" + Rows(Dotted(kPuzzle), 9, "", "\n\n") + " \n", 9,
-                 kPuzzle, ""},
-        RowsCase{"TrailingSpaces", WithRow(Rows(kPuzzle, 9, " ", "\n"), 0, "5 3 0 0 7 0 0 0 0  "),
-                 9, kPuzzle, ""},
-        RowsCase{"ForeignCharactersKept", WithRow(Rows(kPuzzle, 9, "", "\n"), 8, "00008007x"), 9,
-                 kPuzzle.substr(0, 72) + "00008007x", ""},
-        RowsCase{"Sixteen", Rows(k16Rows, 16, ",", "\r\n"), 16, k16Rows, ""},
-        RowsCase{"TooFewRows", Rows(kPuzzle, 9, "", "\n").substr(10), 9, std::nullopt,
-                 "has 8 rows; a 9x9 grid has 9"},
-        RowsCase{"ShortRow", WithRow(Rows(kPuzzle, 9, "", "\n"), 3, "80006000"), 9, std::nullopt,
-                 "row 4 has 8 characters"},
-        RowsCase{"DoubleSpaces", WithRow(Rows(kPuzzle, 9, " ", "\n"), 1, "6  0 0 1 9 5 0 0 0"), 9,
-                 std::nullopt, "row 2"},
-        RowsCase{"MixedSeparators", WithRow(Rows(kPuzzle, 9, " ", "\n"), 2, "0,9 8 0 0 0 0 6 0"), 9,
-                 std::nullopt, "row 3"},
-        RowsCase{"BadSize", Rows(kPuzzle, 9, "", "\n"), 4, std::nullopt, "size 4"}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 class ParseGridTextTest : public ::testing::TestWithParam<RowsCase> {};
 
@@ -153,6 +116,24 @@ INSTANTIATE_TEST_SUITE_P(
         RowsCase{"LowerCaseSixteen", std::string(255, '0') + "g", 16, std::nullopt,
                  "character 'g' at row 16, column 16"},
         RowsCase{"Rows", Rows(Filled(kPuzzle, '-'), 9, " ", "\r\n"), 9, kPuzzle, ""},
+        RowsCase{"RowsPacked", Rows(kPuzzle, 9, "", "\r\n"), 9, kPuzzle, ""},
+        RowsCase{"RowsWithCommas", Rows(kPuzzle, 9, ",", "\r"), 9, kPuzzle, ""},
+        RowsCase{"RowsDottedAmongBlankLines", "\n" + Rows(Dotted(kPuzzle), 9, "", "\n\n") + " \n",
+                 9, kPuzzle, ""},
+        RowsCase{"RowWithTrailingSpaces",
+                 WithRow(Rows(kPuzzle, 9, " ", "\n"), 0, "5 3 0 0 7 0 0 0 0  "), 9, kPuzzle, ""},
+        RowsCase{"SixteenRows", Rows(k16Rows, 16, ",", "\r\n"), 16, k16Rows, ""},
+        RowsCase{"EightRows", Rows(kPuzzle, 9, "", "\n").substr(10), 9, std::nullopt,
+                 "has 8 lines; a 9x9 grid is one line of 81 characters or 9 rows"},
+        RowsCase{"ShortRow", WithRow(Rows(kPuzzle, 9, "", "\n"), 3, "80006000"), 9, std::nullopt,
+                 "row 4 has 8 characters"},
+        RowsCase{"RowWithDoubleSpaces",
+                 WithRow(Rows(kPuzzle, 9, " ", "\n"), 1, "6  0 0 1 9 5 0 0 0"), 9, std::nullopt,
+                 "row 2"},
+        RowsCase{"RowWithMixedSeparators",
+                 WithRow(Rows(kPuzzle, 9, " ", "\n"), 2, "0,9 8 0 0 0 0 6 0"), 9, std::nullopt,
+                 "row 3"},
+        RowsCase{"BadSize", Rows(kPuzzle, 9, "", "\n"), 4, std::nullopt, "size 4"},
         RowsCase{"Framed", kFramed, 9, kPuzzle, ""},
         RowsCase{"FramedCrLf", Rows(kPuzzle, 9, "|", "\r\n"), 9, kPuzzle, ""},
         RowsCase{"FramedShortRow", WithRow(kFramed, 5, "| 4 . . | 8 . 3 | . . |"), 9, std::nullopt,

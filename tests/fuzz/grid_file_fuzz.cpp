@@ -1,11 +1,12 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 // The readers of grid files and pasted grids on arbitrary text, for both
-// grid sizes.
+// grid sizes and both forms of grid file.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "creator/typed_grid.h"
 #include "engine/grid_text.h"
 #include "fuzz_support.h"
 
@@ -31,16 +32,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   for (int grid_size : {9, 16}) {
     std::string error;
-    const auto rows = korvani::ParseRowPerLine(text, grid_size, &error);
-    KORVANI_FUZZ_CHECK(rows.has_value() != !error.empty());
-    if (rows) KORVANI_FUZZ_CHECK(rows->size() == static_cast<std::size_t>(grid_size) * grid_size);
-
-    error.clear();
     const auto pasted = korvani::ParseGridText(text, grid_size, &error);
     KORVANI_FUZZ_CHECK(pasted.has_value() != !error.empty());
     if (pasted) {
       KORVANI_FUZZ_CHECK(IsCleanGrid(*pasted, grid_size));
       (void)korvani::GridHasPuzzle(*pasted);
+    }
+    for (const auto form : {korvani::GridFileForm::kKvnLine, korvani::GridFileForm::kAnyForm}) {
+      const korvani::ParsedGrid read = korvani::ReadGridFileText(text, form, grid_size);
+      KORVANI_FUZZ_CHECK(read.grid.empty() != read.error.empty());
+      if (read.error.empty()) {
+        KORVANI_FUZZ_CHECK(read.box_size == 3 || read.box_size == 4);
+        KORVANI_FUZZ_CHECK(IsCleanGrid(read.grid, read.box_size * read.box_size));
+      }
     }
   }
   return 0;

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "creator/grid_file.h"
 #include "engine/exhaustive_solver.h"
-#include "engine/grid_file.h"
 #include "game_fixture.h"
 
 namespace korvani::testing {
@@ -42,13 +42,13 @@ std::string DottedLine(char empty) {
 }
 
 // The grid as forum posts draw it.
-std::string Framed() {
+std::string Framed(const std::string& grid = RowsGrid()) {
   const std::string rule = "+-------+-------+-------+\n";
   std::string text = rule;
   for (int row = 0; row < 9; ++row) {
     text += "|";
     for (int column = 0; column < 9; ++column) {
-      const char cell = kRows[row][static_cast<std::size_t>(column)];
+      const char cell = grid[static_cast<std::size_t>(row * 9 + column)];
       text += ' ';
       text += cell == '0' ? '.' : cell;
       if (column % 3 == 2) text += " |";
@@ -72,6 +72,9 @@ class LoadTest : public GameTest {
   std::string puzzle_;
   std::string played_;
 };
+
+// "é" standing for the first cell, a 5, of the grid of kRows.
+std::string AccentedLine() { return "\xC3\xA9" + RowsGrid().substr(1) + "\r\n"; }
 
 TEST_F(LoadTest, ALoadedGridBecomesThePlayersDigitsThroughTheChangeHandling) {
   std::string grid = RowsGrid();
@@ -98,6 +101,24 @@ TEST_F(LoadTest, ALoadedGridBecomesThePlayersDigitsThroughTheChangeHandling) {
   EXPECT_EQ(game_.Grid(), loaded);
   session_.Undo();
   EXPECT_EQ(game_.Grid(), played_);
+}
+
+TEST_F(LoadTest, AClashingDigitIsToldAndDroppedInEveryForm) {
+  std::string grid = RowsGrid();
+  grid[1] = '5';  // clashes with the 5 before it
+  std::string rows;
+  for (std::size_t at = 0; at < grid.size(); at += 9) rows += grid.substr(at, 9) + "\n";
+  const std::pair<const char*, std::string> files[] = {{"clash.kvn", grid + "\r\n"},
+                                                       {"clash.txt", grid + "\n"},
+                                                       {"rows.txt", rows},
+                                                       {"framed.txt", Framed(grid)}};
+  for (const auto& [name, content] : files) {
+    SCOPED_TRACE(name);
+    toolkit_.messages.clear();
+    session_.LoadGridFile(folder_.Write(name, content));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string(kOopsStart) + "5" + kOopsEnd});
+    EXPECT_EQ(game_.Grid(), grid.substr(0, 1) + "0" + grid.substr(2));
+  }
 }
 
 struct LoadCase {
@@ -138,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, LoadShapeTest,
     ::testing::Values(
         LoadCase{"Length80", "short.kvn", std::string(80, '0') + "\r\n", "",
-                 "The first line has 80 characters; a grid of this size has 81."},
+                 "The file has 80 characters on its first line; a grid has 81 (9x9) or 256 "
+                 "(16x16)."},
         LoadCase{"Length82", "long.kvn", std::string(82, '0') + "\r\n", ""},
         LoadCase{"SixteenBySixteenInANineByNineGame", "big.kvn", std::string(256, '0'), "",
                  "This file holds a 16x16 grid: choose View \u2192 16x16, then Load it again."},
@@ -157,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"RowsWithSpacesAndDots", "spaced.txt", RowsJoined(" ", '.', "\n"), RowsGrid()},
         LoadCase{"RowsWithCommas", "commas", RowsJoined(",", '0', "\n"), RowsGrid()},
         LoadCase{"EightRows", "eight.txt", RowsJoined("", '0', "\n").substr(10), "",
-                 "The file has 8 rows; a 9x9 grid has 9."},
+                 "The file has 8 lines; a 9x9 grid is one line of 81 characters or 9 rows."},
         LoadCase{"RowOfTen", "ten.txt", "0" + RowsJoined("", '0', "\n"), ""},
         LoadCase{"DoubleSpaces", "double.txt", RowsJoined("  ", '0', "\n"), ""},
         // Without ".kvn" in the name, the forms a paste takes are read too.
@@ -167,8 +189,32 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"Framed", "framed.txt", Framed(), RowsGrid()},
         // A ".kvn" name keeps its one-line rule: the framed form is refused.
         LoadCase{"FramedUnderTheGridExtension", "framed.kvn", Framed(), ""},
-        LoadCase{"LetterInAOneLineGrid", "letter.txt", "x" + DottedLine('.').substr(1), ""},
-        LoadCase{"TwoFillersInOneLine", "mixed.txt", "_" + DottedLine('?').substr(1), ""}),
+        // A character is one, however many bytes it takes. In a ".kvn"
+        // file a character that is no digit leaves its cell empty; in
+        // any other, the grid is refused, naming it.
+        LoadCase{"AccentedCharacterInAGridFile", "accent.kvn", AccentedLine(),
+                 "0" + RowsGrid().substr(1)},
+        LoadCase{"AccentedCharacterWithoutTheExtension", "accent.txt", AccentedLine(), "",
+                 "Character '\xC3\xA9' (U+00E9) at position 1 is not a digit of a 9x9 grid."},
+        LoadCase{"AccentedCharacterInRows", "accent_rows.txt",
+                 "530070000\n\xC3\xA9"
+                 "00195000\n" +
+                     RowsJoined("", '0', "\n").substr(20),
+                 "",
+                 "Character '\xC3\xA9' (U+00E9) at line 2, position 1 is not a digit of a 9x9 "
+                 "grid."},
+        LoadCase{"LetterInAOneLineGrid", "letter.txt", "x" + DottedLine('.').substr(1), "",
+                 "Character 'x' at position 1 is not a digit of a 9x9 grid."},
+        // The forms the command line reads: a grid of either size on one
+        // line, what follows it on the line ignored.
+        LoadCase{"SixteenBySixteenOnOneLineWithoutTheExtension", "big.txt",
+                 std::string(256, '0') + "\n", "",
+                 "This file holds a 16x16 grid: choose View \u2192 16x16, then Load it again."},
+        LoadCase{"OneLineWithARatingAfterIt", "rated.txt", RowsGrid() + " 1.2 from a forum\n",
+                 RowsGrid()},
+        LoadCase{"TwoFillersInOneLine", "mixed.txt", "_" + DottedLine('?').substr(1), ""},
+        LoadCase{"TwoFillersInRows", "mixed_rows.txt", "_" + RowsJoined("", '?', "\n").substr(1),
+                 "", "The file uses both '_' and '?' for empty cells (at row 1, column 3)."}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 struct RefusedCase {

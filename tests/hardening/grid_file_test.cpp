@@ -3,7 +3,7 @@
 // with a message naming the file, quickly, without reading a huge file or
 // waiting on a pipe.
 
-#include "engine/grid_file.h"
+#include "creator/grid_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,6 +46,7 @@ TEST_F(GridFileTest, GridsOfTheRightShapeLoad) {
       {"a.kvn.txt", std::string(kSinglesPuzzle) + "\n", 9, std::string(kSinglesPuzzle)},
       {"rows.txt", Rows(kSinglesPuzzle, 9, "\r\n"), 9, std::string(kSinglesPuzzle)},
       {"ROWS.KVN", Rows(kSinglesPuzzle, 9, "\n"), 9, std::string(kSinglesPuzzle)},
+      {"one_line.txt", std::string(kSinglesPuzzle), 9, std::string(kSinglesPuzzle)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -67,7 +68,6 @@ TEST_F(GridFileTest, WrongShapesGiveTheGridMessage) {
       {"nine_in_sixteen.kvn", std::string(kSinglesPuzzle) + "\r\n", 16},
       {"empty.kvn", "", 9},
       {"rows_short.txt", Rows(kSinglesPuzzle.substr(0, 72), 9, "\n"), 9},
-      {"one_line.txt", std::string(kSinglesPuzzle), 9},
       {"text.txt", "Dear diary,\nno Sudoku today.\n", 16},
   };
   for (const Case& c : cases) {

@@ -170,17 +170,25 @@ TEST_F(FilesTest, AFileNamedOnTheCommandLineLoadsAndAMissingOneSaysSo) {
 TEST_F(FilesTest, AFileNamedOnTheCommandLineOpensInItsOwnSize) {
   const std::string big = CorpusGrids("gecode_janko_16x16.txt", 1).front();
   ASSERT_EQ(big.size(), 256u);
-  for (const std::string& grid : {big, puzzle_}) {
-    SCOPED_TRACE(grid.size());
-    WriteBytes(Path("start.kvn"), QByteArray::fromStdString(grid + "\r\n"));
-    Window().OpenGridFile(QFile::encodeName(Path("start.kvn")));
+  // Any file holds any form the command line reads: here the 16x16 digits
+  // typed in lower case.
+  const QString lower = QString::fromStdString(big).toLower();
+  // Each file switches the size.
+  for (const auto& [name, line] : {std::pair{"start.kvn", QString::fromStdString(big)},
+                                   {"start.txt", QString::fromStdString(puzzle_)},
+                                   {"start.txt", lower},
+                                   {"start.kvn", QString::fromStdString(puzzle_)}}) {
+    const std::string grid = line.toUpper().toStdString();
+    SCOPED_TRACE(std::string(name) + " " + std::to_string(grid.size()));
+    WriteBytes(Path(name), (line + "\r\n").toUtf8());
+    Window().OpenGridFile(QFile::encodeName(Path(name)));
     EXPECT_EQ(Grid(), grid);
     EXPECT_EQ(GameModel().Shape().GridSize() * GameModel().Shape().GridSize(),
               static_cast<int>(grid.size()));
     EXPECT_TRUE(
         Window().Action(grid.size() == 256 ? Command::kSize16 : Command::kSize9)->isChecked());
   }
-  EXPECT_TRUE(toolkit_.messages.empty());
+  EXPECT_TRUE(toolkit_.messages.empty()) << toolkit_.messages.front().text;
 }
 
 TEST_F(FilesTest, AFileNameThatIsNotUtf8OpensFromTheCommandLineAndNamesTheGame) {

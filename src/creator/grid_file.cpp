@@ -1,9 +1,10 @@
 // Korvani Sudoku. Licensed under the MIT licence.
-#include "engine/grid_file.h"
+#include "creator/grid_file.h"
 
 #include <optional>
 #include <string_view>
 
+#include "creator/typed_grid.h"
 #include "engine/grid_text.h"
 #include "platform/file_reading.h"
 
@@ -16,10 +17,9 @@ GridFileResult Refused(std::string message) {
   return result;
 }
 
-GridFileResult WrongShape(std::string detail, std::string text) {
+GridFileResult WrongShape(std::string detail) {
   GridFileResult result = Refused(kNotAGridFileMessage);
   result.detail = std::move(detail);
-  result.text = std::move(text);
   return result;
 }
 
@@ -68,35 +68,25 @@ GridFileResult ReadGridFile(const std::string& path, int grid_size) {
   const std::string_view text = std::string_view(*content).starts_with(kByteOrderMark)
                                     ? std::string_view(*content).substr(kByteOrderMark.size())
                                     : std::string_view(*content);
-  const int other_size = grid_size == 9 ? 16 : 9;
-  const std::size_t cell_count = static_cast<std::size_t>(grid_size) * grid_size;
+  const bool kvn = path.find(".kvn") != std::string::npos;
+  ParsedGrid read =
+      ReadGridFileText(text, kvn ? GridFileForm::kKvnLine : GridFileForm::kAnyForm, grid_size);
+  if (!read.error.empty()) return WrongShape(std::move(read.error));
+  const int read_size = read.box_size * read.box_size;
+  if (read_size != grid_size) {
+    GridFileResult wrong = WrongShape("holds a " + std::to_string(read_size) + "x" +
+                                      std::to_string(read_size) + " grid");
+    wrong.other_grid_size = read_size;
+    return wrong;
+  }
   GridFileResult result;
-  if (path.find(".kvn") != std::string::npos) {
+  result.cells = std::move(read.grid);
+  if (kvn) {
     const std::string_view field = KvnFirstField(text);
-    if (field.size() != cell_count) {
-      GridFileResult wrong =
-          WrongShape("the first line has " + std::to_string(field.size()) +
-                         " characters; a grid of this size has " + std::to_string(cell_count),
-                     std::string(text));
-      if (field.size() == static_cast<std::size_t>(other_size) * other_size) {
-        wrong.other_grid_size = other_size;
-      }
-      return wrong;
-    }
-    result.cells = std::string(field);
     const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
     if (field.size() < line.size() && line[field.size()] == ',') {
       result.givens_field = std::string(KvnFirstField(line.substr(field.size() + 1)));
     }
-  } else {
-    std::string error;
-    std::optional<std::string> cells = ParseRowPerLine(text, grid_size, &error);
-    if (!cells) {
-      GridFileResult wrong = WrongShape(error, std::string(text));
-      if (ParseRowPerLine(text, other_size, nullptr)) wrong.other_grid_size = other_size;
-      return wrong;
-    }
-    result.cells = std::move(*cells);
   }
   result.ok = true;
   return result;

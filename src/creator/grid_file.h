@@ -22,9 +22,9 @@ inline constexpr const char* kNotAGridFileMessage =
 
 struct GridFileResult {
   bool ok = false;
-  // When ok: grid_size^2 characters in row-major order, as read ("0" for
-  // an empty cell; characters outside DigitSet kept, for the cells'
-  // own handling to drop, as they drop what is typed).
+  // When ok: a GridString of grid_size^2 cells ("0" for an empty cell).
+  // A digit that clashes with another is kept, for the cells' own
+  // handling to report and drop, as it does what is typed.
   std::string cells;
   // When ok and the file is a ".kvn" line: its second field (after the
   // first comma, up to the next comma or the line end), where the window
@@ -35,23 +35,20 @@ struct GridFileResult {
   // When not ok because of the shape: what the shape was, for a log or a
   // second line; empty otherwise.
   std::string detail;
-  // When not ok because of the shape: the text as read, so that a caller
-  // knowing more forms can try them without opening the file again (a
-  // second open could meet another file, or a pipe, under the same name).
-  std::string text;
   // When not ok because of the shape: the other grid size (9 or 16) whose
   // shape the text has, so the user can be told to switch; 0 when none.
   int other_grid_size = 0;
 };
 
-// Reads the grid file at `path` for a window of `grid_size` (9 or 16). A
-// path containing ".kvn" (case-sensitive) is read as one line whose first
-// field (up to a comma or line end) must hold grid_size^2 characters;
-// any other path as one row per line. A UTF-8 byte-order mark at the
-// start is skipped. Folders, devices, pipes, files that
-// cannot be opened, files over kMaxGridFileBytes and files holding NUL
-// bytes are refused with a message naming the path; nothing waits on a
-// pipe or reads more than the size limit.
+// Reads the grid file at `path` for a window of `grid_size` (9 or 16)
+// through the one grid reader, ReadGridFileText: a path containing ".kvn"
+// (case-sensitive) as a GridFileForm::kKvnLine, any other path in any
+// form (GridFileForm::kAnyForm). A UTF-8 byte-order mark at the start is
+// skipped. A grid of the other size is refused with other_grid_size set.
+// Folders, devices, pipes, files that cannot be opened, files over
+// kMaxGridFileBytes and files holding NUL bytes are refused with a
+// message naming the path; nothing waits on a pipe or reads more than the
+// size limit.
 GridFileResult ReadGridFile(const std::string& path, int grid_size);
 
 }  // namespace korvani
