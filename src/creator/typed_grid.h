@@ -53,7 +53,8 @@ enum class GridFileForm {
 // grid's size is the one the text holds; a text that is no grid over
 // several lines is described against `grid_size` (9 or 16), the size of
 // the game it was meant for. The error names the fault as ParseTypedGrid's
-// does, a bad character as typed.
+// does, a bad character as typed (in a text of several lines, with its
+// line and its position on the line, counted in characters).
 ParsedGrid ReadGridFileText(std::string_view text, GridFileForm form, int grid_size);
 
 // A line of input that holds a grid, as GridLineReader finds it.
