@@ -1,11 +1,11 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include "creator/typed_grid.h"
 
-#include <cstdio>
 #include <istream>
 #include <vector>
 
 #include "creator/grid_check.h"
+#include "engine/text_characters.h"
 
 namespace korvani {
 namespace {
@@ -17,86 +17,13 @@ constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 constexpr std::string_view kWordEnd = " \t\r\n\v\f,";
 constexpr std::string_view kDigits = "123456789ABCDEFG";
 
-// One character of UTF-8 text: its bytes, and its code point when the
-// bytes are proper UTF-8.
-struct Character {
-  std::string_view bytes;
-  char32_t code = 0;
-  bool valid = true;
-};
-
-// The length of the UTF-8 sequence starting at `text[0]` and its code
-// point; 1 and nullopt for a byte that starts no proper sequence.
-std::pair<std::size_t, std::optional<char32_t>> DecodeOne(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return {1, lead};
-  // The lead byte tells the length; the code point must need that length
-  // (no overlong forms).
-  std::size_t length = 0;
-  char32_t smallest = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    smallest = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    smallest = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    smallest = 0x10000;
-  } else {
-    return {1, std::nullopt};
-  }
-  char32_t code = lead & (0x7F >> length);
-  if (text.size() < length) return {1, std::nullopt};
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return {1, std::nullopt};
-    code = (code << 6) | (byte(i) & 0x3F);
-  }
-  if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-    return {1, std::nullopt};
-  }
-  return {length, code};
-}
-
-std::vector<Character> Characters(std::string_view text) {
-  std::vector<Character> characters;
-  while (!text.empty()) {
-    const auto [length, code] = DecodeOne(text);
-    characters.push_back({text.substr(0, length), code.value_or(0), code.has_value()});
-    text.remove_prefix(length);
-  }
-  return characters;
-}
-
-std::string CodeText(char32_t code) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(code));
-  return buffer;
-}
-
-// A character for a message, as it was typed where that can be shown.
-std::string Describe(const Character& ch) {
-  if (!ch.valid) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "0x%02X",
-                  static_cast<unsigned>(static_cast<unsigned char>(ch.bytes[0])));
-    return std::string("byte ") + buffer + " (not UTF-8)";
-  }
-  if (ch.code < 0x20 || ch.code == 0x7F || (ch.code >= 0x80 && ch.code < 0xA0)) {
-    return CodeText(ch.code);
-  }
-  if (ch.code < 0x80) return "'" + std::string(ch.bytes) + "'";
-  return "'" + std::string(ch.bytes) + "' (" + CodeText(ch.code) + ")";
-}
-
 std::string SizeName(int grid_size) {
   return std::to_string(grid_size) + "x" + std::to_string(grid_size);
 }
 
 // The cell a character stands for in a grid of `grid_size`: a digit, "0"
 // for an empty cell, or nullopt.
-std::optional<char> CellOf(const Character& ch, int grid_size) {
+std::optional<char> CellOf(const TextCharacter& ch, int grid_size) {
   if (!ch.valid || ch.code >= 0x80) return std::nullopt;
   char cell = static_cast<char>(ch.code);
   if (cell == '0' || cell == '.') return '0';
@@ -127,7 +54,7 @@ ParsedGrid ParseTypedGrid(std::string_view text) {
   text = text.substr(0, text.find_first_of(kWordEnd));
   parsed.typed = std::string(text);
 
-  const std::vector<Character> characters = Characters(text);
+  const std::vector<TextCharacter> characters = DecodeCharacters(text);
   const std::size_t count = characters.size();
   if (count != 81 && count != 256) {
     parsed.error = "has " + std::to_string(count) + (count == 1 ? " character" : " characters") +
@@ -140,7 +67,7 @@ ParsedGrid ParseTypedGrid(std::string_view text) {
   for (std::size_t i = 0; i < count; ++i) {
     const std::optional<char> cell = CellOf(characters[i], grid_size);
     if (!cell) {
-      parsed.error = "character " + Describe(characters[i]) + " at position " +
+      parsed.error = "character " + DescribeCharacter(characters[i]) + " at position " +
                      std::to_string(i + 1) + " is not a digit of a " + SizeName(grid_size) +
                      " grid";
       return parsed;

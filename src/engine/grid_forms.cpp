@@ -1,0 +1,355 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#include "engine/grid_forms.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <utility>
+
+#include "engine/digits.h"
+#include "engine/text_characters.h"
+
+namespace korvani {
+namespace {
+
+using Line = std::vector<TextCharacter>;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsSpace(const TextCharacter& ch) { return ch.code == ' ' || ch.code == '\t'; }
+bool Is(const TextCharacter& ch, char32_t code) { return ch.valid && ch.code == code; }
+
+std::string SizeName(int grid_size) {
+  return std::to_string(grid_size) + "x" + std::to_string(grid_size);
+}
+
+std::string Count(std::size_t count, std::string_view noun) {
+  return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
+}
+
+std::string Describe(const TextCharacter& ch) {
+  return Is(ch, ' ') ? std::string("a space") : DescribeCharacter(ch);
+}
+
+std::string TextOf(const Line& characters) {
+  std::string text;
+  for (const TextCharacter& ch : characters) text += ch.bytes;
+  return text;
+}
+
+std::vector<Line> SplitIntoLines(const std::vector<TextCharacter>& characters) {
+  std::vector<Line> lines(1);
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    const TextCharacter& ch = characters[i];
+    if (Is(ch, '\r') || Is(ch, '\n')) {
+      if (Is(ch, '\r') && i + 1 < characters.size() && Is(characters[i + 1], '\n')) ++i;
+      lines.emplace_back();
+    } else {
+      lines.back().push_back(ch);
+    }
+  }
+  return lines;
+}
+
+Line Trimmed(const Line& line) {
+  auto first = std::find_if_not(line.begin(), line.end(), IsSpace);
+  auto last = std::find_if_not(line.rbegin(), line.rend(), IsSpace).base();
+  return first < last ? Line(first, last) : Line{};
+}
+
+bool IsBlank(const Line& line) { return std::all_of(line.begin(), line.end(), IsSpace); }
+
+// SudoCue's "#A" lines, and "#3x3 Sudoku" above some programs' grids.
+bool IsComment(const Line& line) {
+  const Line trimmed = Trimmed(line);
+  return !trimmed.empty() && Is(trimmed.front(), '#');
+}
+
+// "[Puzzle]", "[State]": the sections of SadMan Sudoku's files.
+bool IsSectionHeader(const Line& line) {
+  const Line trimmed = Trimmed(line);
+  return trimmed.size() >= 2 && Is(trimmed.front(), '[') && Is(trimmed.back(), ']');
+}
+
+bool IsFrameLine(const Line& line) {
+  bool dash = false;
+  for (const TextCharacter& ch : line) {
+    if (!ch.valid || std::u32string_view(U" \t-=+*|:.'").find(ch.code) == std::u32string::npos) {
+      return false;
+    }
+    dash = dash || ch.code == '-' || ch.code == '=';
+  }
+  return dash;
+}
+
+// The line's words apart: split at spaces, tabs and "|".
+std::vector<Line> Groups(const Line& line) {
+  std::vector<Line> groups;
+  Line group;
+  for (const TextCharacter& ch : line) {
+    if (IsSpace(ch) || Is(ch, '|')) {
+      if (!group.empty()) groups.push_back(std::move(group));
+      group.clear();
+    } else {
+      group.push_back(ch);
+    }
+  }
+  if (!group.empty()) groups.push_back(std::move(group));
+  return groups;
+}
+
+// The line's cells written together: spaces, tabs, "|" and "," dropped.
+Line Together(const Line& line) {
+  Line cells;
+  for (const TextCharacter& ch : line) {
+    if (!IsSpace(ch) && !Is(ch, '|') && !Is(ch, ',')) cells.push_back(ch);
+  }
+  return cells;
+}
+
+// The digit `ch` stands for in a grid of `grid_size`, lower-case letters
+// read as upper case; nullopt for anything else.
+std::optional<char> DigitOf(const TextCharacter& ch, int grid_size) {
+  if (!ch.valid || ch.code >= 0x80) return std::nullopt;
+  char digit = static_cast<char>(ch.code);
+  if (grid_size == 16 && digit >= 'a' && digit <= 'g') digit = static_cast<char>(digit - 'a' + 'A');
+  const std::string_view digits = kAllDigits.substr(0, static_cast<std::size_t>(grid_size));
+  if (digits.find(digit) == std::string_view::npos) return std::nullopt;
+  return digit;
+}
+
+bool IsDigitGroup(const Line& group, int grid_size) {
+  return std::all_of(group.begin(), group.end(),
+                     [&](const TextCharacter& ch) { return DigitOf(ch, grid_size).has_value(); });
+}
+
+// `count` groups of digits of a grid of `grid_size`, one of them with two
+// or more: a row of a candidate grid, or a whole one on one line.
+bool AreCandidates(const std::vector<Line>& groups, std::size_t count, int grid_size) {
+  return groups.size() == count &&
+         std::all_of(groups.begin(), groups.end(),
+                     [&](const Line& g) { return IsDigitGroup(g, grid_size); }) &&
+         std::any_of(groups.begin(), groups.end(), [](const Line& g) { return g.size() > 1; });
+}
+
+// Where cell `index` stands, for a message.
+std::string PlaceOf(std::size_t index, int grid_size, bool on_one_line) {
+  if (on_one_line) return "position " + std::to_string(index + 1);
+  return "row " + std::to_string(index / static_cast<std::size_t>(grid_size) + 1) + ", column " +
+         std::to_string(index % static_cast<std::size_t>(grid_size) + 1);
+}
+
+// Reads laid-out cells (one character each) as a GridString by rule 5.
+GridReading ReadCells(const Line& cells, int grid_size, bool on_one_line) {
+  GridReading reading;
+  const bool zero_or_dot = std::any_of(cells.begin(), cells.end(), [](const TextCharacter& ch) {
+    return Is(ch, '0') || Is(ch, '.');
+  });
+  std::optional<TextCharacter> filler;
+  std::string grid;
+  grid.reserve(cells.size());
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const TextCharacter& ch = cells[i];
+    if (const std::optional<char> digit = DigitOf(ch, grid_size)) {
+      grid.push_back(*digit);
+      continue;
+    }
+    const bool punctuation =
+        ch.valid && ch.code >= 0x20 && ch.code < 0x7F && !std::isalnum(static_cast<int>(ch.code));
+    const bool letter_x = !zero_or_dot && (Is(ch, 'x') || Is(ch, 'X'));
+    if (Is(ch, '0') || Is(ch, '.')) {
+      grid.push_back('0');
+    } else if (!punctuation && !letter_x) {
+      reading.error = "character " + Describe(ch) + " at " + PlaceOf(i, grid_size, on_one_line) +
+                      " is not a digit of a " + SizeName(grid_size) + " grid";
+      return reading;
+    } else if (filler && filler->code != ch.code) {
+      reading.error = "uses both " + Describe(*filler) + " and " + Describe(ch) +
+                      " for empty cells (at " + PlaceOf(i, grid_size, on_one_line) + ")";
+      return reading;
+    } else {
+      filler = ch;
+      grid.push_back('0');
+    }
+  }
+  reading.grid = std::move(grid);
+  reading.grid_size = grid_size;
+  return reading;
+}
+
+// Reads groups of candidates (rule 4), one per cell.
+GridReading ReadCandidateGroups(const std::vector<Line>& groups, int grid_size) {
+  GridReading reading;
+  std::string grid(groups.size(), '0');
+  std::vector<std::string> candidates(groups.size());
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    DigitMask digits = 0;
+    for (const TextCharacter& ch : groups[i]) {
+      const std::optional<char> digit = DigitOf(ch, grid_size);
+      if (!digit) {
+        reading.error = "the candidates '" + TextOf(groups[i]) + "' at " +
+                        PlaceOf(i, grid_size, false) + " hold " + Describe(ch) +
+                        ", which is not a digit of a " + SizeName(grid_size) + " grid";
+        return reading;
+      }
+      digits |= DigitBit(static_cast<int>(kAllDigits.find(*digit)) + 1);
+    }
+    if (IsSingle(digits)) {
+      grid[i] = DigitCharOf(digits);
+      continue;
+    }
+    for (DigitMask rest = digits; rest != 0; rest &= rest - 1) {
+      candidates[i].push_back(DigitCharOf(rest));
+    }
+  }
+  reading.grid = std::move(grid);
+  reading.grid_size = grid_size;
+  reading.candidates = std::move(candidates);
+  return reading;
+}
+
+// Reads a pencil-mark line (rule 2): `grid_size` characters per cell.
+GridReading ReadCandidateLine(const Line& word, int grid_size) {
+  GridReading reading;
+  const auto size = static_cast<std::size_t>(grid_size);
+  std::vector<Line> groups(size * size);
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const TextCharacter& ch = word[i];
+    const std::size_t cell = i / size;
+    const char place_digit = kAllDigits[i % size];
+    if (Is(ch, '.') || Is(ch, '0')) continue;
+    if (DigitOf(ch, grid_size) != place_digit) {
+      reading.error = "character " + Describe(ch) + " at position " + std::to_string(i + 1) +
+                      " is neither " + std::string(1, place_digit) +
+                      " (the digit of its place) nor '.' or '0'";
+      return reading;
+    }
+    groups[cell].push_back(ch);
+  }
+  for (std::size_t cell = 0; cell < groups.size(); ++cell) {
+    if (groups[cell].empty()) {
+      reading.error = "the cell at " + PlaceOf(cell, grid_size, false) + " has no candidates";
+      return reading;
+    }
+  }
+  return ReadCandidateGroups(groups, grid_size);
+}
+
+// Rule 3 and 4: a grid drawn over `lines` (frame lines already left out).
+GridReading ReadDrawnGrid(const std::vector<Line>& lines) {
+  GridReading reading;
+  const std::vector<Line> first_groups = Groups(lines.front());
+  const Line first_cells = Together(lines.front());
+  for (const int size : {9, 16}) {
+    const auto cell_count = static_cast<std::size_t>(size * size);
+    if (AreCandidates(first_groups, cell_count, size)) {
+      return ReadCandidateGroups(first_groups, size);
+    }
+    if (first_cells.size() == cell_count) return ReadCells(first_cells, size, false);
+  }
+  int grid_size = 0;
+  for (const int size : {9, 16}) {
+    const auto n = static_cast<std::size_t>(size);
+    if (AreCandidates(first_groups, n, size) || first_cells.size() == n ||
+        lines.front().size() == n) {
+      grid_size = size;
+      break;
+    }
+  }
+  if (grid_size == 0) {
+    const bool groups_of_digits = first_groups.size() > 1 &&
+                                  std::all_of(first_groups.begin(), first_groups.end(),
+                                              [](const Line& g) { return IsDigitGroup(g, 16); }) &&
+                                  std::any_of(first_groups.begin(), first_groups.end(),
+                                              [](const Line& g) { return g.size() > 1; });
+    reading.error = "has " +
+                    (groups_of_digits ? Count(first_groups.size(), "group") + " of candidates"
+                                      : Count(first_cells.size(), "cell")) +
+                    " in its first row; a row has 9 (9x9) or 16 (16x16)";
+    return reading;
+  }
+  const auto size = static_cast<std::size_t>(grid_size);
+  if (lines.size() < size) {
+    reading.error = "has " + Count(lines.size(), "row") + "; a " + SizeName(grid_size) +
+                    " grid has " + std::to_string(grid_size);
+    return reading;
+  }
+  const bool candidates =
+      std::any_of(lines.begin(), lines.begin() + static_cast<long>(size),
+                  [&](const Line& line) { return AreCandidates(Groups(line), size, grid_size); });
+  Line cells;
+  std::vector<Line> groups;
+  for (std::size_t r = 0; r < size; ++r) {
+    const std::string row = "row " + std::to_string(r + 1) + " has ";
+    if (candidates) {
+      std::vector<Line> row_groups = Groups(lines[r]);
+      if (row_groups.size() != size) {
+        reading.error = row + Count(row_groups.size(), "group") + " of candidates; a " +
+                        SizeName(grid_size) + " grid has " + std::to_string(grid_size);
+        return reading;
+      }
+      for (Line& group : row_groups) groups.push_back(std::move(group));
+      continue;
+    }
+    const Line together = Together(lines[r]);
+    if (together.size() == size) {
+      cells.insert(cells.end(), together.begin(), together.end());
+    } else if (lines[r].size() == size) {
+      cells.insert(cells.end(), lines[r].begin(), lines[r].end());
+    } else {
+      reading.error = row + Count(together.size(), "cell") + "; a row of a " + SizeName(grid_size) +
+                      " grid has " + std::to_string(grid_size);
+      return reading;
+    }
+  }
+  return candidates ? ReadCandidateGroups(groups, grid_size) : ReadCells(cells, grid_size, false);
+}
+
+}  // namespace
+
+GridReading ReadGridText(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  const std::vector<TextCharacter> characters = DecodeCharacters(text);
+  std::vector<Line> lines;
+  for (Line& line : SplitIntoLines(characters)) {
+    if (IsBlank(line)) continue;
+    if (lines.empty() && (IsComment(line) || IsSectionHeader(line))) continue;
+    lines.push_back(std::move(line));
+  }
+  GridReading reading;
+  if (lines.empty()) {
+    reading.error = "is empty";
+    return reading;
+  }
+
+  const Line first = Trimmed(lines.front());
+  const auto word_end = std::find_if(first.begin(), first.end(), [](const TextCharacter& ch) {
+    return IsSpace(ch) || Is(ch, ',');
+  });
+  const Line word(first.begin(), word_end);
+  switch (word.size()) {
+    case 81:
+    case 256:
+      reading = ReadCells(word, word.size() == 81 ? 9 : 16, true);
+      reading.typed = TextOf(word);
+      return reading;
+    case 729:
+    case 4096:
+      return ReadCandidateLine(word, word.size() == 729 ? 9 : 16);
+    default:
+      break;
+  }
+  std::erase_if(lines, IsFrameLine);
+  if (lines.empty()) {
+    reading.error = "holds a frame but no grid";
+    return reading;
+  }
+  if (lines.size() == 1 && Groups(lines.front()).size() == 1) {
+    reading.error =
+        "has " + Count(word.size(), "character") + "; a grid has 81 (9x9) or 256 (16x16)";
+    return reading;
+  }
+  return ReadDrawnGrid(lines);
+}
+
+}  // namespace korvani
