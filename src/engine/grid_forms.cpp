@@ -235,17 +235,39 @@ GridReading ReadCandidateLine(const Line& word, int grid_size) {
   return ReadCandidateGroups(groups, grid_size);
 }
 
-// Rule 3 and 4: a grid drawn over `lines` (frame lines already left out).
-GridReading ReadDrawnGrid(const std::vector<Line>& lines) {
-  GridReading reading;
+// How rules 1 to 4 lay out a text's cells, before rule 5 reads them.
+struct Layout {
+  Line cells;                // one character per cell, for the plain forms
+  std::vector<Line> groups;  // one group per cell, for a candidate grid
+  Line pencil_line;          // a pencil-mark line as written
+  int grid_size = 0;
+  bool on_one_line = false;
+  std::string typed;
+  std::string error;
+};
+
+Layout Refused(std::string error) {
+  Layout layout;
+  layout.error = std::move(error);
+  return layout;
+}
+
+// Rules 3 and 4: a grid drawn over `lines` (frame lines already left out).
+Layout LayOutDrawnGrid(const std::vector<Line>& lines) {
+  Layout layout;
   const std::vector<Line> first_groups = Groups(lines.front());
   const Line first_cells = Together(lines.front());
   for (const int size : {9, 16}) {
     const auto cell_count = static_cast<std::size_t>(size * size);
+    layout.grid_size = size;
     if (AreCandidates(first_groups, cell_count, size)) {
-      return ReadCandidateGroups(first_groups, size);
+      layout.groups = first_groups;
+      return layout;
     }
-    if (first_cells.size() == cell_count) return ReadCells(first_cells, size, false);
+    if (first_cells.size() == cell_count) {
+      layout.cells = first_cells;
+      return layout;
+    }
   }
   int grid_size = 0;
   for (const int size : {9, 16}) {
@@ -262,94 +284,128 @@ GridReading ReadDrawnGrid(const std::vector<Line>& lines) {
                                               [](const Line& g) { return IsDigitGroup(g, 16); }) &&
                                   std::any_of(first_groups.begin(), first_groups.end(),
                                               [](const Line& g) { return g.size() > 1; });
-    reading.error = "has " +
-                    (groups_of_digits ? Count(first_groups.size(), "group") + " of candidates"
-                                      : Count(first_cells.size(), "cell")) +
-                    " in its first row; a row has 9 (9x9) or 16 (16x16)";
-    return reading;
+    return Refused("has " +
+                   (groups_of_digits ? Count(first_groups.size(), "group") + " of candidates"
+                                     : Count(first_cells.size(), "cell")) +
+                   " in its first row; a row has 9 (9x9) or 16 (16x16)");
   }
   const auto size = static_cast<std::size_t>(grid_size);
   if (lines.size() < size) {
-    reading.error = "has " + Count(lines.size(), "row") + "; a " + SizeName(grid_size) +
-                    " grid has " + std::to_string(grid_size);
-    return reading;
+    return Refused("has " + Count(lines.size(), "row") + "; a " + SizeName(grid_size) +
+                   " grid has " + std::to_string(grid_size));
   }
+  layout.grid_size = grid_size;
   const bool candidates =
       std::any_of(lines.begin(), lines.begin() + static_cast<long>(size),
                   [&](const Line& line) { return AreCandidates(Groups(line), size, grid_size); });
-  Line cells;
-  std::vector<Line> groups;
   for (std::size_t r = 0; r < size; ++r) {
     const std::string row = "row " + std::to_string(r + 1) + " has ";
     if (candidates) {
       std::vector<Line> row_groups = Groups(lines[r]);
       if (row_groups.size() != size) {
-        reading.error = row + Count(row_groups.size(), "group") + " of candidates; a " +
-                        SizeName(grid_size) + " grid has " + std::to_string(grid_size);
-        return reading;
+        return Refused(row + Count(row_groups.size(), "group") + " of candidates; a " +
+                       SizeName(grid_size) + " grid has " + std::to_string(grid_size));
       }
-      for (Line& group : row_groups) groups.push_back(std::move(group));
+      for (Line& group : row_groups) layout.groups.push_back(std::move(group));
       continue;
     }
     const Line together = Together(lines[r]);
     if (together.size() == size) {
-      cells.insert(cells.end(), together.begin(), together.end());
+      layout.cells.insert(layout.cells.end(), together.begin(), together.end());
     } else if (lines[r].size() == size) {
-      cells.insert(cells.end(), lines[r].begin(), lines[r].end());
+      layout.cells.insert(layout.cells.end(), lines[r].begin(), lines[r].end());
     } else {
-      reading.error = row + Count(together.size(), "cell") + "; a row of a " + SizeName(grid_size) +
-                      " grid has " + std::to_string(grid_size);
-      return reading;
+      return Refused(row + Count(together.size(), "cell") + "; a row of a " + SizeName(grid_size) +
+                     " grid has " + std::to_string(grid_size));
     }
   }
-  return candidates ? ReadCandidateGroups(groups, grid_size) : ReadCells(cells, grid_size, false);
+  return layout;
 }
 
-}  // namespace
-
-GridReading ReadGridText(std::string_view text) {
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  const std::vector<TextCharacter> characters = DecodeCharacters(text);
+// Rules 1 to 4 on the decoded `characters`.
+Layout LayOut(const std::vector<TextCharacter>& characters) {
   std::vector<Line> lines;
   for (Line& line : SplitIntoLines(characters)) {
     if (IsBlank(line)) continue;
     if (lines.empty() && (IsComment(line) || IsSectionHeader(line))) continue;
     lines.push_back(std::move(line));
   }
-  GridReading reading;
-  if (lines.empty()) {
-    reading.error = "is empty";
-    return reading;
-  }
+  if (lines.empty()) return Refused("is empty");
 
   const Line first = Trimmed(lines.front());
   const auto word_end = std::find_if(first.begin(), first.end(), [](const TextCharacter& ch) {
     return IsSpace(ch) || Is(ch, ',');
   });
+  Layout layout;
   const Line word(first.begin(), word_end);
   switch (word.size()) {
     case 81:
     case 256:
-      reading = ReadCells(word, word.size() == 81 ? 9 : 16, true);
-      reading.typed = TextOf(word);
-      return reading;
+      layout.grid_size = word.size() == 81 ? 9 : 16;
+      layout.cells = word;
+      layout.on_one_line = true;
+      layout.typed = TextOf(word);
+      return layout;
     case 729:
     case 4096:
-      return ReadCandidateLine(word, word.size() == 729 ? 9 : 16);
+      layout.grid_size = word.size() == 729 ? 9 : 16;
+      layout.pencil_line = word;
+      layout.on_one_line = true;
+      return layout;
     default:
       break;
   }
   std::erase_if(lines, IsFrameLine);
-  if (lines.empty()) {
-    reading.error = "holds a frame but no grid";
-    return reading;
-  }
+  if (lines.empty()) return Refused("holds a frame but no grid");
   if (lines.size() == 1 && Groups(lines.front()).size() == 1) {
-    reading.error =
-        "has " + Count(word.size(), "character") + "; a grid has 81 (9x9) or 256 (16x16)";
-    return reading;
+    return Refused("has " + Count(word.size(), "character") +
+                   "; a grid has 81 (9x9) or 256 (16x16)");
   }
-  return ReadDrawnGrid(lines);
+  return LayOutDrawnGrid(lines);
+}
+
+std::vector<TextCharacter> DecodeGridText(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return DecodeCharacters(text);
+}
+
+}  // namespace
+
+GridReading ReadGridText(std::string_view text) {
+  const Layout layout = LayOut(DecodeGridText(text));
+  GridReading reading;
+  if (!layout.error.empty()) {
+    reading.error = layout.error;
+  } else if (!layout.pencil_line.empty()) {
+    reading = ReadCandidateLine(layout.pencil_line, layout.grid_size);
+  } else if (!layout.groups.empty()) {
+    reading = ReadCandidateGroups(layout.groups, layout.grid_size);
+  } else {
+    reading = ReadCells(layout.cells, layout.grid_size, layout.on_one_line);
+    if (reading.error.empty()) reading.typed = layout.typed;
+  }
+  return reading;
+}
+
+GridLayout LayOutGridText(std::string_view text) {
+  const Layout layout = LayOut(DecodeGridText(text));
+  GridLayout laid_out;
+  laid_out.error = layout.error;
+  if (!layout.error.empty()) return laid_out;
+  laid_out.grid_size = layout.grid_size;
+  laid_out.on_one_line = layout.on_one_line;
+  laid_out.candidates = !layout.pencil_line.empty() || !layout.groups.empty();
+  if (!layout.pencil_line.empty()) {
+    const auto size = static_cast<std::size_t>(layout.grid_size);
+    for (std::size_t i = 0; i < layout.pencil_line.size(); i += size) {
+      laid_out.cells.push_back(
+          TextOf(Line(layout.pencil_line.begin() + static_cast<long>(i),
+                      layout.pencil_line.begin() + static_cast<long>(i + size))));
+    }
+  }
+  for (const Line& group : layout.groups) laid_out.cells.push_back(TextOf(group));
+  for (const TextCharacter& ch : layout.cells) laid_out.cells.emplace_back(ch.bytes);
+  return laid_out;
 }
 
 }  // namespace korvani

@@ -59,4 +59,19 @@ struct GridReading {
 // Reads the first grid of `text` by the rules above.
 GridReading ReadGridText(std::string_view text);
 
+// The cells of a text as rules 1 to 4 lay them out, before rule 5 reads
+// them, for readers of other alphabets over the same forms (a pattern of
+// givens).
+struct GridLayout {
+  // One entry per cell as written: a character (its UTF-8 bytes), or for
+  // a candidate grid or a pencil-mark line, the cell's group.
+  std::vector<std::string> cells;
+  int grid_size = 0;         // 9 or 16; 0 on error
+  bool candidates = false;   // the cells are groups of candidates
+  bool on_one_line = false;  // rule 2: a cell's place is its position on the line
+  std::string error;         // as ReadGridText's
+};
+
+GridLayout LayOutGridText(std::string_view text);
+
 }  // namespace korvani

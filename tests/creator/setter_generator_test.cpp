@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 
 #include "creator/expert_generator.h"
+#include "creator/givens_pattern.h"
 #include "creator/grid_check.h"
 #include "creator/puzzle_shape.h"
 #include "creator/random_grid.h"
@@ -217,6 +219,49 @@ TEST(ExpertMinimalPuzzleTest, OrbitsGoWhole) {
     std::string fewer = puzzle;
     EmptyOrbit(fewer, orbits.Of(cell));
     EXPECT_EQ(CheckUniqueness(fewer, 3), Uniqueness::kSeveralSolutions) << cell;
+  }
+}
+
+}  // namespace
+}  // namespace korvani::testing
+
+namespace korvani::testing {
+namespace {
+
+TEST(GivensPatternTest, ReadsTheUsualFormsOrNamesTheFault) {
+  const std::string mask =
+      "x..x.x..x.xx...xx..x.x.x.x.x.xx.xx.x.........x.xx.xx.x.x.x.x.x..xx...xx.x..x.x..x";
+  std::string ones = mask;
+  std::replace(ones.begin(), ones.end(), 'x', '1');
+  std::replace(ones.begin(), ones.end(), '.', '0');
+  std::string rows;
+  for (int r = 0; r < 9; ++r) rows += "|" + mask.substr(static_cast<std::size_t>(r * 9), 9) + "|\n";
+  struct Case {
+    std::string text;
+    std::string mask;
+    std::string error;
+  };
+  const Case cases[] = {
+      {mask, mask, ""},
+      {ones + "  a comment", mask, ""},
+      {"+---------+\n" + rows + "+---------+\n", mask, ""},
+      // A puzzle is its own pattern: the SudoCue example's givens.
+      {"2..1.5..3.54...71..1.2.3.8.6.28.73.4.........1.53.98.6.2.7.1.6..81...24.7..4.2..1", mask,
+       ""},
+      {std::string(128, 'x') + std::string(128, '-'), std::string(128, 'x') + std::string(128, '.'),
+       ""},
+      {"xxq" + mask.substr(3), "",
+       "character 'q' at position 3 marks neither a given (x, or a digit) nor an empty cell (. "
+       "or 0)"},
+      {std::string(81, '.'), "", "marks no given"},
+      {std::string(81, 'X'), "", "marks no empty cell"},
+      {mask.substr(1), "", "has 80 characters; a grid has 81 (9x9) or 256 (16x16)"},
+  };
+  for (const Case& c : cases) {
+    const GivensPattern pattern = ReadGivensPattern(c.text);
+    EXPECT_EQ(pattern.mask, c.mask) << c.text;
+    EXPECT_EQ(pattern.error, c.error) << c.text;
+    EXPECT_EQ(pattern.box_size, c.mask.empty() ? 0 : c.mask.size() == 81 ? 3 : 4);
   }
 }
 
