@@ -19,7 +19,7 @@ PACKAGES := cmake make g++ pkg-config \
             qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core \
             libgtest-dev libgmock-dev libbenchmark-dev poppler-utils \
             desktop-file-utils appstream shared-mime-info man-db dpkg-dev \
-            clang-format libcli11-dev nlohmann-json3-dev
+            clang-format libcli11-dev nlohmann-json3-dev parallel
 
 SUDO := $(shell [ "$$(id -u)" = "0" ] || echo sudo)
 
