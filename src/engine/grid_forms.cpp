@@ -2,40 +2,31 @@
 #include "engine/grid_forms.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <optional>
+#include <span>
 #include <utility>
 
-#include "engine/digits.h"
+#include "engine/grid_cells.h"
 #include "engine/text_characters.h"
 
 namespace korvani {
 namespace {
 
-using Line = std::vector<TextCharacter>;
+using grid_cells::Count;
+using grid_cells::DigitOf;
+using grid_cells::Is;
+using grid_cells::Line;
+using grid_cells::ReadCandidateGroups;
+using grid_cells::ReadCandidateLine;
+using grid_cells::ReadCells;
+using grid_cells::SizeName;
+using grid_cells::TextOf;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsSpace(const TextCharacter& ch) { return ch.code == ' ' || ch.code == '\t'; }
-bool Is(const TextCharacter& ch, char32_t code) { return ch.valid && ch.code == code; }
-
-std::string SizeName(int grid_size) {
-  return std::to_string(grid_size) + "x" + std::to_string(grid_size);
-}
-
-std::string Count(std::size_t count, std::string_view noun) {
-  return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
-}
-
-std::string Describe(const TextCharacter& ch) {
-  return Is(ch, ' ') ? std::string("a space") : DescribeCharacter(ch);
-}
-
-std::string TextOf(const Line& characters) {
-  std::string text;
-  for (const TextCharacter& ch : characters) text += ch.bytes;
-  return text;
-}
 
 std::vector<Line> SplitIntoLines(const std::vector<TextCharacter>& characters) {
   std::vector<Line> lines(1);
@@ -107,17 +98,6 @@ Line Together(const Line& line) {
   return cells;
 }
 
-// The digit `ch` stands for in a grid of `grid_size`, lower-case letters
-// read as upper case; nullopt for anything else.
-std::optional<char> DigitOf(const TextCharacter& ch, int grid_size) {
-  if (!ch.valid || ch.code >= 0x80) return std::nullopt;
-  char digit = static_cast<char>(ch.code);
-  if (grid_size == 16 && digit >= 'a' && digit <= 'g') digit = static_cast<char>(digit - 'a' + 'A');
-  const std::string_view digits = kAllDigits.substr(0, static_cast<std::size_t>(grid_size));
-  if (digits.find(digit) == std::string_view::npos) return std::nullopt;
-  return digit;
-}
-
 bool IsDigitGroup(const Line& group, int grid_size) {
   return std::all_of(group.begin(), group.end(),
                      [&](const TextCharacter& ch) { return DigitOf(ch, grid_size).has_value(); });
@@ -130,109 +110,6 @@ bool AreCandidates(const std::vector<Line>& groups, std::size_t count, int grid_
          std::all_of(groups.begin(), groups.end(),
                      [&](const Line& g) { return IsDigitGroup(g, grid_size); }) &&
          std::any_of(groups.begin(), groups.end(), [](const Line& g) { return g.size() > 1; });
-}
-
-// Where cell `index` stands, for a message.
-std::string PlaceOf(std::size_t index, int grid_size, bool on_one_line) {
-  if (on_one_line) return "position " + std::to_string(index + 1);
-  return "row " + std::to_string(index / static_cast<std::size_t>(grid_size) + 1) + ", column " +
-         std::to_string(index % static_cast<std::size_t>(grid_size) + 1);
-}
-
-// Reads laid-out cells (one character each) as a GridString by rule 5.
-GridReading ReadCells(const Line& cells, int grid_size, bool on_one_line) {
-  GridReading reading;
-  const bool zero_or_dot = std::any_of(cells.begin(), cells.end(), [](const TextCharacter& ch) {
-    return Is(ch, '0') || Is(ch, '.');
-  });
-  std::optional<TextCharacter> filler;
-  std::string grid;
-  grid.reserve(cells.size());
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    const TextCharacter& ch = cells[i];
-    if (const std::optional<char> digit = DigitOf(ch, grid_size)) {
-      grid.push_back(*digit);
-      continue;
-    }
-    const bool punctuation =
-        ch.valid && ch.code >= 0x20 && ch.code < 0x7F && !std::isalnum(static_cast<int>(ch.code));
-    const bool letter_x = !zero_or_dot && (Is(ch, 'x') || Is(ch, 'X'));
-    if (Is(ch, '0') || Is(ch, '.')) {
-      grid.push_back('0');
-    } else if (!punctuation && !letter_x) {
-      reading.error = "character " + Describe(ch) + " at " + PlaceOf(i, grid_size, on_one_line) +
-                      " is not a digit of a " + SizeName(grid_size) + " grid";
-      return reading;
-    } else if (filler && filler->code != ch.code) {
-      reading.error = "uses both " + Describe(*filler) + " and " + Describe(ch) +
-                      " for empty cells (at " + PlaceOf(i, grid_size, on_one_line) + ")";
-      return reading;
-    } else {
-      filler = ch;
-      grid.push_back('0');
-    }
-  }
-  reading.grid = std::move(grid);
-  reading.grid_size = grid_size;
-  return reading;
-}
-
-// Reads groups of candidates (rule 4), one per cell.
-GridReading ReadCandidateGroups(const std::vector<Line>& groups, int grid_size) {
-  GridReading reading;
-  std::string grid(groups.size(), '0');
-  std::vector<std::string> candidates(groups.size());
-  for (std::size_t i = 0; i < groups.size(); ++i) {
-    DigitMask digits = 0;
-    for (const TextCharacter& ch : groups[i]) {
-      const std::optional<char> digit = DigitOf(ch, grid_size);
-      if (!digit) {
-        reading.error = "the candidates '" + TextOf(groups[i]) + "' at " +
-                        PlaceOf(i, grid_size, false) + " hold " + Describe(ch) +
-                        ", which is not a digit of a " + SizeName(grid_size) + " grid";
-        return reading;
-      }
-      digits |= DigitBit(static_cast<int>(kAllDigits.find(*digit)) + 1);
-    }
-    if (IsSingle(digits)) {
-      grid[i] = DigitCharOf(digits);
-      continue;
-    }
-    for (DigitMask rest = digits; rest != 0; rest &= rest - 1) {
-      candidates[i].push_back(DigitCharOf(rest));
-    }
-  }
-  reading.grid = std::move(grid);
-  reading.grid_size = grid_size;
-  reading.candidates = std::move(candidates);
-  return reading;
-}
-
-// Reads a pencil-mark line (rule 2): `grid_size` characters per cell.
-GridReading ReadCandidateLine(const Line& word, int grid_size) {
-  GridReading reading;
-  const auto size = static_cast<std::size_t>(grid_size);
-  std::vector<Line> groups(size * size);
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    const TextCharacter& ch = word[i];
-    const std::size_t cell = i / size;
-    const char place_digit = kAllDigits[i % size];
-    if (Is(ch, '.') || Is(ch, '0')) continue;
-    if (DigitOf(ch, grid_size) != place_digit) {
-      reading.error = "character " + Describe(ch) + " at position " + std::to_string(i + 1) +
-                      " is neither " + std::string(1, place_digit) +
-                      " (the digit of its place) nor '.' or '0'";
-      return reading;
-    }
-    groups[cell].push_back(ch);
-  }
-  for (std::size_t cell = 0; cell < groups.size(); ++cell) {
-    if (groups[cell].empty()) {
-      reading.error = "the cell at " + PlaceOf(cell, grid_size, false) + " has no candidates";
-      return reading;
-    }
-  }
-  return ReadCandidateGroups(groups, grid_size);
 }
 
 // How rules 1 to 4 lay out a text's cells, before rule 5 reads them.
@@ -322,6 +199,25 @@ Layout LayOutDrawnGrid(const std::vector<Line>& lines) {
   return layout;
 }
 
+// A single line that is no grid word of its own (rule 2) is a grid as a
+// whole, its cells or candidates apart, or else a fault that its first
+// word, or its groups of candidates, describe.
+Layout LayOutOneLine(const Line& line, const Line& word) {
+  const std::vector<Line> groups = Groups(line);
+  const std::size_t cells = Together(line).size();
+  if (cells == 81 || cells == 256 || groups.size() == 81 || groups.size() == 256) {
+    return LayOutDrawnGrid({line});
+  }
+  if (AreCandidates(groups, groups.size(), 16) && groups.size() > 1) {
+    return Refused("has " + Count(groups.size(), "group") +
+                   " of candidates; a grid of candidates has 81 (9x9) or 256 (16x16)");
+  }
+  // A word of frame characters ("|") says nothing: count the first group.
+  const Line& counted = IsFrameLine(word) || Groups(word).empty() ? groups.front() : word;
+  return Refused("has " + Count(counted.size(), "character") +
+                 "; a grid has 81 (9x9) or 256 (16x16)");
+}
+
 // Rules 1 to 4 on the decoded `characters`.
 Layout LayOut(const std::vector<TextCharacter>& characters) {
   std::vector<Line> lines;
@@ -357,10 +253,7 @@ Layout LayOut(const std::vector<TextCharacter>& characters) {
   }
   std::erase_if(lines, IsFrameLine);
   if (lines.empty()) return Refused("holds a frame but no grid");
-  if (lines.size() == 1 && Groups(lines.front()).size() == 1) {
-    return Refused("has " + Count(word.size(), "character") +
-                   "; a grid has 81 (9x9) or 256 (16x16)");
-  }
+  if (lines.size() == 1) return LayOutOneLine(lines.front(), word);
   return LayOutDrawnGrid(lines);
 }
 
@@ -369,10 +262,33 @@ std::vector<TextCharacter> DecodeGridText(std::string_view text) {
   return DecodeCharacters(text);
 }
 
+// The commonest text by far, a grid on one line in plain ASCII, read
+// without laying out lines: nullopt when `text` is not of that kind.
+std::optional<GridReading> ReadPlainLine(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(" \t\r\n");
+  if (start == std::string_view::npos) return std::nullopt;
+  const std::string_view word = text.substr(start, text.find_first_of(" \t\r\n,", start) - start);
+  if (word.size() != 81 && word.size() != 256) return std::nullopt;
+  // A comment or a section header is the slow path's to skip.
+  if (word.front() == '#' || word.front() == '[') return std::nullopt;
+  std::array<TextCharacter, 256> cells;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(word[i]);
+    if (byte >= 0x80) return std::nullopt;
+    cells[i] = TextCharacter{word.substr(i, 1), byte, true};
+  }
+  GridReading reading =
+      ReadCells(std::span(cells.data(), word.size()), word.size() == 81 ? 9 : 16, true);
+  if (reading.error.empty()) reading.typed = std::string(word);
+  return reading;
+}
+
 }  // namespace
 
 GridReading ReadGridText(std::string_view text) {
-  const Layout layout = LayOut(DecodeGridText(text));
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  if (std::optional<GridReading> plain = ReadPlainLine(text)) return std::move(*plain);
+  const Layout layout = LayOut(DecodeCharacters(text));
   GridReading reading;
   if (!layout.error.empty()) {
     reading.error = layout.error;

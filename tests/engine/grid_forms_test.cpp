@@ -175,8 +175,14 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"OddFirstRow", "12345\n6789\n", "",
                  "has 5 cells in its first row; a row has 9 (9x9) or 16 (16x16)"},
         FormCase{"CandidateRowShort", "| 1567 3 1567 | 4 12579 179 | 689 5678 |\n", "",
+                 "has 8 groups of candidates; a grid of candidates has 81 (9x9) or 256 "
+                 "(16x16)"},
+        FormCase{"CandidateRowsShort",
+                 "| 1567 3 1567 | 4 12579 179 | 689 5678 |\n| 1 2 3 | 4 5 6 | 7 8 9 |\n", "",
                  "has 8 groups of candidates in its first row; a row has 9 (9x9) or 16 "
-                 "(16x16)"}),
+                 "(16x16)"},
+        FormCase{"GridAndRatingTooShort", "530070 1.2", "",
+                 "has 6 characters; a grid has 81 (9x9) or 256 (16x16)"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(ReadGridTextTest, PencilMarkLines) {
