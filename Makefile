@@ -102,7 +102,7 @@ random-play: setup
 # tests/fuzz/lsan.supp names what system libraries keep till the end.
 FUZZ_DIR     ?= build-fuzz
 FUZZ_SECONDS ?= 40
-FUZZ_TARGETS := cli_grid grid_file profile solver exhaustive \
+FUZZ_TARGETS := cli_grid grid_file profile solver exhaustive grid_forms \
                 args_solve args_grade args_generate args_book args_print args_program
 fuzz: setup
 	@command -v clang++ >/dev/null || { $(SUDO) apt-get update -qq && \
