@@ -7,7 +7,11 @@
 // generator's ("none"). Prints one Markdown table row per size, kind and
 // level, then the Hard times side by side.
 //
-//   symmetry_check [PUZZLES_9x9 [PUZZLES_16x16 [KIND...]]]   (1000, 50, every kind)
+//   symmetry_check [PUZZLES_9x9 [PUZZLES_16x16 [PUZZLES_BAND [KIND...]]]]
+//                                                 (1000, 50, 20, every kind)
+//
+// The expert bands (9x9) get PUZZLES_BAND puzzles per band and kind: the
+// share that keeps the kind, has one solution and rates in the band.
 //
 // Exits 1 when a puzzle was not made, breaks its symmetry, lacks a single
 // solution or has an acceptance grade other than its level.
@@ -28,6 +32,7 @@
 #include "creator/setter_generator.h"
 #include "creator/symmetry.h"
 #include "engine/engine.h"
+#include "engine/expert/expert_solver.h"
 #include "platform/toolkit.h"
 
 namespace korvani {
@@ -108,6 +113,58 @@ Figures Check(int box_size, Symmetry symmetry, int level, int count) {
   return figures;
 }
 
+Figures CheckBand(Symmetry symmetry, ExpertBand band, int count) {
+  Creator maker(
+      3, 900000u + 1000u * static_cast<std::uint64_t>(symmetry) + static_cast<std::uint64_t>(band));
+  const expert::ExpertSolver solver;
+  Figures figures;
+  figures.wanted = count;
+  SetterRequest request;
+  request.level = band;
+  request.symmetry = symmetry;
+  for (int n = 0; n < count; ++n) {
+    const auto start = std::chrono::steady_clock::now();
+    const SetterResult result = maker.setter.Make(request);
+    figures.milliseconds.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
+    figures.tries += result.tries;
+    if (result.outcome != SetterOutcome::kMade) continue;
+    ++figures.made;
+    figures.symmetric += HasSymmetry(result.puzzle, symmetry, 3);
+    figures.unique += CheckUniqueness(result.puzzle, 3) == Uniqueness::kUnique;
+    const expert::ExpertRating rating = solver.Rate(result.puzzle);
+    figures.acceptance_agrees += rating.outcome == expert::ExpertOutcome::kSolved &&
+                                 rating.rating >= LeastRating(band) &&
+                                 rating.rating <= MostRating(band);
+  }
+  return figures;
+}
+
+bool RunBands(int count, const std::vector<Symmetry>& kinds) {
+  bool all_sound = true;
+  std::printf(
+      "\n| Symmetry | Band | Puzzles | Symmetric | One solution | Rated in the band | "
+      "Minimal puzzles rated per puzzle | Median ms | Mean ms |\n"
+      "|---|---|---:|---:|---:|---:|---:|---:|---:|\n");
+  for (const Symmetry symmetry : kinds) {
+    for (const ExpertBand band : kExpertBands) {
+      const Figures f = CheckBand(symmetry, band, count);
+      std::printf("| %s | %s | %d/%d | %.1f %% | %.1f %% | %.1f %% | %.1f | %.1f | %.1f |\n",
+                  std::string(SymmetryName(symmetry)).c_str(),
+                  std::string(ExpertBandName(band)).c_str(), f.made, f.wanted,
+                  Percent(f.symmetric, f.made), Percent(f.unique, f.made),
+                  Percent(f.acceptance_agrees, f.made),
+                  f.made > 0 ? static_cast<double>(f.tries) / f.made : 0, Median(f.milliseconds),
+                  Mean(f.milliseconds));
+      std::fflush(stdout);
+      all_sound = all_sound && f.made == f.wanted && f.symmetric == f.made && f.unique == f.made &&
+                  f.acceptance_agrees == f.made;
+    }
+  }
+  return all_sound;
+}
+
 bool RunCheck(int count9, int count16, const std::vector<Symmetry>& kinds) {
   const LevelNames names;
   bool all_sound = true;
@@ -158,8 +215,9 @@ bool RunCheck(int count9, int count16, const std::vector<Symmetry>& kinds) {
 int main(int argc, char** argv) {
   const int count9 = argc > 1 ? std::atoi(argv[1]) : 1000;
   const int count16 = argc > 2 ? std::atoi(argv[2]) : 50;
+  const int count_band = argc > 3 ? std::atoi(argv[3]) : 20;
   std::vector<korvani::Symmetry> kinds;
-  for (int i = 3; i < argc; ++i) {
+  for (int i = 4; i < argc; ++i) {
     const auto kind = korvani::SymmetryFromName(argv[i]);
     if (!kind || *kind == korvani::Symmetry::kRandom) {
       std::fprintf(stderr, "symmetry_check: '%s' is not a kind of symmetry\n", argv[i]);
@@ -171,5 +229,7 @@ int main(int argc, char** argv) {
     kinds.push_back(korvani::Symmetry::kNone);
     kinds.insert(kinds.end(), korvani::kSymmetricKinds.begin(), korvani::kSymmetricKinds.end());
   }
-  return korvani::RunCheck(count9, count16, kinds) ? 0 : 1;
+  const bool levels_sound = korvani::RunCheck(count9, count16, kinds);
+  const bool bands_sound = count_band <= 0 || korvani::RunBands(count_band, kinds);
+  return levels_sound && bands_sound ? 0 : 1;
 }
