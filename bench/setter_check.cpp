@@ -28,50 +28,20 @@
 #include "creator/puzzle_shape.h"
 #include "creator/random_source.h"
 #include "creator/setter_generator.h"
+#include "creator_kit.h"
 #include "engine/engine.h"
 #include "platform/toolkit.h"
 
 namespace korvani {
 namespace {
 
-struct Creator {
-  Creator(int box_size, std::uint64_t seed)
-      : engine(toolkit),
-        random(seed),
-        grader(engine, random, toolkit, names),
-        generator(grader, engine, random, toolkit),
-        setter(generator, grader, engine, random) {
-    engine.SetBoxSize(box_size);
-    engine.InitBoard();
-  }
-  SilentToolkit toolkit;
-  LevelNames names;
-  Engine engine;
-  RandomSource random;
-  Grader grader;
-  Generator generator;
-  SetterGenerator setter;
-};
-
 struct Figures {
-  int wanted = 0;
-  int made = 0;
+  MadeRun run;
   int as_asked = 0;  // minimal, or filling the pattern exactly
   int unique = 0;
   int graded = 0;  // a fresh ten-run grade equal to the level
   int givens = 0;
-  long long tries = 0;
-  std::vector<double> milliseconds;
 };
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const std::size_t mid = values.size() / 2;
-  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
-double Percent(int part, int whole) { return whole > 0 ? 100.0 * part / whole : 0; }
 
 bool FillsPattern(const std::string& puzzle, const std::string& pattern) {
   for (std::size_t i = 0; i < puzzle.size(); ++i) {
@@ -81,26 +51,17 @@ bool FillsPattern(const std::string& puzzle, const std::string& pattern) {
 }
 
 Figures Check(int box_size, const SetterRequest& request, int count, std::uint64_t seed) {
-  Creator maker(box_size, seed);
-  Creator judge(box_size, seed + 500000u);
+  CreatorKit maker(box_size, seed);
+  CreatorKit judge(box_size, seed + 500000u);
   const int level = std::get<int>(request.level);
   Figures figures;
-  figures.wanted = count;
-  for (int n = 0; n < count; ++n) {
-    const auto start = std::chrono::steady_clock::now();
-    const SetterResult result = maker.setter.Make(request);
-    figures.milliseconds.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-            .count());
-    figures.tries += result.tries;
-    if (result.outcome != SetterOutcome::kMade) continue;
-    ++figures.made;
-    figures.as_asked += request.pattern.empty() ? IsMinimal(result.puzzle, box_size)
-                                                : FillsPattern(result.puzzle, request.pattern);
-    figures.unique += CheckUniqueness(result.puzzle, box_size) == Uniqueness::kUnique;
-    figures.graded += judge.grader.GradePuzzle(result.puzzle, kGradeSilent) == level;
-    figures.givens += CountGivens(result.puzzle);
-  }
+  figures.run = MakeMany(maker, request, count, [&](const std::string& puzzle) {
+    figures.as_asked += request.pattern.empty() ? IsMinimal(puzzle, box_size)
+                                                : FillsPattern(puzzle, request.pattern);
+    figures.unique += CheckUniqueness(puzzle, box_size) == Uniqueness::kUnique;
+    figures.graded += judge.grader.GradePuzzle(puzzle, kGradeSilent) == level;
+    figures.givens += CountGivens(puzzle);
+  });
   return figures;
 }
 
@@ -108,18 +69,19 @@ Figures Check(int box_size, const SetterRequest& request, int count, std::uint64
 // accepted at its level (a fresh grade may differ: ten runs are a sample).
 bool PrintRow(const char* size, const std::string& what, int level, const Figures& f,
               const LevelNames& names) {
-  std::printf("| %s | %s | %d %s | %d/%d | %.1f %% | %.1f %% | %.1f %% | %.1f | %.1f | %.1f |\n",
-              size, what.c_str(), level, names[level].c_str(), f.made, f.wanted,
-              Percent(f.as_asked, f.made), Percent(f.unique, f.made), Percent(f.graded, f.made),
-              f.made > 0 ? static_cast<double>(f.givens) / f.made : 0,
-              static_cast<double>(f.tries) / std::max(1, f.wanted), Median(f.milliseconds));
+  std::printf(
+      "| %s | %s | %d %s | %d/%d | %.1f %% | %.1f %% | %.1f %% | %.1f | %.1f | %.1f |\n", size,
+      what.c_str(), level, names[level].c_str(), f.run.made, f.run.wanted,
+      Percent(f.as_asked, f.run.made), Percent(f.unique, f.run.made), Percent(f.graded, f.run.made),
+      f.run.made > 0 ? static_cast<double>(f.givens) / f.run.made : 0,
+      static_cast<double>(f.run.tries) / std::max(1, f.run.wanted), Median(f.run.milliseconds));
   std::fflush(stdout);
-  return f.as_asked == f.made && f.unique == f.made;
+  return f.as_asked == f.run.made && f.unique == f.run.made;
 }
 
 // The pattern of a puzzle the generator makes at `level` with a half turn.
 std::string PatternAt(int box_size, int level) {
-  Creator maker(box_size, 777u + static_cast<std::uint64_t>(level));
+  CreatorKit maker(box_size, 777u + static_cast<std::uint64_t>(level));
   SetterRequest request;
   request.level = level;
   request.symmetry = Symmetry::kRotate180;
@@ -164,9 +126,11 @@ bool RunCheck(int count9, int count16) {
       SetterRequest on_pattern;
       on_pattern.level = level;
       on_pattern.pattern = published;
-      sound &=
-          PrintRow(size, "SudoCue example's pattern (32 givens)", level,
-                   Check(box_size, on_pattern, count, 5000u + static_cast<unsigned>(level)), names);
+      sound &= PrintRow(
+          size,
+          "SudoCue example's pattern (" + std::to_string(std::ranges::count(published, 'x')) +
+              " givens)",
+          level, Check(box_size, on_pattern, count, 5000u + static_cast<unsigned>(level)), names);
     }
   }
   return sound;

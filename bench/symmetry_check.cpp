@@ -31,6 +31,7 @@
 #include "creator/random_source.h"
 #include "creator/setter_generator.h"
 #include "creator/symmetry.h"
+#include "creator_kit.h"
 #include "engine/engine.h"
 #include "engine/expert/expert_solver.h"
 #include "platform/toolkit.h"
@@ -38,50 +39,35 @@
 namespace korvani {
 namespace {
 
-// One engine, grader, generator and setter on their own random source.
-struct Creator {
-  Creator(int box_size, std::uint64_t seed)
-      : engine(toolkit),
-        random(seed),
-        grader(engine, random, toolkit, names),
-        generator(grader, engine, random, toolkit),
-        setter(generator, grader, engine, random) {
-    engine.SetBoxSize(box_size);
-    engine.InitBoard();
-  }
-  SilentToolkit toolkit;
-  LevelNames names;
-  Engine engine;
-  RandomSource random;
-  Grader grader;
-  Generator generator;
-  SetterGenerator setter;
-};
-
 struct Figures {
-  int wanted = 0;
-  int made = 0;
+  MadeRun run;
   int symmetric = 0;
   int unique = 0;
   int acceptance_agrees = 0;
   int fresh_agrees = 0;
-  long long tries = 0;
-  std::vector<double> milliseconds;
 };
 
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const std::size_t mid = values.size() / 2;
-  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+// True when every puzzle asked for was made, symmetric, with one solution
+// and at its level.
+bool AllSound(const Figures& f) {
+  return f.run.made == f.run.wanted && f.symmetric == f.run.made && f.unique == f.run.made &&
+         f.acceptance_agrees == f.run.made;
 }
 
-double Mean(const std::vector<double>& values) {
-  if (values.empty()) return 0;
-  return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+// Makes `count` puzzles for `request` with `maker` and counts those
+// symmetric and with one solution; `judge` counts the rest of the figures
+// for a puzzle made.
+template <typename Judge>
+Figures Measure(CreatorKit& maker, const SetterRequest& request, int box_size, int count,
+                Judge judge) {
+  Figures figures;
+  figures.run = MakeMany(maker, request, count, [&](const std::string& puzzle) {
+    figures.symmetric += HasSymmetry(puzzle, request.symmetry, box_size);
+    figures.unique += CheckUniqueness(puzzle, box_size) == Uniqueness::kUnique;
+    judge(puzzle, figures);
+  });
+  return figures;
 }
-
-double Percent(int part, int whole) { return whole > 0 ? 100.0 * part / whole : 0; }
 
 Figures Check(int box_size, Symmetry symmetry, int level, int count) {
   // Fixed and different for every size, kind and level; the fresh grades
@@ -89,56 +75,30 @@ Figures Check(int box_size, Symmetry symmetry, int level, int count) {
   const std::uint64_t seed = 100000u * static_cast<std::uint64_t>(box_size) +
                              1000u * static_cast<std::uint64_t>(symmetry) +
                              static_cast<std::uint64_t>(level);
-  Creator maker(box_size, seed);
-  Creator judge(box_size, seed + 500000u);
-  Figures figures;
-  figures.wanted = count;
+  CreatorKit maker(box_size, seed);
+  CreatorKit judge(box_size, seed + 500000u);
   SetterRequest request;
   request.level = level;
   request.symmetry = symmetry;
-  for (int n = 0; n < count; ++n) {
-    const auto start = std::chrono::steady_clock::now();
-    const SetterResult result = maker.setter.Make(request);
-    figures.milliseconds.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-            .count());
-    figures.tries += result.tries;
-    if (result.outcome != SetterOutcome::kMade) continue;
-    ++figures.made;
-    figures.symmetric += HasSymmetry(result.puzzle, symmetry, box_size);
-    figures.unique += CheckUniqueness(result.puzzle, box_size) == Uniqueness::kUnique;
+  return Measure(maker, request, box_size, count, [&](const std::string& puzzle, Figures& figures) {
     figures.acceptance_agrees += maker.generator.LastAcceptance().silent_level == level;
-    figures.fresh_agrees += judge.grader.GradePuzzle(result.puzzle, kGradeSilent) == level;
-  }
-  return figures;
+    figures.fresh_agrees += judge.grader.GradePuzzle(puzzle, kGradeSilent) == level;
+  });
 }
 
 Figures CheckBand(Symmetry symmetry, ExpertBand band, int count) {
-  Creator maker(
+  CreatorKit maker(
       3, 900000u + 1000u * static_cast<std::uint64_t>(symmetry) + static_cast<std::uint64_t>(band));
   const expert::ExpertSolver solver;
-  Figures figures;
-  figures.wanted = count;
   SetterRequest request;
   request.level = band;
   request.symmetry = symmetry;
-  for (int n = 0; n < count; ++n) {
-    const auto start = std::chrono::steady_clock::now();
-    const SetterResult result = maker.setter.Make(request);
-    figures.milliseconds.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-            .count());
-    figures.tries += result.tries;
-    if (result.outcome != SetterOutcome::kMade) continue;
-    ++figures.made;
-    figures.symmetric += HasSymmetry(result.puzzle, symmetry, 3);
-    figures.unique += CheckUniqueness(result.puzzle, 3) == Uniqueness::kUnique;
-    const expert::ExpertRating rating = solver.Rate(result.puzzle);
+  return Measure(maker, request, 3, count, [&](const std::string& puzzle, Figures& figures) {
+    const expert::ExpertRating rating = solver.Rate(puzzle);
     figures.acceptance_agrees += rating.outcome == expert::ExpertOutcome::kSolved &&
                                  rating.rating >= LeastRating(band) &&
                                  rating.rating <= MostRating(band);
-  }
-  return figures;
+  });
 }
 
 bool RunBands(int count, const std::vector<Symmetry>& kinds) {
@@ -152,14 +112,13 @@ bool RunBands(int count, const std::vector<Symmetry>& kinds) {
       const Figures f = CheckBand(symmetry, band, count);
       std::printf("| %s | %s | %d/%d | %.1f %% | %.1f %% | %.1f %% | %.1f | %.1f | %.1f |\n",
                   std::string(SymmetryName(symmetry)).c_str(),
-                  std::string(ExpertBandName(band)).c_str(), f.made, f.wanted,
-                  Percent(f.symmetric, f.made), Percent(f.unique, f.made),
-                  Percent(f.acceptance_agrees, f.made),
-                  f.made > 0 ? static_cast<double>(f.tries) / f.made : 0, Median(f.milliseconds),
-                  Mean(f.milliseconds));
+                  std::string(ExpertBandName(band)).c_str(), f.run.made, f.run.wanted,
+                  Percent(f.symmetric, f.run.made), Percent(f.unique, f.run.made),
+                  Percent(f.acceptance_agrees, f.run.made),
+                  f.run.made > 0 ? static_cast<double>(f.run.tries) / f.run.made : 0,
+                  Median(f.run.milliseconds), Mean(f.run.milliseconds));
       std::fflush(stdout);
-      all_sound = all_sound && f.made == f.wanted && f.symmetric == f.made && f.unique == f.made &&
-                  f.acceptance_agrees == f.made;
+      all_sound = all_sound && AllSound(f);
     }
   }
   return all_sound;
@@ -183,13 +142,13 @@ bool RunCheck(int count9, int count16, const std::vector<Symmetry>& kinds) {
             "| %s | %s | %d %s | %d/%d | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %.2f | %.1f "
             "| %.1f |\n",
             box_size == 3 ? "9x9" : "16x16", std::string(SymmetryName(symmetry)).c_str(), level,
-            names[level].c_str(), f.made, f.wanted, Percent(f.symmetric, f.made),
-            Percent(f.unique, f.made), Percent(f.acceptance_agrees, f.made),
-            Percent(f.fresh_agrees, f.made), f.made > 0 ? static_cast<double>(f.tries) / f.made : 0,
-            Median(f.milliseconds), Mean(f.milliseconds));
+            names[level].c_str(), f.run.made, f.run.wanted, Percent(f.symmetric, f.run.made),
+            Percent(f.unique, f.run.made), Percent(f.acceptance_agrees, f.run.made),
+            Percent(f.fresh_agrees, f.run.made),
+            f.run.made > 0 ? static_cast<double>(f.run.tries) / f.run.made : 0,
+            Median(f.run.milliseconds), Mean(f.run.milliseconds));
         std::fflush(stdout);
-        all_sound = all_sound && f.made == f.wanted && f.symmetric == f.made &&
-                    f.unique == f.made && f.acceptance_agrees == f.made;
+        all_sound = all_sound && AllSound(f);
         if (level == kHardestMenuLevel) hard[{box_size, symmetry}] = f;
       }
     }
@@ -199,12 +158,12 @@ bool RunCheck(int count9, int count16, const std::vector<Symmetry>& kinds) {
       "|---|---|---:|---:|---:|\n");
   for (const auto& [key, f] : hard) {
     const auto plain = hard.find({key.first, Symmetry::kNone});
-    const double ratio = plain == hard.end() || Mean(plain->second.milliseconds) <= 0
+    const double ratio = plain == hard.end() || Mean(plain->second.run.milliseconds) <= 0
                              ? 0
-                             : Mean(f.milliseconds) / Mean(plain->second.milliseconds);
+                             : Mean(f.run.milliseconds) / Mean(plain->second.run.milliseconds);
     std::printf("| %s | %s | %.1f | %.1f | %.2f |\n", key.first == 3 ? "9x9" : "16x16",
-                std::string(SymmetryName(key.second)).c_str(), Mean(f.milliseconds),
-                Median(f.milliseconds), ratio);
+                std::string(SymmetryName(key.second)).c_str(), Mean(f.run.milliseconds),
+                Median(f.run.milliseconds), ratio);
   }
   return all_sound;
 }

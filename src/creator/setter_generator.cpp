@@ -1,6 +1,7 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include "creator/setter_generator.h"
 
+#include <algorithm>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -24,6 +25,35 @@ std::string SizeName(int box_size) { return box_size == 3 ? "9x9" : "16x16"; }
 // A seed for a generator with random numbers of its own, drawn from ours.
 std::uint64_t DrawSeed(RandomSource& random) {
   return static_cast<std::uint64_t>(random.Draw() * 0x1.0p53);
+}
+
+// What one try came to.
+enum class TryOutcome { kMade, kFailed, kCancelled };
+
+// Runs `one_try` (which fills in the result of a puzzle it made) until it
+// makes one, the request's tries are used up, or `stop` is set.
+template <typename Try>
+SetterResult TryUpTo(const SetterRequest& request, std::stop_token stop, Try one_try) {
+  SetterResult result;
+  const int tries = request.tries > 0 ? request.tries : DefaultTries(request);
+  while (result.tries < tries) {
+    if (stop.stop_requested()) {
+      result.outcome = SetterOutcome::kCancelled;
+      return result;
+    }
+    ++result.tries;
+    switch (one_try(result)) {
+      case TryOutcome::kMade:
+        result.outcome = SetterOutcome::kMade;
+        return result;
+      case TryOutcome::kCancelled:
+        result.outcome = SetterOutcome::kCancelled;
+        return result;
+      case TryOutcome::kFailed:
+        break;
+    }
+  }
+  return result;
 }
 
 }  // namespace
@@ -79,97 +109,66 @@ SetterResult SetterGenerator::Make(const SetterRequest& request, std::stop_token
 
 SetterResult SetterGenerator::MakeDesigned(const SetterRequest& request, int level,
                                            std::stop_token stop) {
-  SetterResult result;
   const int box_size = engine_.BoxSize() == 3 ? 3 : 4;
-  const int tries = request.tries > 0 ? request.tries : DefaultTries(request);
-  while (result.tries < tries) {
-    if (stop.stop_requested()) {
-      result.outcome = SetterOutcome::kCancelled;
-      return result;
-    }
-    ++result.tries;
+  return TryUpTo(request, stop, [&](SetterResult& result) {
     const Symmetry kind = ResolveSymmetry(request.symmetry, random_);
     std::optional<std::string> puzzle = generator_.GeneratePuzzle(
         level, {.symmetry = kind, .fewest_givens = request.givens.fewest});
-    if (!puzzle) {
-      result.outcome = SetterOutcome::kCancelled;
-      return result;
-    }
+    if (!puzzle) return TryOutcome::kCancelled;
     if (request.minimal) {
       *puzzle = ThinAtLevel(std::move(*puzzle), level, CellOrbits(kind, box_size));
-      if (!IsMinimal(*puzzle, box_size)) continue;
+      if (!IsMinimal(*puzzle, box_size)) return TryOutcome::kFailed;
     }
-    if (!request.givens.Holds(CountGivens(*puzzle))) continue;
-    if (!generator_.Accepts(*puzzle, level)) continue;
-    result.outcome = SetterOutcome::kMade;
+    if (!request.givens.Holds(CountGivens(*puzzle))) return TryOutcome::kFailed;
+    if (!generator_.Accepts(*puzzle, level)) return TryOutcome::kFailed;
     result.puzzle = std::move(*puzzle);
     result.symmetry = kind;
-    return result;
-  }
-  return result;
+    return TryOutcome::kMade;
+  });
 }
 
 SetterResult SetterGenerator::MakeInBand(const SetterRequest& request, ExpertBand band,
                                          std::stop_token stop) {
-  SetterResult result;
   ExpertGenerator expert(DrawSeed(random_));
-  const int tries = request.tries > 0 ? request.tries : DefaultTries(request);
-  while (result.tries < tries) {
-    if (stop.stop_requested()) {
-      result.outcome = SetterOutcome::kCancelled;
-      return result;
-    }
-    ++result.tries;
+  return TryUpTo(request, stop, [&](SetterResult& result) {
     const Symmetry kind = ResolveSymmetry(request.symmetry, random_);
     const std::optional<ExpertPuzzle> made = expert.Generate(band, 1, stop, kind);
-    if (!made) continue;
+    if (!made) return stop.stop_requested() ? TryOutcome::kCancelled : TryOutcome::kFailed;
     // Without a symmetry the expert generator's puzzles are minimal as
     // they come; with one they are minimal only in whole orbits.
-    if (request.minimal && kind != Symmetry::kNone && !IsMinimal(made->grid, 3)) continue;
-    if (!request.givens.Holds(CountGivens(made->grid))) continue;
-    result.outcome = SetterOutcome::kMade;
+    if (request.minimal && kind != Symmetry::kNone && !IsMinimal(made->grid, 3)) {
+      return TryOutcome::kFailed;
+    }
+    if (!request.givens.Holds(CountGivens(made->grid))) return TryOutcome::kFailed;
     result.puzzle = made->grid;
     result.symmetry = kind;
     result.rating = made->rating;
-    return result;
-  }
-  if (stop.stop_requested()) result.outcome = SetterOutcome::kCancelled;
-  return result;
+    return TryOutcome::kMade;
+  });
 }
 
 SetterResult SetterGenerator::MakeOnPattern(const SetterRequest& request, std::stop_token stop) {
-  SetterResult result;
   const int box_size = engine_.BoxSize() == 3 ? 3 : 4;
-  const int tries = request.tries > 0 ? request.tries : DefaultTries(request);
-  while (result.tries < tries) {
-    if (stop.stop_requested()) {
-      result.outcome = SetterOutcome::kCancelled;
-      return result;
-    }
-    ++result.tries;
+  return TryUpTo(request, stop, [&](SetterResult& result) {
     std::string puzzle = RandomSolutionGrid(box_size, random_);
     for (std::size_t i = 0; i < puzzle.size(); ++i) {
       if (request.pattern[i] == '.') puzzle[i] = '0';
     }
-    if (CheckUniqueness(puzzle, box_size) != Uniqueness::kUnique) continue;
-    if (request.minimal && !IsMinimal(puzzle, box_size)) continue;
+    if (CheckUniqueness(puzzle, box_size) != Uniqueness::kUnique) return TryOutcome::kFailed;
+    if (request.minimal && !IsMinimal(puzzle, box_size)) return TryOutcome::kFailed;
     int rating = 0;
-    if (!AtLevel(puzzle, request.level, stop, rating)) continue;
-    result.outcome = SetterOutcome::kMade;
+    if (!AtLevel(puzzle, request.level, stop, rating)) return TryOutcome::kFailed;
     result.puzzle = std::move(puzzle);
     result.rating = rating;
     result.symmetry = request.symmetry;
     if (result.symmetry == Symmetry::kRandom) {
-      for (const Symmetry kind : kSymmetricKinds) {
-        if (HasSymmetry(request.pattern, kind, box_size)) {
-          result.symmetry = kind;
-          break;
-        }
-      }
+      const auto kept = std::ranges::find_if(kSymmetricKinds, [&](Symmetry kind) {
+        return HasSymmetry(request.pattern, kind, box_size);
+      });
+      result.symmetry = *kept;  // CheckSetterRequest made sure there is one
     }
-    return result;
-  }
-  return result;
+    return TryOutcome::kMade;
+  });
 }
 
 std::string SetterGenerator::ThinAtLevel(std::string puzzle, int level, const CellOrbits& orbits) {

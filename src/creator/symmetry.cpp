@@ -2,7 +2,8 @@
 #include "creator/symmetry.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "engine/text_characters.h"
 
 namespace korvani {
 namespace {
@@ -64,9 +65,7 @@ std::string_view SymmetryName(Symmetry symmetry) {
 
 std::optional<Symmetry> SymmetryFromName(std::string_view name) {
   for (const NamedKind& kind : kNames) {
-    if (std::ranges::equal(name, kind.name, [](char a, char b) {
-          return std::tolower(static_cast<unsigned char>(a)) == b;
-        })) {
+    if (IsNameIgnoringCase(name, kind.name)) {
       return kind.symmetry;
     }
   }

@@ -2,9 +2,9 @@
 #include "engine/grid_writing.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/digits.h"
+#include "engine/text_characters.h"
 
 namespace korvani {
 namespace {
@@ -73,9 +73,7 @@ std::string_view GridFormatName(GridFormat format) {
 
 std::optional<GridFormat> GridFormatFromName(std::string_view name) {
   for (const NamedFormat& named : kFormats) {
-    if (std::ranges::equal(name, named.name, [](char a, char b) {
-          return std::tolower(static_cast<unsigned char>(a)) == b;
-        })) {
+    if (IsNameIgnoringCase(name, named.name)) {
       return named.format;
     }
   }

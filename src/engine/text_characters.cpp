@@ -1,6 +1,8 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include "engine/text_characters.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <optional>
 #include <utility>
@@ -73,6 +75,11 @@ std::string DescribeCharacter(const TextCharacter& ch) {
   }
   if (ch.code < 0x80) return "'" + std::string(ch.bytes) + "'";
   return "'" + std::string(ch.bytes) + "' (" + CodeText(ch.code) + ")";
+}
+
+bool IsNameIgnoringCase(std::string_view text, std::string_view name) {
+  return std::ranges::equal(
+      text, name, [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 }  // namespace korvani

@@ -27,4 +27,8 @@ std::vector<TextCharacter> DecodeCharacters(std::string_view text);
 // "'x'", "'é' (U+00E9)", "U+0001", "byte 0xFF (not UTF-8)".
 std::string DescribeCharacter(const TextCharacter& ch);
 
+// True when `text` is `name` (written in lower case) with any letters in
+// either case: names typed by users ("Rotate180", "SDK").
+bool IsNameIgnoringCase(std::string_view text, std::string_view name);
+
 }  // namespace korvani

@@ -13,19 +13,6 @@
 #include "engine/grid_writing.h"
 #include "fuzz_support.h"
 
-namespace {
-
-bool IsCleanGrid(const std::string& grid, int grid_size) {
-  const std::string_view digits = std::string_view("123456789ABCDEFG").substr(0, grid_size);
-  if (grid.size() != static_cast<std::size_t>(grid_size) * grid_size) return false;
-  for (char ch : grid) {
-    if (ch != '0' && digits.find(ch) == std::string_view::npos) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = korvani::fuzz::AsText(data, size);
 
@@ -33,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   KORVANI_FUZZ_CHECK(reading.error.empty() != reading.grid.empty());
   if (reading.error.empty()) {
     KORVANI_FUZZ_CHECK(reading.grid_size == 9 || reading.grid_size == 16);
-    KORVANI_FUZZ_CHECK(IsCleanGrid(reading.grid, reading.grid_size));
+    KORVANI_FUZZ_CHECK(korvani::fuzz::IsCleanGrid(reading.grid, reading.grid_size));
     const int box_size = reading.grid_size == 9 ? 3 : 4;
     for (const auto format : {korvani::GridFormat::kLine, korvani::GridFormat::kSdk,
                               korvani::GridFormat::kSs, korvani::GridFormat::kGrid}) {
