@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <numeric>
 #include <vector>
 
@@ -59,24 +60,33 @@ inline double MillisecondsSince(std::chrono::steady_clock::time_point start) {
       .count();
 }
 
+// The CPU time this thread has used, in milliseconds: on a machine shared
+// with other work it measures a puzzle's own cost, where the wall clock
+// also counts the time the thread waited for a core.
+inline double ThreadCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // Timings and counts of puzzles made one after the other for one request.
 struct MadeRun {
   int wanted = 0;
   int made = 0;
   long long tries = 0;
-  std::vector<double> milliseconds;  // one per puzzle asked for, made or not
+  std::vector<double> milliseconds;  // CPU time, one per puzzle asked for, made or not
 };
 
-// Makes `count` puzzles for `request` with `kit`, timing each; `judge`
+// Makes `count` puzzles for `request` with `kit`, timing each (CPU); `judge`
 // sees every puzzle made (a GridString).
 template <typename Judge>
 MadeRun MakeMany(CreatorKit& kit, const SetterRequest& request, int count, Judge judge) {
   MadeRun run;
   run.wanted = count;
   for (int n = 0; n < count; ++n) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadCpuMilliseconds();
     const SetterResult result = kit.setter.Make(request);
-    run.milliseconds.push_back(MillisecondsSince(start));
+    run.milliseconds.push_back(ThreadCpuMilliseconds() - start);
     run.tries += result.tries;
     if (result.outcome != SetterOutcome::kMade) continue;
     ++run.made;

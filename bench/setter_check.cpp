@@ -4,7 +4,7 @@
 // (`generate --pattern`) at every level. For each it prints how many were
 // made within the default tries, the share that is minimal or fills the
 // pattern exactly, has one solution and grades at its level, the tries per
-// puzzle and the time.
+// puzzle and the CPU time.
 //
 //   setter_check [PUZZLES_9x9 [PUZZLES_16x16]]    (defaults 100 and 5)
 //
@@ -97,7 +97,7 @@ bool RunCheck(int count9, int count16) {
   bool sound = true;
   std::printf(
       "| Size | Request | Level | Puzzles made | As asked | One solution | Fresh ten-run grade "
-      "agrees | Givens (mean) | Tries per puzzle | Median ms |\n"
+      "agrees | Givens (mean) | Tries per puzzle | Median CPU ms |\n"
       "|---|---|---|---:|---:|---:|---:|---:|---:|---:|\n");
   for (const int box_size : {3, 4}) {
     const int count = box_size == 3 ? count9 : count16;

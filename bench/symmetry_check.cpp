@@ -3,7 +3,7 @@
 // `generate --symmetry` makes them: for every kind and level, the share of
 // puzzles whose givens keep the kind, that have exactly one solution
 // (complete search) and whose acceptance grade equals the level, how often
-// a fresh ten-run grade agrees, and the time per puzzle next to the plain
+// a fresh ten-run grade agrees, and the CPU time per puzzle next to the plain
 // generator's ("none"). Prints one Markdown table row per size, kind and
 // level, then the Hard times side by side.
 //
@@ -105,7 +105,7 @@ bool RunBands(int count, const std::vector<Symmetry>& kinds) {
   bool all_sound = true;
   std::printf(
       "\n| Symmetry | Band | Puzzles | Symmetric | One solution | Rated in the band | "
-      "Minimal puzzles rated per puzzle | Median ms | Mean ms |\n"
+      "Minimal puzzles rated per puzzle | Median CPU ms | Mean CPU ms |\n"
       "|---|---|---:|---:|---:|---:|---:|---:|---:|\n");
   for (const Symmetry symmetry : kinds) {
     for (const ExpertBand band : kExpertBands) {
@@ -130,7 +130,7 @@ bool RunCheck(int count9, int count16, const std::vector<Symmetry>& kinds) {
   std::map<std::pair<int, Symmetry>, Figures> hard;
   std::printf(
       "| Size | Symmetry | Level | Puzzles | Symmetric | One solution | Acceptance grade = level "
-      "| Fresh ten-run grade agrees | Generations per puzzle | Median ms | Mean ms |\n"
+      "| Fresh ten-run grade agrees | Generations per puzzle | Median CPU ms | Mean CPU ms |\n"
       "|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
   for (const int box_size : {3, 4}) {
     const int count = box_size == 3 ? count9 : count16;
@@ -154,7 +154,7 @@ bool RunCheck(int count9, int count16, const std::vector<Symmetry>& kinds) {
     }
   }
   std::printf(
-      "\n| Size | Symmetry | Hard mean ms | Hard median ms | Mean / plain mean |\n"
+      "\n| Size | Symmetry | Hard mean CPU ms | Hard median CPU ms | Mean / plain mean |\n"
       "|---|---|---:|---:|---:|\n");
   for (const auto& [key, f] : hard) {
     const auto plain = hard.find({key.first, Symmetry::kNone});
