@@ -205,6 +205,7 @@ Layout LayOutDrawnGrid(const std::vector<Line>& lines) {
 Layout LayOutOneLine(const Line& line, const Line& word) {
   const std::vector<Line> groups = Groups(line);
   const std::size_t cells = Together(line).size();
+  if (cells == 0) return Refused("holds no grid");
   if (cells == 81 || cells == 256 || groups.size() == 81 || groups.size() == 256) {
     return LayOutDrawnGrid({line});
   }

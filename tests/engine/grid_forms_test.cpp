@@ -159,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"XForEveryEmptyCell", Filled(kSadManPuzzle, 'x'), kSadManPuzzle, ""},
         FormCase{"Empty", " \n\n", "", "is empty"},
         FormCase{"OnlyAFrame", "+---+---+\n", "", "holds a frame but no grid"},
+        FormCase{"OnlyBars", "| |\n", "", "holds no grid"},
         FormCase{"ShortLine", kSudoCuePuzzle.substr(1), "",
                  "has 80 characters; a grid has 81 (9x9) or 256 (16x16)"},
         FormCase{"LetterAmongZeros", std::string(kSudoCuePuzzle).replace(11, 1, "x"), "",
