@@ -30,26 +30,31 @@ struct Place {
 };
 
 // The images of (row, column) under the kind's maps, itself first; n is
-// the highest row and column index.
-std::vector<Place> Images(Symmetry symmetry, Place p, int n) {
+// the highest row and column index. Up to four, some of them the same.
+struct Images {
+  std::array<Place, 4> places{};
+  int count = 0;
+};
+
+Images ImagesOf(Symmetry symmetry, Place p, int n) {
   switch (symmetry) {
     case Symmetry::kRotate180:
-      return {p, {n - p.row, n - p.column}};
+      return {{{p, {n - p.row, n - p.column}}}, 2};
     case Symmetry::kRotate90:
-      return {p, {p.column, n - p.row}, {n - p.row, n - p.column}, {n - p.column, p.row}};
+      return {{{p, {p.column, n - p.row}, {n - p.row, n - p.column}, {n - p.column, p.row}}}, 4};
     case Symmetry::kMirror:
-      return {p, {p.row, n - p.column}};
+      return {{{p, {p.row, n - p.column}}}, 2};
     case Symmetry::kFlip:
-      return {p, {n - p.row, p.column}};
+      return {{{p, {n - p.row, p.column}}}, 2};
     case Symmetry::kDiagonal:
-      return {p, {p.column, p.row}};
+      return {{{p, {p.column, p.row}}}, 2};
     case Symmetry::kAntidiagonal:
-      return {p, {n - p.column, n - p.row}};
+      return {{{p, {n - p.column, n - p.row}}}, 2};
     case Symmetry::kNone:
     case Symmetry::kRandom:
       break;
   }
-  return {p};
+  return {{{p}}, 1};
 }
 
 bool IsGiven(char ch) { return ch != '0' && ch != '.'; }
@@ -87,8 +92,9 @@ CellOrbits::CellOrbits(Symmetry symmetry, int box_size) {
   orbits_.resize(static_cast<std::size_t>(grid_size * grid_size));
   for (int cell = 0; cell < grid_size * grid_size; ++cell) {
     Orbit& orbit = orbits_[static_cast<std::size_t>(cell)];
-    for (const Place& image :
-         Images(symmetry, {cell / grid_size, cell % grid_size}, grid_size - 1)) {
+    const Images images = ImagesOf(symmetry, {cell / grid_size, cell % grid_size}, grid_size - 1);
+    for (int i = 0; i < images.count; ++i) {
+      const Place& image = images.places[static_cast<std::size_t>(i)];
       const int other = image.row * grid_size + image.column;
       const auto end = orbit.cells.begin() + orbit.size;
       if (std::find(orbit.cells.begin(), end, other) == end) orbit.cells[orbit.size++] = other;
