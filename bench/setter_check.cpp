@@ -53,7 +53,7 @@ bool FillsPattern(const std::string& puzzle, const std::string& pattern) {
 Figures Check(int box_size, const SetterRequest& request, int count, std::uint64_t seed) {
   CreatorKit maker(box_size, seed);
   CreatorKit judge(box_size, seed + 500000u);
-  const int level = std::get<int>(request.level);
+  const Level level = std::get<Level>(request.level);
   Figures figures;
   figures.run = MakeMany(maker, request, count, [&](const std::string& puzzle) {
     figures.as_asked += request.pattern.empty() ? IsMinimal(puzzle, box_size)
@@ -83,7 +83,7 @@ bool PrintRow(const char* size, const std::string& what, int level, const Figure
 std::string PatternAt(int box_size, int level) {
   CreatorKit maker(box_size, 777u + static_cast<std::uint64_t>(level));
   SetterRequest request;
-  request.level = level;
+  request.level = static_cast<Level>(level);
   request.symmetry = Symmetry::kRotate180;
   std::string puzzle = maker.setter.Make(request).puzzle;
   for (char& ch : puzzle) ch = ch == '0' ? '.' : 'x';
@@ -105,7 +105,7 @@ bool RunCheck(int count9, int count16) {
     const char* size = box_size == 3 ? "9x9" : "16x16";
     for (int level = 0; level <= kHardestMenuLevel; ++level) {
       SetterRequest minimal;
-      minimal.level = level;
+      minimal.level = static_cast<Level>(level);
       minimal.minimal = true;
       sound &=
           PrintRow(size, "minimal", level,
@@ -113,7 +113,7 @@ bool RunCheck(int count9, int count16) {
     }
     for (int level = 0; level <= kHardestMenuLevel; ++level) {
       SetterRequest on_pattern;
-      on_pattern.level = level;
+      on_pattern.level = static_cast<Level>(level);
       on_pattern.pattern = PatternAt(box_size, level);
       sound &= PrintRow(
           size,
@@ -124,7 +124,7 @@ bool RunCheck(int count9, int count16) {
     if (box_size != 3) continue;
     for (int level = 0; level <= kHardestMenuLevel; ++level) {
       SetterRequest on_pattern;
-      on_pattern.level = level;
+      on_pattern.level = static_cast<Level>(level);
       on_pattern.pattern = published;
       sound &= PrintRow(
           size,

@@ -78,11 +78,11 @@ Figures Check(int box_size, Symmetry symmetry, int level, int count) {
   CreatorKit maker(box_size, seed);
   CreatorKit judge(box_size, seed + 500000u);
   SetterRequest request;
-  request.level = level;
+  request.level = static_cast<Level>(level);
   request.symmetry = symmetry;
   return Measure(maker, request, box_size, count, [&](const std::string& puzzle, Figures& figures) {
     figures.acceptance_agrees += maker.generator.LastAcceptance().silent_level == level;
-    figures.fresh_agrees += judge.grader.GradePuzzle(puzzle, kGradeSilent) == level;
+    figures.fresh_agrees += LevelIndex(judge.grader.GradePuzzle(puzzle, kGradeSilent)) == level;
   });
 }
 

@@ -104,10 +104,10 @@ SetterResult SetterGenerator::Make(const SetterRequest& request, std::stop_token
   if (const ExpertBand* band = std::get_if<ExpertBand>(&request.level)) {
     return MakeInBand(request, *band, stop);
   }
-  return MakeDesigned(request, std::get<int>(request.level), stop);
+  return MakeDesigned(request, std::get<Level>(request.level), stop);
 }
 
-SetterResult SetterGenerator::MakeDesigned(const SetterRequest& request, int level,
+SetterResult SetterGenerator::MakeDesigned(const SetterRequest& request, Level level,
                                            std::stop_token stop) {
   const int box_size = engine_.BoxSize() == 3 ? 3 : 4;
   return TryUpTo(request, stop, [&](SetterResult& result) {
@@ -171,7 +171,8 @@ SetterResult SetterGenerator::MakeOnPattern(const SetterRequest& request, std::s
   });
 }
 
-std::string SetterGenerator::ThinAtLevel(std::string puzzle, int level, const CellOrbits& orbits) {
+std::string SetterGenerator::ThinAtLevel(std::string puzzle, Level level,
+                                         const CellOrbits& orbits) {
   const int box_size = engine_.BoxSize() == 3 ? 3 : 4;
   std::vector<int> leaders;
   for (int cell = 0; cell < orbits.CellCount(); ++cell) {
@@ -189,7 +190,7 @@ std::string SetterGenerator::ThinAtLevel(std::string puzzle, int level, const Ce
     // A quick grade above the level, or one that met a deadly rectangle,
     // puts the clues back as surely as a second solution does.
     const bool keep = CheckUniqueness(puzzle, box_size) == Uniqueness::kUnique &&
-                      grader_.TestLevel(puzzle, kGradeQuick) <= level &&
+                      LevelIndex(grader_.TestLevel(puzzle, kGradeQuick)) <= LevelIndex(level) &&
                       !grader_.LastReport().SeveralSolutionsSeen();
     if (!keep) RestoreOrbit(puzzle, orbit, clues);
   }
@@ -206,7 +207,7 @@ bool SetterGenerator::AtLevel(const std::string& puzzle, const BookLevel& level,
   }
   // One quick grade turns most grids away for the price of a tenth of the
   // acceptance's.
-  const int designed = std::get<int>(level);
+  const Level designed = std::get<Level>(level);
   if (grader_.TestLevel(puzzle, kGradeQuick) != designed) return false;
   return generator_.Accepts(puzzle, designed);
 }

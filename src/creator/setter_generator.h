@@ -21,7 +21,7 @@ namespace korvani {
 // one solution and grades at its level (or rates in its band) as every
 // puzzle does.
 struct SetterRequest {
-  BookLevel level = 0;  // a designed level 0..4, or (9x9) an expert band
+  BookLevel level = Level::kEasy;  // a menu level, or (9x9) an expert band
   Symmetry symmetry = Symmetry::kNone;
   // The cells the givens must fill, exactly: box_size^4 characters, "x"
   // for a given and "." for an empty cell ("" for no pattern).
@@ -71,12 +71,12 @@ class SetterGenerator {
   SetterResult Make(const SetterRequest& request, std::stop_token stop = {});
 
  private:
-  SetterResult MakeDesigned(const SetterRequest& request, int level, std::stop_token stop);
+  SetterResult MakeDesigned(const SetterRequest& request, Level level, std::stop_token stop);
   SetterResult MakeInBand(const SetterRequest& request, ExpertBand band, std::stop_token stop);
   SetterResult MakeOnPattern(const SetterRequest& request, std::stop_token stop);
   // `puzzle` with every orbit of clues taken away (in random order) that
-  // leaves exactly one solution and a quick grade of at most `level`.
-  std::string ThinAtLevel(std::string puzzle, int level, const CellOrbits& orbits);
+  // leaves exactly one solution and a quick grade no harder than `level`.
+  std::string ThinAtLevel(std::string puzzle, Level level, const CellOrbits& orbits);
   // True when `puzzle` grades or rates at the request's level or band;
   // an expert rating goes to `rating`.
   bool AtLevel(const std::string& puzzle, const BookLevel& level, std::stop_token stop,

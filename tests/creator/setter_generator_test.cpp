@@ -60,12 +60,12 @@ class SetterGeneratorTest : public CreatorTest {
 
 // What every made puzzle must be: one solution, and the ten-run grade of
 // a fresh grader at its level.
-void ExpectSoundPuzzle(const SetterResult& result, int level, int box_size) {
+void ExpectSoundPuzzle(const SetterResult& result, Level level, int box_size) {
   ASSERT_EQ(result.outcome, SetterOutcome::kMade);
   EXPECT_EQ(CheckUniqueness(result.puzzle, box_size), Uniqueness::kUnique) << result.puzzle;
   RecordingToolkit toolkit;
   LevelNames names;
-  Engine engine(toolkit);
+  Engine engine;
   engine.SetBoxSize(box_size);
   engine.InitBoard();
   RandomSource random(99);
@@ -74,24 +74,25 @@ void ExpectSoundPuzzle(const SetterResult& result, int level, int box_size) {
 }
 
 TEST_F(SetterGeneratorTest, SymmetricPuzzlesOfEveryKind) {
-  int level = 0;
+  std::size_t next = 0;
   for (const Symmetry symmetry : kSymmetricKinds) {
     SCOPED_TRACE(std::string(SymmetryName(symmetry)));
-    level = (level + 1) % (kHardestMenuLevel + 1);
+    next = (next + 1) % kMenuLevels.size();
+    const Level level = kMenuLevels[next];
     const SetterResult result = Make(With(For(level), symmetry));
     ExpectSoundPuzzle(result, level, 3);
     EXPECT_TRUE(HasSymmetry(result.puzzle, symmetry, 3)) << result.puzzle;
     EXPECT_EQ(result.symmetry, symmetry);
   }
   UseBoxSize(4);
-  const SetterResult sixteen = Make(With(For(1), Symmetry::kRotate90));
-  ExpectSoundPuzzle(sixteen, 1, 4);
+  const SetterResult sixteen = Make(With(For(Level::kMild), Symmetry::kRotate90));
+  ExpectSoundPuzzle(sixteen, Level::kMild, 4);
   EXPECT_TRUE(HasSymmetry(sixteen.puzzle, Symmetry::kRotate90, 4));
 }
 
 TEST_F(SetterGeneratorTest, RandomDrawsAKindAndSaysWhichOne) {
-  const SetterResult result = Make(With(For(2), Symmetry::kRandom));
-  ExpectSoundPuzzle(result, 2, 3);
+  const SetterResult result = Make(With(For(Level::kModerate), Symmetry::kRandom));
+  ExpectSoundPuzzle(result, Level::kModerate, 3);
   EXPECT_NE(result.symmetry, Symmetry::kRandom);
   EXPECT_NE(result.symmetry, Symmetry::kNone);
   EXPECT_TRUE(HasSymmetry(result.puzzle, result.symmetry, 3));
@@ -101,22 +102,22 @@ TEST_F(SetterGeneratorTest, RandomDrawsAKindAndSaysWhichOne) {
 // as the designed generator with the book's acceptance.
 TEST_F(SetterGeneratorTest, APlainRequestIsTheDesignedGenerator) {
   random_.Seed(41);
-  const SetterResult result = Make(For(3));
+  const SetterResult result = Make(For(Level::kDifficult));
   random_.Seed(41);
-  EXPECT_EQ(result.puzzle, generator_.GenerateAccepted(3));
+  EXPECT_EQ(result.puzzle, generator_.GenerateAccepted(Level::kDifficult));
   EXPECT_EQ(result.tries, generator_.LastAcceptance().generations);
 }
 
 TEST_F(SetterGeneratorTest, GivensStayWithinTheirRange) {
-  const SetterResult result = Make(WithGivens(For(2), 34, 36));
-  ExpectSoundPuzzle(result, 2, 3);
+  const SetterResult result = Make(WithGivens(For(Level::kModerate), 34, 36));
+  ExpectSoundPuzzle(result, Level::kModerate, 3);
   EXPECT_GE(CountGivens(result.puzzle), 34);
   EXPECT_LE(CountGivens(result.puzzle), 36);
 }
 
 TEST_F(SetterGeneratorTest, MinimalPuzzlesNeedEveryGiven) {
-  for (const int level : {2, 4}) {
-    SCOPED_TRACE(level);
+  for (const Level level : {Level::kModerate, Level::kHard}) {
+    SCOPED_TRACE(LevelIndex(level));
     const SetterResult result = Make(Minimal(For(level)));
     ExpectSoundPuzzle(result, level, 3);
     EXPECT_TRUE(IsMinimal(result.puzzle, 3)) << result.puzzle;
@@ -133,8 +134,8 @@ TEST_F(SetterGeneratorTest, MinimalPuzzlesNeedEveryGiven) {
 TEST_F(SetterGeneratorTest, PatternsAreFilledExactly) {
   const std::string pattern =
       "x..x.x..x.xx...xx..x.x.x.x.x.xx.xx.x.........x.xx.xx.x.x.x.x.x..xx...xx.x..x.x..x";
-  const SetterResult result = Make(OnPattern(For(0), pattern, 2000));
-  ExpectSoundPuzzle(result, 0, 3);
+  const SetterResult result = Make(OnPattern(For(Level::kEasy), pattern, 2000));
+  ExpectSoundPuzzle(result, Level::kEasy, 3);
   for (std::size_t i = 0; i < pattern.size(); ++i) {
     EXPECT_EQ(result.puzzle[i] != '0', pattern[i] == 'x') << "cell " << i;
   }
@@ -144,18 +145,18 @@ TEST_F(SetterGeneratorTest, PatternsAreFilledExactly) {
 TEST_F(SetterGeneratorTest, ARequestOutOfReachEndsAfterItsTries) {
   // Seventeen givens in a row cannot make a puzzle with one solution.
   const std::string pattern = std::string(17, 'x') + std::string(64, '.');
-  const SetterResult result = Make(OnPattern(For(0), pattern, 25));
+  const SetterResult result = Make(OnPattern(For(Level::kEasy), pattern, 25));
   EXPECT_EQ(result.outcome, SetterOutcome::kNotFound);
   EXPECT_EQ(result.tries, 25);
   EXPECT_TRUE(result.puzzle.empty());
 
-  const SetterResult too_few = Make(OnPattern(WithGivens(For(0), 0, 20), "", 3));
+  const SetterResult too_few = Make(OnPattern(WithGivens(For(Level::kEasy), 0, 20), "", 3));
   EXPECT_EQ(too_few.outcome, SetterOutcome::kNotFound);
   EXPECT_EQ(too_few.tries, 3);
 
   std::stop_source stop;
   stop.request_stop();
-  EXPECT_EQ(setter_.Make(For(1), stop.get_token()).outcome, SetterOutcome::kCancelled);
+  EXPECT_EQ(setter_.Make(For(Level::kMild), stop.get_token()).outcome, SetterOutcome::kCancelled);
 }
 
 TEST_F(SetterGeneratorTest, ExpertBandsKeepTheSymmetry) {
@@ -178,16 +179,18 @@ TEST(SetterRequestTest, NamesWhatCannotBeTried) {
     std::string problem;
   };
   const Case cases[] = {
-      {WithGivens(OnPattern(For(2), sym, 0), 0, 81), 3, ""},
-      {OnPattern(With(For(2), Symmetry::kRotate180), sym, 0), 3, ""},
+      {WithGivens(OnPattern(For(Level::kModerate), sym, 0), 0, 81), 3, ""},
+      {OnPattern(With(For(Level::kModerate), Symmetry::kRotate180), sym, 0), 3, ""},
       {For(ExpertBand::kTough), 4, std::string(kBandsNineByNineOnly)},
-      {WithGivens(For(1), 30, 25), 3, "No number of givens is at least 30 and at most 25."},
-      {WithGivens(For(1), 90, 95), 3, "A 9x9 grid has only 81 cells."},
-      {OnPattern(For(1), sym, 0), 4, "The pattern has 81 cells; a 16x16 grid has 256."},
-      {WithGivens(OnPattern(For(1), sym, 0), 20, 30), 3, "The pattern has 2 givens, not 20 to 30."},
-      {OnPattern(With(For(1), Symmetry::kMirror), sym, 0), 3,
+      {WithGivens(For(Level::kMild), 30, 25), 3,
+       "No number of givens is at least 30 and at most 25."},
+      {WithGivens(For(Level::kMild), 90, 95), 3, "A 9x9 grid has only 81 cells."},
+      {OnPattern(For(Level::kMild), sym, 0), 4, "The pattern has 81 cells; a 16x16 grid has 256."},
+      {WithGivens(OnPattern(For(Level::kMild), sym, 0), 20, 30), 3,
+       "The pattern has 2 givens, not 20 to 30."},
+      {OnPattern(With(For(Level::kMild), Symmetry::kMirror), sym, 0), 3,
        "The pattern does not keep the mirror symmetry."},
-      {OnPattern(With(For(1), Symmetry::kRandom), lopsided, 0), 3,
+      {OnPattern(With(For(Level::kMild), Symmetry::kRandom), lopsided, 0), 3,
        "The pattern keeps none of the symmetries."},
   };
   for (const Case& c : cases) {
