@@ -2,6 +2,7 @@
 #include "creator/symmetry.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/text_characters.h"
 
@@ -79,6 +80,13 @@ std::optional<Symmetry> SymmetryFromName(std::string_view name) {
 
 std::string_view SymmetryNameList() {
   return "none|rotate180|rotate90|mirror|flip|diagonal|antidiagonal|random";
+}
+
+std::string SymmetrySectionSuffix(Symmetry symmetry) {
+  if (symmetry == Symmetry::kNone || symmetry == Symmetry::kRandom) return "";
+  std::string suffix(SymmetryName(symmetry));
+  suffix.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(suffix.front())));
+  return suffix;
 }
 
 Symmetry ResolveSymmetry(Symmetry symmetry, RandomSource& random) {

@@ -36,6 +36,11 @@ enum class Symmetry {
   kRandom,
 };
 
+// Every kind, kNone first and kRandom last, in the order of their names.
+inline constexpr std::array kSymmetryKinds = {
+    Symmetry::kNone, Symmetry::kRotate180, Symmetry::kRotate90,     Symmetry::kMirror,
+    Symmetry::kFlip, Symmetry::kDiagonal,  Symmetry::kAntidiagonal, Symmetry::kRandom};
+
 // The six kinds that keep a symmetry, in the order of their names.
 inline constexpr std::array kSymmetricKinds = {Symmetry::kRotate180, Symmetry::kRotate90,
                                                Symmetry::kMirror,    Symmetry::kFlip,
@@ -49,6 +54,12 @@ std::string_view SymmetryName(Symmetry symmetry);
 std::optional<Symmetry> SymmetryFromName(std::string_view name);
 // "none|rotate180|...|random", for usage texts and messages.
 std::string_view SymmetryNameList();
+
+// What the puzzle book's sections of puzzles keeping `symmetry` add to the
+// level's section name: the kind's name with a capital ("Rotate180",
+// "Antidiagonal"); "" for kNone and kRandom, whose puzzles stand in the
+// level's own section.
+std::string SymmetrySectionSuffix(Symmetry symmetry);
 
 // `symmetry`, or for kRandom one of kSymmetricKinds drawn from `random`
 // (one draw; no draw for any other kind).

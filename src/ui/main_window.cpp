@@ -31,6 +31,7 @@
 #include "ui/replay_bar.h"
 #include "ui/replay_controller.h"
 #include "ui/step_log_window.h"
+#include "ui/symmetry_option.h"
 #include "ui/theme.h"
 #include "ui/tool_column.h"
 
@@ -127,6 +128,9 @@ MainWindow::MainWindow(Toolkit& toolkit, MainWindowOptions options, QWidget* par
   // file.
   EnsureProfileFile(services_.book.ProfilePath(), toolkit_);
   Action(Command::kExpertTechniques)->setChecked(StoredExpertOption());
+  const Symmetry symmetry = StoredSymmetryOption(services_.profile, services_.book.ProfilePath());
+  actions_.SymmetryItem(symmetry)->setChecked(true);
+  services_.dealer.SetSymmetry(symmetry);
   UpdateBandMenus();
 
   tick_ = new QTimer(this);
