@@ -19,7 +19,7 @@ PACKAGES := cmake make g++ pkg-config \
             qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core \
             libgtest-dev libgmock-dev libbenchmark-dev poppler-utils \
             desktop-file-utils appstream shared-mime-info man-db dpkg-dev \
-            clang-format libcli11-dev nlohmann-json3-dev
+            clang-format libcli11-dev nlohmann-json3-dev parallel
 
 SUDO := $(shell [ "$$(id -u)" = "0" ] || echo sudo)
 
@@ -102,7 +102,7 @@ random-play: setup
 # tests/fuzz/lsan.supp names what system libraries keep till the end.
 FUZZ_DIR     ?= build-fuzz
 FUZZ_SECONDS ?= 40
-FUZZ_TARGETS := cli_grid grid_file profile solver exhaustive \
+FUZZ_TARGETS := cli_grid grid_file profile solver exhaustive grid_forms \
                 args_solve args_grade args_generate args_book args_print args_program
 fuzz: setup
 	@command -v clang++ >/dev/null || { $(SUDO) apt-get update -qq && \

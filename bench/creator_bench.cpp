@@ -14,6 +14,7 @@
 #include "creator/grader.h"
 #include "creator/levels.h"
 #include "creator/random_source.h"
+#include "creator_kit.h"
 #include "engine/engine.h"
 #include "platform/toolkit.h"
 #include "support/test_data.h"
@@ -29,35 +30,6 @@ std::vector<std::string> LoadGrids(const std::string& name, std::size_t step) {
   return grids;
 }
 
-// The creator's objects for one grid size, quiet and with a fixed seed.
-struct Creator {
-  explicit Creator(int box_size)
-      : random(12345),
-        grader(engine, random, toolkit, names),
-        generator(grader, engine, random, toolkit) {
-    engine.SetBoxSize(box_size);
-    engine.InitBoard();
-  }
-  SilentToolkit toolkit;
-  LevelNames names;
-  Engine engine;
-  RandomSource random;
-  Grader grader;
-  Generator generator;
-};
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const std::size_t mid = values.size() / 2;
-  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
-double MillisecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-      .count();
-}
-
 // Ten-run silent grades of the rated 9x9 bank, one grid per iteration.
 void BM_GradePuzzleSilent9(benchmark::State& state) {
   const std::vector<std::string> grids = LoadGrids("se_bank_rated_9x9.txt", 10);
@@ -65,7 +37,7 @@ void BM_GradePuzzleSilent9(benchmark::State& state) {
     state.SkipWithError("corpus not found");
     return;
   }
-  Creator creator(3);
+  CreatorKit creator(3, 12345);
   std::vector<double> times;
   std::size_t next = 0;
   for (auto _ : state) {
@@ -81,7 +53,7 @@ BENCHMARK(BM_GradePuzzleSilent9)->Unit(benchmark::kMillisecond)->Iterations(551)
 
 // One GeneratePuzzle per iteration: grid size (3 or 4) and level.
 void BM_GeneratePuzzle(benchmark::State& state) {
-  Creator creator(static_cast<int>(state.range(0)));
+  CreatorKit creator(static_cast<int>(state.range(0)), 12345);
   const int level = static_cast<int>(state.range(1));
   std::vector<double> times;
   double grades = 0;
@@ -119,7 +91,7 @@ BENCHMARK(BM_GeneratePuzzle)
 // One GenerateAccepted per iteration: the generator until a ten-run grade
 // agrees and the complete search confirms one solution.
 void BM_GenerateAccepted(benchmark::State& state) {
-  Creator creator(static_cast<int>(state.range(0)));
+  CreatorKit creator(static_cast<int>(state.range(0)), 12345);
   const int level = static_cast<int>(state.range(1));
   std::vector<double> times;
   double generations = 0;

@@ -21,28 +21,12 @@
 #include "creator/grid_check.h"
 #include "creator/levels.h"
 #include "creator/random_source.h"
+#include "creator_kit.h"
 #include "engine/engine.h"
 #include "platform/toolkit.h"
 
 namespace korvani {
 namespace {
-
-// One engine, grader and generator on their own random source.
-struct Creator {
-  Creator(int box_size, std::uint64_t seed)
-      : random(seed),
-        grader(engine, random, toolkit, names),
-        generator(grader, engine, random, toolkit) {
-    engine.SetBoxSize(box_size);
-    engine.InitBoard();
-  }
-  SilentToolkit toolkit;
-  LevelNames names;
-  Engine engine;
-  RandomSource random;
-  Grader grader;
-  Generator generator;
-};
 
 struct LevelFigures {
   int puzzles = 0;
@@ -56,29 +40,18 @@ struct LevelFigures {
   std::vector<double> milliseconds;
 };
 
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const std::size_t mid = values.size() / 2;
-  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
-double Percent(int part, int whole) { return whole > 0 ? 100.0 * part / whole : 0; }
-
 LevelFigures CheckLevel(int box_size, int level, int count) {
   // Fixed and different for every size and level; the fresh grades draw
   // from a source of their own, seeded apart from the generator's.
   const std::uint64_t seed = 1000u * static_cast<std::uint64_t>(box_size) + level;
-  Creator maker(box_size, seed);
-  Creator judge(box_size, seed + 500000u);
+  CreatorKit maker(box_size, seed);
+  CreatorKit judge(box_size, seed + 500000u);
   LevelFigures figures;
   for (int n = 0; n < count; ++n) {
     const auto start = std::chrono::steady_clock::now();
     const std::optional<std::string> puzzle =
         maker.generator.GenerateAccepted(static_cast<Level>(level));
-    figures.milliseconds.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-            .count());
+    figures.milliseconds.push_back(MillisecondsSince(start));
     if (!puzzle) break;
     const AcceptanceStats& stats = maker.generator.LastAcceptance();
     ++figures.puzzles;

@@ -13,6 +13,7 @@
 #include "cli/command_set.h"
 #include "cli/console_toolkit.h"
 #include "cli/grid_input.h"
+#include "cli/setter_options.h"
 #include "cli/words.h"
 #include "creator/core_services.h"
 #include "creator/expert_book.h"
@@ -29,9 +30,10 @@ namespace {
 
 constexpr std::string_view kBookUsage =
     "usage: korvani-cli book count [--size 9|16]\n"
-    "       korvani-cli book get LEVEL [--size 9|16]\n"
+    "       korvani-cli book get LEVEL [--size 9|16] [--symmetry KIND]\n"
     "       korvani-cli book store GRID\n"
-    "       korvani-cli book fill LEVEL COUNT [--size 9|16] [--jobs N] [--quiet]\n"
+    "       korvani-cli book fill LEVEL COUNT [--size 9|16] [--symmetry KIND] [--jobs N]\n"
+    "                                   [--quiet]\n"
     "  The puzzle book of --profile PATH (or the default book).\n"
     "  count  the number of puzzles of each level, for both sizes or the one\n"
     "         given; Harder and level 6 (beyond the techniques this program\n"
@@ -47,7 +49,12 @@ constexpr std::string_view kBookUsage =
     "         and file them, a batch at a time, each graded and filed as store\n"
     "         does; a puzzle the book holds already is skipped, and one that\n"
     "         grades another level when filed goes to that level. Safe while\n"
-    "         the program or another command files into the same book.\n";
+    "         the program or another command files into the same book.\n"
+    "  --symmetry KIND  get and fill puzzles whose givens keep KIND (rotate180,\n"
+    "         rotate90, mirror, flip, diagonal, antidiagonal, or random for one\n"
+    "         drawn for each puzzle), kept in sections of their own (\"3EasyRotate180\")\n"
+    "         as the window's View > Symmetry of new puzzles deals them; none (the\n"
+    "         default) is the level's own section\n";
 
 // The book's own reports (filed, already there, refused) are the command's
 // answer: they are kept, for standard output on success and standard error
@@ -115,6 +122,7 @@ void WriteCounts(const ProfileSnapshot& book, int box_size, const LevelNames& na
 
 struct BookCommandLine {
   std::optional<int> size_asked;  // --size, as a box size
+  Symmetry symmetry = Symmetry::kNone;
   // The words before an action, and after each action.
   std::vector<std::string> words, count_words, get_words, store_words, fill_words;
 };
@@ -124,7 +132,8 @@ int UsageError(std::ostream& err, const std::string& what) {
 }
 
 int RunBook(const std::string& action, const std::vector<std::string>& words,
-            std::optional<int> size_asked, const GlobalOptions& options, Streams io);
+            std::optional<int> size_asked, Symmetry symmetry, const GlobalOptions& options,
+            Streams io);
 
 }  // namespace
 
@@ -132,6 +141,7 @@ Command AddBookCommand(CLI::App& program) {
   auto line = std::make_shared<BookCommandLine>();
   Command command = NewCommand(program, "book", kBookUsage);
   command.options->Choice("--size", line->size_asked, {{"9", 3}, {"16", 4}});
+  DeclareSymmetry(*command.options, line->symmetry);
   command.app->require_subcommand(0, 1);
   AddOperands(command, "WORDS", line->words);
   struct Action {
@@ -168,6 +178,9 @@ Command AddBookCommand(CLI::App& program) {
     }
     const std::vector<std::string>& words = *chosen->words;
     const std::string action = chosen->name;
+    if (line->symmetry != Symmetry::kNone && action != "fill" && action != "get") {
+      return UsageError(io.err, "--symmetry is for get and fill");
+    }
     if (action == "fill") {
       if (words.size() != 2) return UsageError(io.err, "fill takes LEVEL and COUNT");
       const LevelNames names;
@@ -187,6 +200,7 @@ Command AddBookCommand(CLI::App& program) {
                           .level = *level,
                           .count = static_cast<int>(*count),
                           .box_size = line->size_asked.value_or(3),
+                          .symmetry = line->symmetry,
                           .jobs = global.jobs,
                           .display = DisplayOf(global, io),
                           .seed = global.seed.value_or(RandomSource::ClockSeed())},
@@ -197,7 +211,7 @@ Command AddBookCommand(CLI::App& program) {
       return UsageError(io.err,
                         action + (wanted == 0 ? " takes nothing more" : " takes one argument"));
     }
-    return RunBook(action, words, line->size_asked, global, io);
+    return RunBook(action, words, line->size_asked, line->symmetry, global, io);
   };
   return command;
 }
@@ -205,7 +219,8 @@ Command AddBookCommand(CLI::App& program) {
 namespace {
 
 int RunBook(const std::string& action, const std::vector<std::string>& words,
-            std::optional<int> size_asked, const GlobalOptions& options, Streams io) {
+            std::optional<int> size_asked, Symmetry symmetry, const GlobalOptions& options,
+            Streams io) {
   auto usage_error = [&](const std::string& what) { return UsageError(io.err, what); };
   const LevelNames names;
   int box_size = size_asked.value_or(3);
@@ -271,6 +286,7 @@ int RunBook(const std::string& action, const std::vector<std::string>& words,
     if (!profile.ReadProfile(path).Writable()) return 1;
     // Dealt as the window's New deals it: taken from the book or made,
     // relabelled and shuffled.
+    services.dealer.SetSymmetry(symmetry);
     const std::string puzzle =
         services.dealer.Deal(band ? BookLevel(*band) : BookLevel(static_cast<Level>(*level)));
     if (band) {

@@ -44,9 +44,12 @@ class FillWorker {
   MadePuzzle Make(std::size_t k) {
     services_.random.Seed(RandomSource::StreamSeed(request_.seed, k));
     MadePuzzle made;
-    if (const std::optional<std::string> grid =
-            services_.generator.GenerateAccepted(static_cast<Level>(request_.level))) {
+    // No draw here without a symmetry: the designed fill, draw for draw.
+    const Symmetry kind = ResolveSymmetry(request_.symmetry, services_.random);
+    if (const std::optional<std::string> grid = services_.generator.GenerateAccepted(
+            static_cast<Level>(request_.level), {.symmetry = kind})) {
       made.puzzle = services_.book.PrepareForFiling(*grid);
+      if (made.puzzle) made.puzzle->symmetry = kind;
     }
     made.messages = toolkit_.TakeMessages();
     return made;

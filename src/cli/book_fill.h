@@ -6,6 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/progress_line.h"
+#include "creator/symmetry.h"
 
 namespace korvani::cli {
 
@@ -18,6 +19,9 @@ struct BookFillRequest {
   int level = 0;     // 0..4
   int count = 1;     // new puzzles to file under the level
   int box_size = 3;
+  // The givens of every puzzle keep it; such puzzles file under their
+  // level's section of the kind (kRandom: a kind drawn for each).
+  Symmetry symmetry = Symmetry::kNone;
   int jobs = 1;
   ProgressDisplay display = ProgressDisplay::kHidden;
   std::uint64_t seed = 0;

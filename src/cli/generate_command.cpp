@@ -13,22 +13,30 @@
 #include "cli/console_toolkit.h"
 #include "cli/item_run.h"
 #include "cli/json_writer.h"
+#include "cli/setter_options.h"
 #include "cli/words.h"
 #include "creator/core_services.h"
 #include "creator/expert_book.h"
 #include "creator/expert_generator.h"
 #include "creator/generator.h"
+#include "creator/givens_pattern.h"
 #include "creator/grader.h"
 #include "creator/levels.h"
+#include "creator/puzzle_shape.h"
 #include "creator/random_source.h"
+#include "creator/setter_generator.h"
 #include "engine/expert/expert_solver.h"
+#include "platform/file_reading.h"
 
 namespace korvani::cli {
 namespace {
 
 constexpr std::string_view kGenerateUsage =
     "usage: korvani-cli generate LEVEL [--size 9|16] [--count N] [--shard I/N] [--quick]\n"
-    "                            [--verbose] [--json] [--jobs N] [--quiet]\n"
+    "                            [--symmetry KIND] [--pattern FILE] [--minimal]\n"
+    "                            [--givens MIN-MAX] [--tries N]\n"
+    "                            [--format line|sdk|ss|grid|json] [--verbose] [--json]\n"
+    "                            [--jobs N] [--quiet]\n"
     "  Makes new puzzles of LEVEL (0 Easy, 1 Mild, 2 Moderate, 3 Difficult, 4 Hard,\n"
     "  or the name) and prints one per line. Every puzzle has exactly one solution\n"
     "  and, as the puzzle book asks, a ten-run grade that agrees with LEVEL.\n"
@@ -44,8 +52,23 @@ constexpr std::string_view kGenerateUsage =
     "  --quick      the generator's own output: its last quick grade hit LEVEL,\n"
     "               but a ten-run grade may disagree (--accept, the default, is\n"
     "               still understood)\n"
+    "  --symmetry KIND  the givens keep KIND: none (as designed), rotate180 (a\n"
+    "               half turn), rotate90 (a quarter turn), mirror (left and right),\n"
+    "               flip (top and bottom), diagonal, antidiagonal, or random (one of\n"
+    "               the six drawn for each puzzle)\n"
+    "  --pattern FILE  the givens stand exactly where the pattern in FILE has them:\n"
+    "               81 or 256 cells in any grid form, x or a digit for a given,\n"
+    "               . or 0 for an empty cell; --size follows the pattern\n"
+    "  --minimal    every given is needed: taking any one away leaves two or more\n"
+    "               solutions\n"
+    "  --givens MIN-MAX  between MIN and MAX givens (or exactly N)\n"
+    "  --tries N    the most tries for each puzzle of these four requests before\n"
+    "               it is given up as not found (1000 generator calls, 3000 minimal\n"
+    "               puzzles rated for a band, 200000 solution grids on a pattern)\n"
+    "  --format F   line (the default), sdk (SadMan Sudoku), ss (Simple Sudoku),\n"
+    "               grid (a framed grid) or json\n"
     "  --verbose    also show each puzzle's quick and ten-run grades\n"
-    "  --json       one JSON object per puzzle on one line\n"
+    "  --json       one JSON object per puzzle on one line (--format json)\n"
     "  --jobs N     make puzzles on N threads (the number of cores); puzzle k\n"
     "               comes from --seed and k alone, so the output is the same for\n"
     "               any N\n"
@@ -66,6 +89,18 @@ struct GenerateOptions {
   bool quick = false;
   bool verbose = false;
   bool json = false;
+  OutputFormat format = OutputFormat::kLine;
+  // A setter's request; any part of it set takes the setter generator.
+  Symmetry symmetry = Symmetry::kNone;
+  std::string pattern_file;
+  bool minimal = false;
+  std::optional<GivensRange> givens;
+  int tries = 0;
+  SetterRequest request;  // built from the above before the run
+
+  bool SetterAsked() const {
+    return symmetry != Symmetry::kNone || !pattern_file.empty() || minimal || givens.has_value();
+  }
 };
 
 // Totals over the generator calls behind one printed puzzle.
@@ -94,7 +129,7 @@ std::string JsonLine(const PuzzleRecord& record, const GenerateOptions& generate
 std::string TextLines(const PuzzleRecord& record, const GenerateOptions& generate,
                       const LevelNames& names) {
   std::ostringstream out;
-  out << record.puzzle << "\n";
+  out << WriteInFormat(record.puzzle, generate.box_size, generate.format);
   if (generate.verbose) {
     out << "  quick " << record.quick_level << " " << names.Describe(record.quick_level)
         << ", silent " << record.silent_level << " " << names.Describe(record.silent_level)
@@ -115,6 +150,7 @@ class PuzzleMaker {
   // Puzzle number `k` of the run: it draws from a stream of its own, so it
   // is the same whichever thread, shard or machine makes it.
   ItemOutput Make(std::size_t k) {
+    if (generate_.SetterAsked()) return MakeForSetter(k);
     if (generate_.band) return MakeInBand(k, *generate_.band);
     services_.random.Seed(RandomSource::StreamSeed(seed_, k));
     Generator& generator = services_.generator;
@@ -172,12 +208,69 @@ class PuzzleMaker {
       output.out = CompactJson(json) + "\n";
       return output;
     }
-    output.out = made->grid + "\n";
+    output.out = WriteInFormat(made->grid, 3, generate_.format);
     if (generate_.verbose) {
       output.out +=
           "  rating " + rating + "; " + std::to_string(attempts) + " minimal puzzles rated\n";
     }
     return output;
+  }
+
+  ItemOutput MakeForSetter(std::size_t k) {
+    services_.random.Seed(RandomSource::StreamSeed(seed_, k));
+    SetterGenerator setter(services_.generator, services_.grader, services_.engine,
+                           services_.random);
+    const SetterRequest& request = generate_.request;
+    const SetterResult made = setter.Make(request);
+    ItemOutput output;
+    if (made.outcome != SetterOutcome::kMade) {
+      output.err = "korvani-cli: generate: no " + DescribeRequest(request) + " turned up in " +
+                   std::to_string(made.tries) + (made.tries == 1 ? " try" : " tries") + "\n";
+      output.good = false;
+      return output;
+    }
+    const std::string level =
+        generate_.band ? std::string(ExpertBandName(*generate_.band)) : std::string();
+    if (generate_.format == OutputFormat::kJson) {
+      Json json = {{"puzzle", made.puzzle},
+                   {"symmetry", SymmetryName(made.symmetry)},
+                   {"givens", CountGivens(made.puzzle)},
+                   {"tries", made.tries}};
+      if (generate_.band) {
+        json["level"] = level;
+        json["rating"] = Json::parse(expert::FormatRating(made.rating));
+      } else {
+        json["level"] = generate_.level;
+      }
+      output.out = CompactJson(json) + "\n";
+      return output;
+    }
+    output.out = WriteInFormat(made.puzzle, generate_.box_size, generate_.format);
+    if (generate_.verbose) {
+      output.out += "  symmetry " + std::string(SymmetryName(made.symmetry)) + ", " +
+                    std::to_string(CountGivens(made.puzzle)) + " givens, " +
+                    std::to_string(made.tries) + (made.tries == 1 ? " try" : " tries");
+      if (generate_.band) output.out += ", rating " + expert::FormatRating(made.rating);
+      output.out += "\n";
+    }
+    output.err = toolkit_.TakeMessages();
+    return output;
+  }
+
+  // "minimal rotate180 Easy puzzle on the pattern with 24 to 30 givens".
+  std::string DescribeRequest(const SetterRequest& request) const {
+    std::string text = request.minimal ? "minimal " : "";
+    if (request.symmetry != Symmetry::kNone)
+      text += std::string(SymmetryName(request.symmetry)) + " ";
+    text += generate_.band ? std::string(ExpertBandName(*generate_.band))
+                           : services_.level_names[generate_.level];
+    text += " puzzle";
+    if (!request.pattern.empty()) text += " on the pattern";
+    if (generate_.givens) {
+      text += " with " + std::to_string(request.givens.fewest) + " to " +
+              std::to_string(request.givens.most) + " givens";
+    }
+    return text;
   }
 
   const GenerateOptions& generate_;
@@ -229,6 +322,48 @@ int CheckLevel(GenerateOptions& generate, const GlobalOptions& global, std::ostr
   return 0;
 }
 
+// Reads the --pattern file into the request; 0, or the exit status after a
+// message. Without --size the pattern's size is the puzzles'.
+int ReadPattern(GenerateOptions& generate, bool size_given, std::ostream& err) {
+  if (generate.pattern_file.empty()) return 0;
+  constexpr std::size_t kMaxPatternBytes = 1 << 20;
+  const FileRead read = ReadRegularFile(generate.pattern_file, kMaxPatternBytes);
+  const std::string where = "korvani-cli: generate: --pattern " + generate.pattern_file;
+  if (read.status != FileReadStatus::kOk) {
+    err << where << ": " << (read.problem.empty() ? "cannot be read" : read.problem) << "\n";
+    return 1;
+  }
+  const GivensPattern pattern = ReadGivensPattern(read.content);
+  if (!pattern.error.empty()) {
+    err << where << ": " << pattern.error << "\n";
+    return 1;
+  }
+  if (!size_given) generate.box_size = pattern.box_size;
+  generate.request.pattern = pattern.mask;
+  return 0;
+}
+
+// Builds the setter's request and checks it; 0, or the exit status after
+// a message.
+int CheckSetter(GenerateOptions& generate, std::ostream& err) {
+  if (!generate.SetterAsked()) return 0;
+  if (generate.quick) {
+    return UsageError(err, "generate",
+                      "--quick is the designed generator's own; it takes no --symmetry, "
+                      "--pattern, --minimal or --givens");
+  }
+  SetterRequest& request = generate.request;
+  request.level =
+      generate.band ? BookLevel(*generate.band) : BookLevel(static_cast<Level>(generate.level));
+  request.symmetry = generate.symmetry;
+  request.minimal = generate.minimal;
+  if (generate.givens) request.givens = *generate.givens;
+  request.tries = generate.tries;
+  const std::string problem = CheckSetterRequest(request, generate.box_size);
+  if (!problem.empty()) return UsageError(err, "generate", problem);
+  return 0;
+}
+
 }  // namespace
 
 Command AddGenerateCommand(CLI::App& program) {
@@ -246,9 +381,27 @@ Command AddGenerateCommand(CLI::App& program) {
   declare.Flag("--quick", generate->quick);
   declare.Flag("--verbose", generate->verbose);
   declare.Flag("--json", generate->json);
+  DeclareFormat(declare, generate->format);
+  DeclareSymmetry(declare, generate->symmetry);
+  declare.Text("--pattern", "a file name", generate->pattern_file);
+  declare.Flag("--minimal", generate->minimal);
+  declare.Value("--givens", "MIN-MAX, whole numbers with MIN <= MAX <= 256",
+                [generate](std::string_view text) {
+                  GivensRange range;
+                  if (!ParseGivensRange(text, range)) return false;
+                  generate->givens = range;
+                  return true;
+                });
+  declare.Number("--tries", generate->tries, 1, 100000000);
   AddOperands(command, "LEVEL", generate->words);
-  command.run = [generate](const GlobalOptions& global, Streams io) {
+  command.run = [generate, declared = command.options](const GlobalOptions& global, Streams io) {
+    if (generate->json) generate->format = OutputFormat::kJson;
+    generate->json = generate->format == OutputFormat::kJson;
+    if (const int status = ReadPattern(*generate, declared->Given("--size"), io.err); status != 0) {
+      return status;
+    }
     if (const int status = CheckLevel(*generate, global, io.err); status != 0) return status;
+    if (const int status = CheckSetter(*generate, io.err); status != 0) return status;
     if (generate->shards > 1 && !global.seed) {
       return UsageError(io.err, "generate",
                         "--shard needs --seed: every shard must work on the same run");

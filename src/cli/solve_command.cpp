@@ -13,6 +13,7 @@
 #include "cli/expert_report.h"
 #include "cli/item_run.h"
 #include "cli/json_writer.h"
+#include "cli/setter_options.h"
 #include "cli/words.h"
 #include "engine/engine.h"
 #include "engine/exhaustive_solver.h"
@@ -21,17 +22,24 @@ namespace korvani::cli {
 namespace {
 
 constexpr std::string_view kSolveUsage =
-    "usage: korvani-cli solve [--guess] [--hint] [--json] [--count] [--jobs N] [--quiet]\n"
+    "usage: korvani-cli solve [--guess] [--hint] [--json] [--count]\n"
+    "                         [--format line|sdk|ss|grid|json] [--jobs N] [--quiet]\n"
     "                         [GRID...]\n"
     "\n"
     "Solves each grid with the human techniques and explains every step.\n"
     "Grids are 81 (9x9) or 256 (16x16) characters, \"0\" or \".\" for an empty\n"
     "cell; without GRID arguments they are read one per line from standard input\n"
-    "(the first word of a line: a rating or comment after it is ignored).\n"
+    "(the first word of a line: a rating or comment after it is ignored). A GRID\n"
+    "argument may also hold a grid of several lines: SadMan Sudoku's .sdk, Simple\n"
+    "Sudoku's .ss, a framed grid or a pencil-mark grid (solve \"$(cat FILE)\").\n"
     "\n"
     "  --guess   allow one level of guessing when the techniques get stuck\n"
     "  --hint    stop at the first step that decides an empty cell\n"
-    "  --json    one JSON object per grid on one line\n"
+    "  --json    one JSON object per grid on one line (--format json)\n"
+    "  --format F  the grid where the solve ended, in place of the steps: line,\n"
+    "            sdk (SadMan Sudoku), ss (Simple Sudoku) or grid (a framed grid);\n"
+    "            a cell left with several candidates is empty; with --count, the\n"
+    "            one solution (nothing for a grid with none or several)\n"
     "  --count   print how many solutions each grid has: 0, 1 or \"2 or more\"\n"
     "            (a complete search, not the human techniques)\n"
     "  --jobs N  solve on N threads (the number of cores); the output keeps\n"
@@ -52,7 +60,21 @@ struct SolveCommandOptions {
   bool hint = false;
   bool json = false;
   bool count = false;
+  OutputFormat format = OutputFormat::kLine;
+  bool forms_grid = false;  // --format names a grid form: the grid, not the steps
+  bool FormsGrid() const { return forms_grid; }
 };
+
+// The grid where the engine's solve ended: each cell with one candidate
+// left holds it, the others are empty.
+std::string EndedGrid(const Engine& engine) {
+  std::string grid(static_cast<std::size_t>(engine.CellCount()), '0');
+  for (int cell = 1; cell <= engine.CellCount(); ++cell) {
+    const std::string candidates = engine.Candidates(cell);
+    if (candidates.size() == 1) grid[static_cast<std::size_t>(cell - 1)] = candidates[0];
+  }
+  return grid;
+}
 
 Json CandidateList(const Engine& engine) {
   Json list = Json::array();
@@ -119,6 +141,11 @@ class GridSolver {
     const std::string_view given = parsed.typed;
     if (options_.count) {
       const ExhaustiveResult found = SolveExhaustive(grid, parsed.box_size);
+      if (options_.FormsGrid()) {
+        return found.solutions == 1
+                   ? WriteInFormat(found.solution, parsed.box_size, options_.format)
+                   : "";
+      }
       if (options_.json) {
         const Json json = {
             {"grid", given}, {"solutions", found.solutions}, {"solution", found.solution}};
@@ -139,6 +166,8 @@ class GridSolver {
     const bool solved =
         engine.SolveGrid({.guessing = options_.guess ? Guessing::kAllowed : Guessing::kOff,
                           .hint = options_.hint ? HintCapture::kStopAtFirst : HintCapture::kOff});
+    if (options_.FormsGrid())
+      return WriteInFormat(EndedGrid(engine), parsed.box_size, options_.format);
     return Report(engine, given, solved, options_);
   }
 
@@ -162,12 +191,27 @@ Command AddSolveCommand(CLI::App& program) {
   declare.Flag("--hint", line->options.hint);
   declare.Flag("--json", line->options.json);
   declare.Flag("--count", line->options.count);
+  DeclareFormat(declare, line->options.format);
   AddOperands(command, "GRID", line->grids);
-  command.run = [line](const GlobalOptions& global, Streams io) {
+  command.run = [line, declared = command.options](const GlobalOptions& global, Streams io) {
+    if (declared->Given("--format")) {
+      if (line->options.format == OutputFormat::kJson) line->options.json = true;
+      line->options.forms_grid = line->options.format != OutputFormat::kJson;
+    }
     const SolveCommandOptions& options = line->options;
+    if (options.forms_grid && (options.json || options.hint)) {
+      return UsageError(io.err, "solve",
+                        "--format " + std::string(FormatName(options.format)) +
+                            " writes the grid alone: no --json or --hint");
+    }
     const bool expert = global.techniques == TechniqueSet::kExpert && !options.count;
     if (expert && (options.guess || options.hint)) {
       return UsageError(io.err, "solve", "--guess and --hint are not available with --expert");
+    }
+    if (expert && options.forms_grid) {
+      return UsageError(io.err, "solve",
+                        "--format " + std::string(FormatName(options.format)) +
+                            " is not available with --expert: it writes the steps and rating");
     }
     // The clash check is part of reading: the solver takes clashing givens
     // as they come and can end on a "solved" grid full of repeats.

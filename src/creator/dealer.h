@@ -7,6 +7,7 @@
 #include "creator/expert_book.h"
 #include "creator/puzzle_book.h"
 #include "creator/random_source.h"
+#include "creator/symmetry.h"
 
 namespace korvani {
 
@@ -26,12 +27,26 @@ class Dealer {
   // may make one while the rating wait window shows). "" when nothing
   // could be had: the user cancelled, the stored value could not be read,
   // or no band puzzle turned up (the user has been told).
+  // With a symmetry set (see SetSymmetry) the puzzle's givens keep it:
+  // it comes from the book's sections of that kind, and it is shuffled only
+  // by moves that keep the kind (ShuffleKeepingSymmetry).
   std::string Deal(const BookLevel& level);
+
+  // The symmetry the givens of dealt puzzles keep: kNone (the default, the
+  // designed dealing draw for draw), a kind, or kRandom for a kind drawn
+  // at every deal.
+  void SetSymmetry(Symmetry symmetry) { symmetry_ = symmetry; }
+  Symmetry GetSymmetry() const { return symmetry_; }
+  // The kind the last puzzle dealt keeps (kRandom resolved); kNone without
+  // a symmetry.
+  Symmetry LastSymmetry() const { return last_symmetry_; }
 
  private:
   PuzzleBook& book_;
   ExpertBook& expert_book_;
   RandomSource& random_;
+  Symmetry symmetry_ = Symmetry::kNone;
+  Symmetry last_symmetry_ = Symmetry::kNone;
 };
 
 }  // namespace korvani

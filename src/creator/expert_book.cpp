@@ -7,7 +7,7 @@
 #include "creator/expert_generator.h"
 #include "creator/grid_check.h"
 #include "creator/puzzle_book.h"
-#include "creator/shuffle.h"
+#include "creator/symmetric_shuffle.h"
 #include "engine/expert/expert_solver.h"
 #include "profile/profile_lock.h"
 
@@ -37,10 +37,12 @@ ExpertBook::ExpertBook(ProfileStore& profile, const std::string& profile_path, R
                        Toolkit& toolkit)
     : profile_(profile), profile_path_(profile_path), random_(random), toolkit_(toolkit) {}
 
-std::string ExpertBook::Section(ExpertBand band) { return "3" + std::string(ExpertBandName(band)); }
+std::string ExpertBook::Section(ExpertBand band, Symmetry symmetry) {
+  return "3" + std::string(ExpertBandName(band)) + SymmetrySectionSuffix(symmetry);
+}
 
-std::string ExpertBook::GetPuzzle(ExpertBand band, int attempts) {
-  const std::string section = Section(band);
+std::string ExpertBook::GetPuzzle(ExpertBand band, int attempts, Symmetry symmetry) {
+  const std::string section = Section(band, symmetry);
   ReportedProblems told;
   {
     const ProfileSnapshot book = profile_.ReadProfile(profile_path_, &told);
@@ -49,7 +51,8 @@ std::string ExpertBook::GetPuzzle(ExpertBand band, int attempts) {
       // A value edited by hand into no proper puzzle is passed over, as the
       // designed levels pass theirs over.
       std::string grid = DecodeNineByNineBookForm(value);
-      if (!grid.empty() && CheckUniqueness(grid, 3) == Uniqueness::kUnique) {
+      if (!grid.empty() && HasSymmetry(grid, symmetry, 3) &&
+          CheckUniqueness(grid, 3) == Uniqueness::kUnique) {
         stored.push_back(std::move(grid));
       }
     }
@@ -66,7 +69,7 @@ std::string ExpertBook::GetPuzzle(ExpertBand band, int attempts) {
   ExpertGenerator generator(static_cast<std::uint64_t>(random_.Draw() * 9007199254740992.0));
   std::optional<ExpertPuzzle> made;
   const bool finished = toolkit_.RunWhileWaiting(WaitWindow::kRating, [&](std::stop_token stop) {
-    made = generator.Generate(band, attempts, stop);
+    made = generator.Generate(band, attempts, stop, symmetry);
   });
   if (!finished || generator.LastStats().cancelled) return "";
   if (!made) {
@@ -75,18 +78,20 @@ std::string ExpertBook::GetPuzzle(ExpertBand band, int attempts) {
                          " tries. Puzzles of this level are rare; please try again.");
     return "";
   }
-  File(made->grid, band, told);
+  File(made->grid, band, symmetry, told);
   last_pick_ = made->grid;
   return made->grid;
 }
 
-std::string ExpertBook::DealPuzzle(ExpertBand band, int attempts) {
+std::string ExpertBook::DealPuzzle(ExpertBand band, int attempts, Symmetry symmetry) {
   constexpr int kShuffles = 6;
-  const std::string puzzle = GetPuzzle(band, attempts);
+  const std::string puzzle = GetPuzzle(band, attempts, symmetry);
   if (puzzle.empty()) return puzzle;
   // Drawn here, on the caller's thread, which owns the random source.
   std::vector<std::string> shuffles;
-  for (int k = 0; k < kShuffles; ++k) shuffles.push_back(ShufflePuzzle(puzzle, 3, random_));
+  for (int k = 0; k < kShuffles; ++k) {
+    shuffles.push_back(ShuffleKeepingSymmetry(puzzle, 3, symmetry, random_));
+  }
   std::string dealt = puzzle;
   const bool finished = toolkit_.RunWhileWaiting(WaitWindow::kRating, [&](std::stop_token stop) {
     for (const std::string& shuffled : shuffles) {
@@ -101,13 +106,14 @@ std::string ExpertBook::DealPuzzle(ExpertBand band, int attempts) {
   return finished ? dealt : std::string();
 }
 
-StoreOutcome ExpertBook::File(std::string_view grid, ExpertBand band) {
+StoreOutcome ExpertBook::File(std::string_view grid, ExpertBand band, Symmetry symmetry) {
   ReportedProblems told;
-  return File(grid, band, told);
+  return File(grid, band, symmetry, told);
 }
 
-StoreOutcome ExpertBook::File(std::string_view grid, ExpertBand band, ReportedProblems& told) {
-  const std::string section = Section(band);
+StoreOutcome ExpertBook::File(std::string_view grid, ExpertBand band, Symmetry symmetry,
+                              ReportedProblems& told) {
+  const std::string section = Section(band, symmetry);
   const ProfileLock lock(profile_path_);
   const ProfileSnapshot book = profile_.ReadProfile(profile_path_, &told);
   if (!book.Writable()) return StoreOutcome::kNotWritten;

@@ -7,6 +7,7 @@
 #include "creator/expert_bands.h"
 #include "creator/puzzle_book.h"
 #include "creator/random_source.h"
+#include "creator/symmetry.h"
 #include "platform/toolkit.h"
 #include "profile/profile_store.h"
 
@@ -32,27 +33,37 @@ class ExpertBook {
   // cancelled or no puzzle of the band turned up in `attempts` tries; the
   // latter is told plainly. A book that cannot be read is told once, and
   // its band counts as empty.
-  std::string GetPuzzle(ExpertBand band, int attempts = kExpertAttempts);
+  // With a `symmetry` (a resolved kind, not kRandom) the puzzle's givens
+  // keep it: it comes from the band's section of that kind, a stored value
+  // that does not keep it is passed over, and a new one is made with whole
+  // orbits emptied and filed there.
+  std::string GetPuzzle(ExpertBand band, int attempts = kExpertAttempts,
+                        Symmetry symmetry = Symmetry::kNone);
   // A puzzle of `band` to play or print: GetPuzzle's, shuffled as New
   // shuffles puzzles into a copy whose rating stays in the band. The
   // rating's chain search can put a mirrored copy of a hard puzzle a few
   // tenths apart, across a band's edge, so a few shuffles are rated while
   // the rating wait window shows; when none keeps the band the puzzle is
-  // dealt as stored. "" as GetPuzzle, or when the user cancelled.
-  std::string DealPuzzle(ExpertBand band, int attempts = kExpertAttempts);
+  // dealt as stored. "" as GetPuzzle, or when the user cancelled. With a
+  // `symmetry` the shuffles are ShuffleKeepingSymmetry's.
+  std::string DealPuzzle(ExpertBand band, int attempts = kExpertAttempts,
+                         Symmetry symmetry = Symmetry::kNone);
   // Files `grid` (with exactly one solution, rated in `band`) under the
   // band unless it is there already: kSaved, kAlreadyInBook, or
   // kNotWritten when the book could not be written (the user has been told
   // why). Says nothing itself.
-  StoreOutcome File(std::string_view grid, ExpertBand band);
+  // With a symmetric kind, under the band's section of that kind.
+  StoreOutcome File(std::string_view grid, ExpertBand band, Symmetry symmetry = Symmetry::kNone);
 
-  // The book section of `band`: "3" and its name.
-  static std::string Section(ExpertBand band);
+  // The book section of `band`: "3" and its name, and for a symmetric kind
+  // its SymmetrySectionSuffix ("3ToughRotate90").
+  static std::string Section(ExpertBand band, Symmetry symmetry = Symmetry::kNone);
 
  private:
   // File within an operation that may have told the user about the book's
   // file already.
-  StoreOutcome File(std::string_view grid, ExpertBand band, ReportedProblems& told);
+  StoreOutcome File(std::string_view grid, ExpertBand band, Symmetry symmetry,
+                    ReportedProblems& told);
 
   ProfileStore& profile_;
   const std::string& profile_path_;

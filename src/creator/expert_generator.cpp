@@ -12,20 +12,20 @@
 
 namespace korvani {
 
-std::string MinimalPuzzle(const std::string& solution, const std::array<int, 81>& order) {
+std::string MinimalPuzzle(const std::string& solution, const std::array<int, 81>& order,
+                          const CellOrbits& orbits) {
   std::string puzzle = solution;
   for (int cell : order) {
-    const char clue = puzzle[static_cast<std::size_t>(cell)];
-    puzzle[static_cast<std::size_t>(cell)] = '0';
-    if (CheckUniqueness(puzzle, 3) != Uniqueness::kUnique) {
-      puzzle[static_cast<std::size_t>(cell)] = clue;
-    }
+    if (puzzle[static_cast<std::size_t>(cell)] == '0') continue;
+    const Orbit& orbit = orbits.Of(cell);
+    const OrbitClues clues = EmptyOrbit(puzzle, orbit);
+    if (CheckUniqueness(puzzle, 3) != Uniqueness::kUnique) RestoreOrbit(puzzle, orbit, clues);
   }
   return puzzle;
 }
 
 std::optional<ExpertPuzzle> ExpertGenerator::Generate(ExpertBand band, int attempts,
-                                                      std::stop_token stop) {
+                                                      std::stop_token stop, Symmetry symmetry) {
   stats_ = ExpertGeneratorStats{};
   RandomSource random(seed_);
   const expert::ExpertSolver solver;
@@ -40,7 +40,10 @@ std::optional<ExpertPuzzle> ExpertGenerator::Generate(ExpertBand band, int attem
     std::array<int, 81> order{};
     std::iota(order.begin(), order.end(), 0);
     for (int i = 80; i > 0; --i) std::swap(order[i], order[random.DrawBelow(i + 1)]);
-    const std::string puzzle = MinimalPuzzle(solution, order);
+    // The kind is drawn after the attempt's own draws, so that kNone's
+    // sequence stays as it was.
+    const std::string puzzle =
+        MinimalPuzzle(solution, order, CellOrbits(ResolveSymmetry(symmetry, random), 3));
     const expert::ExpertRating rating = solver.Rate(puzzle, stop);
     if (rating.outcome == expert::ExpertOutcome::kSolved && rating.rating >= LeastRating(band) &&
         rating.rating <= MostRating(band)) {

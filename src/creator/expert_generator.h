@@ -8,6 +8,7 @@
 #include <string>
 
 #include "creator/expert_bands.h"
+#include "creator/symmetry.h"
 
 namespace korvani {
 
@@ -34,8 +35,12 @@ class ExpertGenerator {
 
   // A puzzle whose rating falls in `band`, the expert solve finishing it
   // without guessing; nullopt when `stop` was set or `attempts` minimal
-  // puzzles were rated without one in the band.
-  std::optional<ExpertPuzzle> Generate(ExpertBand band, int attempts, std::stop_token stop = {});
+  // puzzles were rated without one in the band. With a `symmetry` the clues
+  // go a whole orbit at a time (kRandom draws a kind per attempt), so the
+  // puzzle keeps it and no orbit can go without a second solution; kNone
+  // is the designed sequence, draw for draw.
+  std::optional<ExpertPuzzle> Generate(ExpertBand band, int attempts, std::stop_token stop = {},
+                                       Symmetry symmetry = Symmetry::kNone);
 
   const ExpertGeneratorStats& LastStats() const { return stats_; }
 
@@ -47,6 +52,10 @@ class ExpertGenerator {
 // A minimal puzzle with `solution` (a complete 9x9 GridString) as its one
 // solution: clues are taken away in the order `order` gives (the 81 cell
 // indexes), each one put back when the grid would have two solutions.
-std::string MinimalPuzzle(const std::string& solution, const std::array<int, 81>& order);
+// With `orbits` other than one cell each, a clue goes with its whole orbit
+// (cells already empty are passed over), and the result is minimal in
+// orbits: no orbit can go without a second solution.
+std::string MinimalPuzzle(const std::string& solution, const std::array<int, 81>& order,
+                          const CellOrbits& orbits = CellOrbits(Symmetry::kNone, 3));
 
 }  // namespace korvani

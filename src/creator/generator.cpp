@@ -21,7 +21,7 @@ constexpr int kEasy = LevelIndex(Level::kEasy);
 Generator::Generator(Grader& grader, Engine& engine, RandomSource& random, Toolkit& toolkit)
     : grader_(grader), engine_(engine), random_(random), toolkit_(toolkit) {}
 
-std::optional<std::string> Generator::GeneratePuzzle(Level wanted) {
+std::optional<std::string> Generator::GeneratePuzzle(Level wanted, const RemovalRules& rules) {
   toolkit_.ShowWaitWindow(WaitWindow::kNew);
   stats_ = GeneratorStats{};
   const int box_size = engine_.BoxSize() == 3 ? 3 : 4;
@@ -69,33 +69,51 @@ std::optional<std::string> Generator::GeneratePuzzle(Level wanted) {
   const std::string seed(seeds[static_cast<std::size_t>(seed_index)]);
   const int cell_count = static_cast<int>(seed.size());
 
+  // Without a symmetry every orbit is one cell, and each step below draws
+  // and removes exactly as the designed generator does.
+  const CellOrbits orbits(ResolveSymmetry(rules.symmetry, random_), box_size);
+
   std::vector<int> list(static_cast<std::size_t>(cell_count) + 1);
   for (;;) {
     ++stats_.attempts;
     std::string grid = seed;
     int clues = cell_count;
+    // Empties the orbit of `cell` (1-based), keeping what stood there for
+    // put_back; false, and nothing changed, when that would leave fewer
+    // givens than the rules allow.
+    OrbitClues removed{};
+    auto remove = [&](int cell) {
+      const Orbit& orbit = orbits.Of(cell - 1);
+      if (clues - orbit.size < rules.fewest_givens) return false;
+      removed = EmptyOrbit(grid, orbit);
+      clues -= orbit.size;
+      return true;
+    };
+    auto put_back = [&](int cell) {
+      const Orbit& orbit = orbits.Of(cell - 1);
+      RestoreOrbit(grid, orbit, removed);
+      clues += orbit.size;
+    };
 
     // Phase 1: empty random cells while the grid stays Easy.
     while (clues > 0) {
       int p = static_cast<int>(random_.Draw() * cell_count) + 1;
       if (p > cell_count) p = cell_count;
-      char& cell = grid[static_cast<std::size_t>(p - 1)];
-      if (cell == '0') continue;
-      const char removed = cell;
-      cell = '0';
+      if (grid[static_cast<std::size_t>(p - 1)] == '0') continue;
+      if (!remove(p)) break;
       const int grade = quick_grade(grid);
       if (cancelled) return finish(std::nullopt);
-      if (grade == kEasy) {
-        --clues;
-        continue;
-      }
-      cell = removed;
+      if (grade == kEasy) continue;
+      put_back(p);
       break;
     }
 
+    // The list holds one cell of each orbit still given: its lowest.
     int last = -1;
     for (int p = 1; p <= cell_count; ++p) {
-      if (grid[static_cast<std::size_t>(p - 1)] != '0') list[static_cast<std::size_t>(++last)] = p;
+      if (grid[static_cast<std::size_t>(p - 1)] != '0' && orbits.Leads(p - 1)) {
+        list[static_cast<std::size_t>(++last)] = p;
+      }
     }
     // Index 0 is never drawn, so the lowest clue stays first in the list.
     for (int i = 0; i < last; ++i) {
@@ -109,16 +127,18 @@ std::optional<std::string> Generator::GeneratePuzzle(Level wanted) {
     // Phase 2: thin further, keeping about half of the removals that leave
     // the grid Easy.
     for (int k = 0; k <= last;) {
-      char& cell = grid[static_cast<std::size_t>(list[static_cast<std::size_t>(k)] - 1)];
-      const char removed = cell;
-      cell = '0';
+      const int p = list[static_cast<std::size_t>(k)];
+      if (!remove(p)) {
+        ++k;
+        continue;
+      }
       const int grade = quick_grade(grid);
       if (cancelled) return finish(std::nullopt);
       if (grade == kEasy && static_cast<float>(random_.Draw()) <= 0.5f) {
         list[static_cast<std::size_t>(k)] = list[static_cast<std::size_t>(last)];
         --last;
       } else {
-        cell = removed;
+        put_back(p);
         ++k;
       }
     }
@@ -129,9 +149,11 @@ std::optional<std::string> Generator::GeneratePuzzle(Level wanted) {
 
     // Phase 3: harden until one removal lands exactly on the wanted level.
     for (int l = 0; l <= last;) {
-      char& cell = grid[static_cast<std::size_t>(list[static_cast<std::size_t>(l)] - 1)];
-      const char removed = cell;
-      cell = '0';
+      const int p = list[static_cast<std::size_t>(l)];
+      if (!remove(p)) {
+        ++l;
+        continue;
+      }
       const int grade = quick_grade(grid);
       if (cancelled) return finish(std::nullopt);
       if (grade == level) {
@@ -142,18 +164,17 @@ std::optional<std::string> Generator::GeneratePuzzle(Level wanted) {
         list[static_cast<std::size_t>(l)] = list[static_cast<std::size_t>(last)];
         --last;
       } else {
-        cell = removed;
+        put_back(p);
         ++l;
       }
     }
   }
 }
 
-std::optional<std::string> Generator::GenerateAccepted(Level level) {
+std::optional<std::string> Generator::GenerateAccepted(Level level, const RemovalRules& rules) {
   acceptance_ = AcceptanceStats{};
-  const int box_size = engine_.BoxSize() == 3 ? 3 : 4;
   for (;;) {
-    std::optional<std::string> puzzle = GeneratePuzzle(level);
+    std::optional<std::string> puzzle = GeneratePuzzle(level, rules);
     if (!puzzle) return std::nullopt;
     ++acceptance_.generations;
     acceptance_.totals.seed_index = stats_.seed_index;
@@ -161,16 +182,20 @@ std::optional<std::string> Generator::GenerateAccepted(Level level) {
     acceptance_.totals.attempts += stats_.attempts;
     acceptance_.totals.several_solutions_refused += stats_.several_solutions_refused;
     acceptance_.totals.unconfirmed += stats_.unconfirmed;
-    // One quick grade is one shuffle's opinion; ten must agree on average.
-    const Level graded = grader_.TestLevel(*puzzle, kGradeSilent);
-    acceptance_.silent_level = LevelIndex(graded);
-    if (graded != level || grader_.LastReport().SeveralSolutionsSeen()) continue;
-    if (CheckUniqueness(*puzzle, box_size) != Uniqueness::kUnique) {
-      ++acceptance_.totals.unconfirmed;
-      continue;
-    }
-    return puzzle;
+    if (Accepts(*puzzle, level)) return puzzle;
   }
+}
+
+bool Generator::Accepts(const std::string& puzzle, Level level) {
+  // One quick grade is one shuffle's opinion; ten must agree on average.
+  const Level graded = grader_.TestLevel(puzzle, kGradeSilent);
+  acceptance_.silent_level = LevelIndex(graded);
+  if (graded != level || grader_.LastReport().SeveralSolutionsSeen()) return false;
+  if (CheckUniqueness(puzzle, engine_.BoxSize() == 3 ? 3 : 4) != Uniqueness::kUnique) {
+    ++acceptance_.totals.unconfirmed;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace korvani

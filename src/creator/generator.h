@@ -8,6 +8,7 @@
 
 #include "creator/grader.h"
 #include "creator/random_source.h"
+#include "creator/symmetry.h"
 #include "platform/toolkit.h"
 
 namespace korvani {
@@ -31,20 +32,39 @@ struct AcceptanceStats {
   int silent_level = -1;  // the level index of the ten-run grade of the last puzzle made
 };
 
+// How the generator may empty cells. The defaults are the designed
+// generator: one cell at a time, as few givens as the level allows.
+struct RemovalRules {
+  // Cells are emptied a whole orbit of this kind at a time (two or four
+  // cells where the kind pairs them), so the givens keep its symmetry.
+  // kRandom draws one kind for each GeneratePuzzle call.
+  Symmetry symmetry = Symmetry::kNone;
+  // A removal that would leave fewer givens is put back, as one that made
+  // the grid too hard.
+  int fewest_givens = 0;
+};
+
 // Makes new puzzles of a wanted level by removing clues from one of ten
 // built-in solution grids, grading after every removal.
 class Generator {
  public:
   Generator(Grader& grader, Engine& engine, RandomSource& random, Toolkit& toolkit);
 
-  // A puzzle (GridString) of `level` (a menu level) for the engine's current size,
-  // with exactly one solution; std::nullopt when the user cancelled the
-  // wait window. Its quick grade was `level` when it was made.
-  std::optional<std::string> GeneratePuzzle(Level level);
+  // A puzzle (GridString) of `level` (a menu level) for the engine's
+  // current size, with exactly one solution, its givens emptied as `rules`
+  // say; std::nullopt when the user cancelled the wait window. Its quick
+  // grade was `level` when it was made. With the default rules the draws
+  // and the result are those of the designed generator.
+  std::optional<std::string> GeneratePuzzle(Level level, const RemovalRules& rules = {});
   // The puzzle book's acceptance: GeneratePuzzle again until a ten-run
   // silent grade equals `level` and the complete search confirms a single
   // solution. std::nullopt when the user cancelled.
-  std::optional<std::string> GenerateAccepted(Level level);
+  std::optional<std::string> GenerateAccepted(Level level, const RemovalRules& rules = {});
+  // The book's acceptance of `puzzle` (a GridString of the engine's size)
+  // for `level`: a ten-run silent grade equal to `level` that meets no
+  // deadly rectangle, and a single solution by the complete search. Sets
+  // LastAcceptance().silent_level and counts an unconfirmed result.
+  bool Accepts(const std::string& puzzle, Level level);
 
   const GeneratorStats& LastStats() const { return stats_; }
   const AcceptanceStats& LastAcceptance() const { return acceptance_; }

@@ -69,15 +69,15 @@ PuzzleBook::PuzzleBook(ProfileStore& profile, std::string profile_path, Grader& 
       toolkit_(toolkit),
       names_(names) {}
 
-std::string PuzzleBook::BookSection(Level level) const {
-  return std::to_string(engine_.BoxSize()) + names_[level];
+std::string PuzzleBook::BookSection(Level level, Symmetry symmetry) const {
+  return std::to_string(engine_.BoxSize()) + names_[level] + SymmetrySectionSuffix(symmetry);
 }
 
 int PuzzleBook::BoxSize() const { return engine_.BoxSize(); }
 
-std::string PuzzleBook::TakeOrMakePuzzle(Level level) {
+std::string PuzzleBook::TakeOrMakePuzzle(Level level, Symmetry symmetry) {
   ReportedProblems told;
-  const std::string section = BookSection(level);
+  const std::string section = BookSection(level, symmetry);
   const ProfileSnapshot book = profile_.ReadProfile(profile_path_, &told);
   file_problem_ = !book.Writable();
   const int count = book.CountSectionKeys(section);
@@ -86,26 +86,26 @@ std::string PuzzleBook::TakeOrMakePuzzle(Level level) {
   if (count > 0) {
     int pick = static_cast<int>(random_.Draw() * count) + 1;
     if (pick > count) pick = count;
-    if (!(last_pick_ == BookPick{level, pick})) {
-      last_pick_ = {level, pick};
+    if (!(last_pick_ == BookPick{level, pick, symmetry})) {
+      last_pick_ = {level, pick, symmetry};
       // The picked line itself, not the first of its key name: a section
       // whose header is written twice may hold a name twice.
       text = book.ValueAt(section, pick - 1);
       // A value that could not be read gives nothing, as designed; one that
       // reads but is no proper puzzle (edited by hand, filed by an older
       // version) is passed over for a new puzzle, never dealt.
-      generate = !text.empty() && !IsProperPuzzle(text);
+      generate = !text.empty() && !IsProperPuzzle(text, symmetry);
     }
   }
   if (generate) {
-    std::optional<std::string> puzzle = generator_.GenerateAccepted(level);
+    std::optional<std::string> puzzle = generator_.GenerateAccepted(level, {.symmetry = symmetry});
     if (!puzzle) return "";
     text = std::move(*puzzle);
     const bool unreadable = file_problem_;
-    Store(text, BookMessages::kQuiet, told);
+    Store(text, BookMessages::kQuiet, told, symmetry);
     file_problem_ = file_problem_ || unreadable;
     text = EncodeBookForm(text, engine_.DigitSet());
-    last_pick_ = {level, 0};
+    last_pick_ = {level, 0, symmetry};
   }
   if (text.size() != static_cast<std::size_t>(engine_.CellCount())) return "";
 
@@ -152,8 +152,8 @@ std::vector<StoreOutcome> PuzzleBook::FileBatch(const std::vector<PuzzleToFile>&
   return File(puzzles, told);
 }
 
-StoreOutcome PuzzleBook::Store(std::string_view grid, BookMessages messages,
-                               ReportedProblems& told) {
+StoreOutcome PuzzleBook::Store(std::string_view grid, BookMessages messages, ReportedProblems& told,
+                               Symmetry symmetry) {
   const bool tell = messages == BookMessages::kShow;
   file_problem_ = false;
   // A grid with no solution or several is no puzzle, and the book deals
@@ -165,7 +165,7 @@ StoreOutcome PuzzleBook::Store(std::string_view grid, BookMessages messages,
   }
   const Level level = grader_.GradePuzzle(grid, kGradeInteractive);
   const StoreOutcome outcome =
-      File({{EncodeBookForm(grid, engine_.DigitSet()), level}}, told).front();
+      File({{EncodeBookForm(grid, engine_.DigitSet()), level, symmetry}}, told).front();
   if (!tell) return outcome;
   if (outcome == StoreOutcome::kAlreadyInBook) {
     toolkit_.ShowMessage("This puzzle is already in the book");
@@ -196,7 +196,7 @@ std::vector<StoreOutcome> PuzzleBook::File(const std::vector<PuzzleToFile>& puzz
   std::vector<std::pair<std::string, int>> last_keys;
   for (std::size_t i = 0; i < puzzles.size(); ++i) {
     const PuzzleToFile& puzzle = puzzles[i];
-    const std::string section = BookSection(puzzle.level);
+    const std::string section = BookSection(puzzle.level, puzzle.symmetry);
     const std::vector<std::string_view> stored = book.SectionValues(section);
     const bool earlier_in_batch = std::ranges::any_of(entries, [&](const ProfileEntry& entry) {
       return entry.section == section && entry.value == puzzle.book_form;
@@ -231,7 +231,7 @@ std::vector<StoreOutcome> PuzzleBook::File(const std::vector<PuzzleToFile>& puzz
   return outcomes;
 }
 
-bool PuzzleBook::IsProperPuzzle(std::string_view book_form) const {
+bool PuzzleBook::IsProperPuzzle(std::string_view book_form, Symmetry symmetry) const {
   // Book letters back to digits, unrelabelled: the check needs the shape of
   // the puzzle, not its digits.
   std::string grid(book_form);
@@ -246,7 +246,8 @@ bool PuzzleBook::IsProperPuzzle(std::string_view book_form) const {
       return false;
     }
   }
-  return CheckUniqueness(grid, engine_.BoxSize()) == Uniqueness::kUnique;
+  return HasSymmetry(grid, symmetry, engine_.BoxSize()) &&
+         CheckUniqueness(grid, engine_.BoxSize()) == Uniqueness::kUnique;
 }
 
 bool PuzzleBook::IsInBook(std::string_view text, Level level) {

@@ -10,15 +10,17 @@
 #include "creator/grader.h"
 #include "creator/levels.h"
 #include "creator/random_source.h"
+#include "creator/symmetry.h"
 #include "profile/profile_store.h"
 
 namespace korvani {
 
-// The last puzzle handed out: its level and key number (0 after a generated
-// puzzle).
+// The last puzzle handed out: its level, the symmetry of its section and
+// its key number (0 after a generated puzzle).
 struct BookPick {
   Level level = Level::kEasy;
   int key = 0;
+  Symmetry symmetry = Symmetry::kNone;
   bool operator==(const BookPick&) const = default;
 };
 
@@ -37,6 +39,9 @@ enum class StoreOutcome {
 struct PuzzleToFile {
   std::string book_form;
   Level level = Level::kEasy;  // the level it graded at, whose section it goes to
+  // The symmetry its givens keep, for the symmetric sections; kNone files
+  // it in the level's own section.
+  Symmetry symmetry = Symmetry::kNone;
 };
 
 // The store of ready puzzles, one section per grid size and level in the
@@ -55,7 +60,12 @@ class PuzzleBook {
   // value, or the user cancelled the generator). The book is read once,
   // and a book that cannot be read or written is reported once (see
   // FileProblem); its level counts as empty.
-  std::string TakeOrMakePuzzle(Level level);
+  // With a `symmetry` (a resolved kind, not kRandom) the puzzle's givens
+  // keep it: it comes from the level's section of that kind (see
+  // BookSection), a stored value that does not keep it is passed over like
+  // one that is no proper puzzle, and a new one is made with whole orbits
+  // emptied and filed there. kNone is the designed book, draw for draw.
+  std::string TakeOrMakePuzzle(Level level, Symmetry symmetry = Symmetry::kNone);
   // Files `grid` (a GridString) in book form under its graded level, unless
   // it has no solution or several, or is stored there already; with
   // BookMessages::kShow the user is told the outcome. The key is the
@@ -83,8 +93,10 @@ class PuzzleBook {
   // (other than its not existing yet) or could not write it; the user has
   // been told why.
   bool FileProblem() const { return file_problem_; }
-  // The section of `level` for the engine's size: "3Easy", "4Mild", "3".
-  std::string BookSection(Level level) const;
+  // The section of `level` for the engine's size: "3Easy", "4Mild", "3";
+  // with a symmetric kind, the section of the puzzles whose givens keep it,
+  // the kind's name after the level's: "3EasyRotate180", "4HardMirror".
+  std::string BookSection(Level level, Symmetry symmetry = Symmetry::kNone) const;
   // The grid size (3 or 4) the book deals and files for: the engine's.
   int BoxSize() const;
 
@@ -93,11 +105,12 @@ class PuzzleBook {
 
  private:
   // True when the stored `book_form` is a puzzle of this size with exactly
-  // one solution.
-  bool IsProperPuzzle(std::string_view book_form) const;
+  // one solution whose givens keep `symmetry`.
+  bool IsProperPuzzle(std::string_view book_form, Symmetry symmetry) const;
   // StoreInBook within an operation that may have told the user about the
-  // book's file already.
-  StoreOutcome Store(std::string_view grid, BookMessages messages, ReportedProblems& told);
+  // book's file already; a symmetric kind files in its own section.
+  StoreOutcome Store(std::string_view grid, BookMessages messages, ReportedProblems& told,
+                     Symmetry symmetry = Symmetry::kNone);
   // FileBatch within such an operation.
   std::vector<StoreOutcome> File(const std::vector<PuzzleToFile>& puzzles, ReportedProblems& told);
 

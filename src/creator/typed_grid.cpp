@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "creator/grid_check.h"
+#include "engine/grid_forms.h"
 #include "engine/grid_text.h"
 
 namespace korvani {
@@ -188,6 +189,28 @@ ParsedGrid ReadKvnLine(std::string_view text) {
   return parsed;
 }
 
+// A grid in one of the forms other programs write (rows, frames, .sdk,
+// .ss), as the one grid reader reads it; nullopt with its reason kept in
+// `error` when the text is none of them.
+std::optional<ParsedGrid> ReadOtherForms(std::string_view text, std::string* error) {
+  GridReading reading = ReadGridText(text);
+  if (!reading.error.empty()) {
+    if (error != nullptr) *error = std::move(reading.error);
+    return std::nullopt;
+  }
+  ParsedGrid parsed;
+  parsed.box_size = reading.grid_size == 9 ? 3 : 4;
+  parsed.typed = reading.typed.empty() ? reading.grid : std::move(reading.typed);
+  parsed.grid = std::move(reading.grid);
+  return parsed;
+}
+
+std::size_t NonBlankLineCount(std::string_view text) {
+  std::vector<std::string_view> lines = SplitLines(text);
+  std::erase_if(lines, IsBlank);
+  return lines.size();
+}
+
 ParsedGrid FromGridString(std::string grid) {
   ParsedGrid parsed;
   parsed.box_size = grid.size() == 81 ? 3 : 4;
@@ -226,6 +249,7 @@ ParsedGrid ReadAnyForm(std::string_view text, int grid_size) {
       return FromGridString(std::move(*grid));
     }
   }
+  if (std::optional<ParsedGrid> other = ReadOtherForms(text, nullptr)) return std::move(*other);
   // A text on one line, or one whose first word has a grid's length, was
   // meant as a grid word: what is wrong with the word is what to say.
   const std::size_t word_length = Characters(word.typed).size();
@@ -242,7 +266,17 @@ ParsedGrid ReadAnyForm(std::string_view text, int grid_size) {
 
 ParsedGrid ParseTypedGrid(std::string_view text) {
   ParsedGrid parsed = ReadGridWord(text);
-  if (!parsed.error.empty()) return parsed;
+  if (!parsed.error.empty()) {
+    // Not a grid word: the other programs' forms. A text of several lines
+    // was meant as one of them, so their reader's reason is the one to give.
+    std::string other_error;
+    std::optional<ParsedGrid> other = ReadOtherForms(text, &other_error);
+    if (!other) {
+      if (NonBlankLineCount(WithoutByteOrderMark(text)) > 1) parsed.error = std::move(other_error);
+      return parsed;
+    }
+    parsed = std::move(*other);
+  }
   if (std::string clash = DescribeClash(parsed.grid, parsed.box_size); !clash.empty()) {
     parsed.grid.clear();
     parsed.box_size = 0;

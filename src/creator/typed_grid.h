@@ -16,22 +16,24 @@ namespace korvani {
 
 // A grid as read, made a GridString.
 struct ParsedGrid {
-  std::string grid;   // the GridString ("0" empty); "" on error
-  int box_size = 0;   // 3 or 4; 0 on error
-  std::string typed;  // the grid's word as it was written; "" when there was none
+  std::string grid;  // the GridString ("0" empty); "" on error
+  int box_size = 0;  // 3 or 4; 0 on error
+  // The grid's word as it was written, for a grid on one line; for the
+  // other forms the GridString; "" on error.
+  std::string typed;
   std::string error;  // what is wrong, as a phrase ("has 80 characters; ..."); "" when usable
 };
 
-// Reads one grid from `text` (an argument, or a line of a file):
-//  - a UTF-8 byte order mark before it is skipped;
-//  - the grid is the first word (the text up to white space or a comma);
-//    what follows (a rating, a comment, a grid file's givens) is ignored;
-//  - it has 81 characters (9x9) or 256 (16x16), counted as characters, not
-//    bytes; each is a digit of that size's DigitSet, with a to g read as
-//    A to G in a 16x16 grid, or "0" or "." for an empty cell;
-//  - no digit may stand twice in a row, column or box.
-// A refused grid's error names the fault, a bad character as it was typed
-// and its position counted in characters.
+// Reads one grid from `text` (an argument, a line of a file, or a whole
+// file) through the one grid reader, ReadGridText (engine/grid_forms.h),
+// which states the forms and their rules: most often the text's first
+// word, 81 or 256 characters, "0" or "." for an empty cell, with a
+// rating or a comment after it ignored; also SadMan's .sdk, Simple
+// Sudoku's .ss, framed grids and pencil-mark grids (whose candidates are
+// left out here: the cells that hold a digit are the givens). Besides the
+// reader's faults, a digit may not stand twice in a row, column or box.
+// A refused grid's error names the fault, a bad character as it was
+// typed and its place counted in characters.
 ParsedGrid ParseTypedGrid(std::string_view text);
 
 // How the text of a grid file is read.

@@ -66,6 +66,10 @@ constexpr CommandDesign kDesigns[] = {
     {Command::kSaveAs, "mnuSaveFile", "Save As", "", "Save the grid to a file", Toggle::kNo},
     {Command::kSaveToBook, "mnuSaveBook", "Save to book", "", "File the grid in the puzzle book",
      Toggle::kNo},
+    {Command::kExport, "mnuExport", "Export...", "",
+     "Write the puzzle for another Sudoku program: .sdk, .ss, one line, a framed grid or pencil "
+     "marks",
+     Toggle::kNo},
     {Command::kPrintMenu, "actPrint", "Print", "", "Print the grid or puzzles from the book",
      Toggle::kNo},
     {Command::kPrintGrid, "mnuPrintGrid", "Print...", "", "Print the grid on screen", Toggle::kNo},
@@ -139,6 +143,8 @@ QList<QKeySequence> KeysOf(Command command) {
       return {QKeySequence::Save};
     case Command::kSaveToBook:
       return {QKeySequence(Qt::CTRL | Qt::Key_B)};
+    case Command::kExport:
+      return {QKeySequence(Qt::CTRL | Qt::Key_E)};
     case Command::kPrintGrid:
       return {QKeySequence::Print};
     case Command::kPrintPdf:
@@ -222,6 +228,29 @@ QList<QKeySequence> KeysOf(Command command) {
   }
 }
 
+// The items of View's symmetry submenu.
+const char* SymmetryMenuText(Symmetry symmetry) {
+  switch (symmetry) {
+    case Symmetry::kNone:
+      return "None";
+    case Symmetry::kRotate180:
+      return "Half turn";
+    case Symmetry::kRotate90:
+      return "Quarter turn";
+    case Symmetry::kMirror:
+      return "Mirror (left and right)";
+    case Symmetry::kFlip:
+      return "Flip (top and bottom)";
+    case Symmetry::kDiagonal:
+      return "Diagonal";
+    case Symmetry::kAntidiagonal:
+      return "Anti-diagonal";
+    case Symmetry::kRandom:
+      return "Random";
+  }
+  return "";
+}
+
 }  // namespace
 
 ActionRegistry::ActionRegistry(QWidget& window) {
@@ -259,6 +288,16 @@ ActionRegistry::ActionRegistry(QWidget& window) {
     item->setObjectName("mnuBand");
     item->setProperty("Index", static_cast<int>(band));
     bands_[static_cast<std::size_t>(band)] = item;
+  }
+  auto* symmetries = new QActionGroup(&window);
+  for (Symmetry symmetry : kSymmetryKinds) {
+    auto* item = new QAction(QObject::tr(SymmetryMenuText(symmetry)), &window);
+    item->setObjectName("actSymmetry");
+    item->setProperty("Symmetry", QString::fromLatin1(SymmetryName(symmetry)));
+    item->setCheckable(true);
+    item->setChecked(symmetry == Symmetry::kNone);
+    symmetries->addAction(item);
+    symmetries_[static_cast<std::size_t>(symmetry)] = item;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "creator/expert_bands.h"
 #include "creator/levels.h"
+#include "creator/symmetry.h"
 
 class QAction;
 class QWidget;
@@ -33,6 +34,7 @@ enum class Command {
   kPause,
   kSaveAs,
   kSaveToBook,
+  kExport,
   kPrintGrid,
   kPrintPdf,
   kPrintBook,
@@ -89,6 +91,11 @@ class ActionRegistry {
   QAction* LevelItem(Level level) const;
   // The item "mnuBand" of an expert band in New's "Beyond Hard" submenu.
   QAction* BandItem(ExpertBand band) const { return bands_[static_cast<std::size_t>(band)]; }
+  // The item "actSymmetry" of `symmetry` in View's "Symmetry of new
+  // puzzles" submenu: checkable, one of them checked (at first None).
+  QAction* SymmetryItem(Symmetry symmetry) const {
+    return symmetries_[static_cast<std::size_t>(symmetry)];
+  }
   // The actions the Help window lists, in menu order: every command
   // except the two buttons that only open a menu.
   QList<QAction*> HelpListed() const;
@@ -97,6 +104,7 @@ class ActionRegistry {
   std::array<QAction*, kCommandCount> actions_{};
   std::array<QAction*, kMenuLevels.size()> levels_{};
   std::array<QAction*, kExpertBands.size()> bands_{};
+  std::array<QAction*, kSymmetryKinds.size()> symmetries_{};
 };
 
 }  // namespace korvani::ui

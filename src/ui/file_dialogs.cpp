@@ -17,11 +17,7 @@ QString Picked(QFileDialog& dialog, QString& last_folder) {
   return files.front();
 }
 
-}  // namespace
-
-QString QtFileDialogs::SaveFileName(QWidget* parent, const QString& title,
-                                    const QStringList& filters) {
-  QFileDialog dialog(parent, title, last_folder_);
+void SetUpSaving(QFileDialog& dialog, const QStringList& filters) {
   ShareOwnerColours(dialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -30,7 +26,24 @@ QString QtFileDialogs::SaveFileName(QWidget* parent, const QString& title,
   // file themselves; a question from the dialog too would ask twice, and
   // about a name that is not the one written.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
+}
+
+}  // namespace
+
+QString QtFileDialogs::SaveFileName(QWidget* parent, const QString& title,
+                                    const QStringList& filters) {
+  QFileDialog dialog(parent, title, last_folder_);
+  SetUpSaving(dialog, filters);
   return Picked(dialog, last_folder_);
+}
+
+QString QtFileDialogs::ExportFileName(QWidget* parent, const QString& title,
+                                      const QStringList& filters, QString& chosen) {
+  QFileDialog dialog(parent, title, last_folder_);
+  SetUpSaving(dialog, filters);
+  const QString path = Picked(dialog, last_folder_);
+  chosen = dialog.selectedNameFilter();
+  return path;
 }
 
 QString QtFileDialogs::OpenFileName(QWidget* parent, const QString& title,

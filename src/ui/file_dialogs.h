@@ -23,6 +23,10 @@ class FileDialogs {
   // Asks for an existing file to read; empty when the user cancelled.
   virtual QString OpenFileName(QWidget* parent, const QString& title,
                                const QStringList& filters) = 0;
+  // As SaveFileName, for a file written in the form of one of `filters`:
+  // `chosen` gets the filter selected when the user answered.
+  virtual QString ExportFileName(QWidget* parent, const QString& title, const QStringList& filters,
+                                 QString& chosen) = 0;
 };
 
 // The desktop's file dialogs through QFileDialog. Each dialog starts in the
@@ -32,6 +36,8 @@ class QtFileDialogs final : public FileDialogs {
  public:
   QString SaveFileName(QWidget* parent, const QString& title, const QStringList& filters) override;
   QString OpenFileName(QWidget* parent, const QString& title, const QStringList& filters) override;
+  QString ExportFileName(QWidget* parent, const QString& title, const QStringList& filters,
+                         QString& chosen) override;
 
  private:
   QString last_folder_;

@@ -32,6 +32,7 @@
 #include "ui/replay_bar.h"
 #include "ui/replay_controller.h"
 #include "ui/step_log_window.h"
+#include "ui/symmetry_option.h"
 #include "ui/theme.h"
 #include "ui/tool_column.h"
 
@@ -137,6 +138,11 @@ MainWindow::MainWindow(Toolkit& toolkit, MainWindowOptions options, QWidget* par
   // switch then starts off, without a read that would tell it again.
   const bool book_usable = EnsureProfileFile(services_.book.ProfilePath(), toolkit_);
   Action(Command::kExpertTechniques)->setChecked(book_usable && StoredExpertOption());
+  const Symmetry symmetry =
+      book_usable ? StoredSymmetryOption(services_.profile, services_.book.ProfilePath())
+                  : Symmetry::kNone;
+  actions_.SymmetryItem(symmetry)->setChecked(true);
+  services_.dealer.SetSymmetry(symmetry);
   UpdateBandMenus();
 
   tick_ = new QTimer(this);

@@ -15,6 +15,7 @@
 #include "ui/main_window.h"
 #include "ui/print_commands.h"
 #include "ui/replay_controller.h"
+#include "ui/symmetry_option.h"
 #include "ui/theme.h"
 
 namespace korvani::ui {
@@ -35,6 +36,7 @@ void MainWindow::CreateMenus() {
   save_menu_->setObjectName("mnuSave");
   save_menu_->addAction(Action(Command::kSaveAs));
   save_menu_->addAction(Action(Command::kSaveToBook));
+  save_menu_->addAction(Action(Command::kExport));
 
   print_menu_ = new QMenu(tr("Print"), this);
   print_menu_->setObjectName("mnuPrint");
@@ -64,7 +66,8 @@ void MainWindow::CreateMenus() {
     replay_menu->addAction(Action(command));
   }
   game_menu->addSeparator();
-  for (Command command : {Command::kLoad, Command::kSaveAs, Command::kSaveToBook}) {
+  for (Command command :
+       {Command::kLoad, Command::kSaveAs, Command::kSaveToBook, Command::kExport}) {
     game_menu->addAction(Action(command));
   }
   game_menu->addSeparator();
@@ -102,6 +105,12 @@ void MainWindow::CreateMenus() {
     colours->addAction(Action(command));
   }
   view_menu->addSeparator();
+  QMenu* symmetry = view_menu->addMenu(tr("&Symmetry of new puzzles"));
+  symmetry->setObjectName("mnuBarSymmetry");
+  for (Symmetry kind : kSymmetryKinds) {
+    symmetry->addAction(actions_.SymmetryItem(kind));
+    if (kind == Symmetry::kNone || kind == Symmetry::kAntidiagonal) symmetry->addSeparator();
+  }
   view_menu->addAction(Action(Command::kExpertTechniques));
 
   QMenu* help_menu = menuBar()->addMenu(tr("&Help"));
@@ -142,6 +151,12 @@ void MainWindow::ConnectActions() {
       board_->setFocus();
     });
   }
+  for (Symmetry kind : kSymmetryKinds) {
+    connect(actions_.SymmetryItem(kind), &QAction::triggered, this, [this, kind] {
+      services_.dealer.SetSymmetry(kind);
+      StoreSymmetryOption(services_.profile, services_.book.ProfilePath(), kind);
+    });
+  }
   on(Command::kNew, [this] { ShowLevelMenu(); });
   on(Command::kClear, [this] { session_.Clear(); });
   on(Command::kReset, [this] { session_.Reset(); });
@@ -166,6 +181,7 @@ void MainWindow::ConnectActions() {
   on(Command::kThemeDesktop, [this] { SetThemeChoice(ThemeChoice::kDesktop); });
   on(Command::kCheck, [this] { session_.Check(); });
   on(Command::kSaveAs, [this] { files_->SaveAs(); });
+  on(Command::kExport, [this] { files_->Export(); });
   on(Command::kSaveToBook, [this] { session_.SaveToBook(); });
   on(Command::kPrintGrid, [this] { printing_->PrintOnScreen(); });
   on(Command::kPrintPdf, [this] { printing_->PrintScreenToPdf(); });

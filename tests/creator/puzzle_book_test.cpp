@@ -13,6 +13,7 @@
 
 #include "creator/grid_check.h"
 #include "creator/shuffle.h"
+#include "creator/symmetry.h"
 #include "creator_fixture.h"
 
 namespace korvani::testing {
@@ -66,8 +67,30 @@ TEST_F(PuzzleBookTest, SectionsAreNamedBySizeAndLevel) {
   EXPECT_EQ(book_.BookSection(Level::kEasy), "3Easy");
   EXPECT_EQ(book_.BookSection(Level::kHarder), "3Harder");
   EXPECT_EQ(book_.BookSection(Level::kBeyondTechniques), "3");
+  EXPECT_EQ(book_.BookSection(Level::kEasy, Symmetry::kRotate180), "3EasyRotate180");
+  EXPECT_EQ(book_.BookSection(Level::kHard, Symmetry::kRandom), "3Hard");
   UseBoxSize(4);
   EXPECT_EQ(book_.BookSection(Level::kModerate), "4Moderate");
+  EXPECT_EQ(book_.BookSection(Level::kModerate, Symmetry::kAntidiagonal), "4ModerateAntidiagonal");
+}
+
+// A symmetric request deals from its own section, passes over a stored
+// value whose givens do not keep the kind, and files what it makes there.
+TEST_F(PuzzleBookTest, ASymmetryDealsFromItsOwnSectionAndFilesThere) {
+  // kSinglesPuzzle is mirror-symmetric, not flip-symmetric; it stands in both sections.
+  ASSERT_FALSE(HasSymmetry(kSinglesPuzzle, Symmetry::kFlip, 3));
+  WriteFile("[3Easy]\r\n1=" + BookForm(kSinglesPuzzle) +
+            "\r\n[3EasyFlip]\r\n1=" + BookForm(kSinglesPuzzle) + "\r\n");
+  const std::string puzzle = book_.TakeOrMakePuzzle(Level::kEasy, Symmetry::kFlip);
+  ASSERT_EQ(puzzle.size(), 81u);
+  EXPECT_TRUE(HasSymmetry(puzzle, Symmetry::kFlip, 3)) << puzzle;
+  EXPECT_EQ(book_.LastBookPick(), (BookPick{Level::kEasy, 0, Symmetry::kFlip}));
+  const Level filed = grader_.LastReport().level;
+  const std::string stored = profile_.ReadProfileValue(
+      ProfileFile(), book_.BookSection(filed, Symmetry::kFlip), filed == Level::kEasy ? "2" : "1");
+  EXPECT_TRUE(IsRelabelling(puzzle, stored)) << stored;
+  // The level's own section is left alone.
+  EXPECT_EQ(profile_.CountSectionKeys(ProfileFile(), "3Easy"), 1);
 }
 
 TEST_F(PuzzleBookTest, FirstRequestWithNoFileGeneratesAndFilesUnderItsOwnGrade) {

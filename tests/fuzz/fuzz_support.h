@@ -39,6 +39,17 @@ inline std::string GridFromBytes(const std::uint8_t* data, std::size_t size, int
   return grid;
 }
 
+// True when `grid` is a GridString of `grid_size`^2 cells, each a digit of
+// the size's DigitSet or "0".
+inline bool IsCleanGrid(std::string_view grid, int grid_size) {
+  const std::string_view digits = std::string_view("123456789ABCDEFG").substr(0, grid_size);
+  if (grid.size() != static_cast<std::size_t>(grid_size) * grid_size) return false;
+  for (char ch : grid) {
+    if (ch != '0' && digits.find(ch) == std::string_view::npos) return false;
+  }
+  return true;
+}
+
 // True when two givens of `grid` share a row, a column or a box.
 inline bool GivensClash(std::string_view grid, int box_size) {
   const int n = box_size * box_size;

@@ -10,19 +10,6 @@
 #include "engine/grid_text.h"
 #include "fuzz_support.h"
 
-namespace {
-
-bool IsCleanGrid(const std::string& grid, int grid_size) {
-  const std::string_view digits = std::string_view("123456789ABCDEFG").substr(0, grid_size);
-  if (grid.size() != static_cast<std::size_t>(grid_size) * grid_size) return false;
-  for (char ch : grid) {
-    if (ch != '0' && digits.find(ch) == std::string_view::npos) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = korvani::fuzz::AsText(data, size);
 
@@ -35,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto pasted = korvani::ParseGridText(text, grid_size, &error);
     KORVANI_FUZZ_CHECK(pasted.has_value() != !error.empty());
     if (pasted) {
-      KORVANI_FUZZ_CHECK(IsCleanGrid(*pasted, grid_size));
+      KORVANI_FUZZ_CHECK(korvani::fuzz::IsCleanGrid(*pasted, grid_size));
       (void)korvani::GridHasPuzzle(*pasted);
     }
     for (const auto form : {korvani::GridFileForm::kKvnLine, korvani::GridFileForm::kAnyForm}) {

@@ -29,9 +29,17 @@ class FakeFileDialogs final : public FileDialogs {
     opens.push_back({title, filters});
     return Next(open_answers);
   }
+  // Answers from save_answers, with the filter of export_filter_index.
+  QString ExportFileName(QWidget*, const QString& title, const QStringList& filters,
+                         QString& chosen) override {
+    saves.push_back({title, filters});
+    chosen = filters.value(export_filter_index);
+    return Next(save_answers);
+  }
 
   std::deque<QString> save_answers;
   std::deque<QString> open_answers;
+  qsizetype export_filter_index = 0;
   std::vector<Asked> saves;
   std::vector<Asked> opens;
 

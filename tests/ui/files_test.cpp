@@ -215,7 +215,7 @@ TEST_F(FilesTest, AFileNameThatIsNotUtf8OpensFromTheCommandLineAndNamesTheGame) 
 TEST_F(FilesTest, MenusOfferTheCommandsAndTheKeysReachThem) {
   QStringList save_items;
   for (QAction* item : Window().SaveMenu()->actions()) save_items << item->text();
-  EXPECT_EQ(save_items, QStringList({"Save As", "Save to book"}));
+  EXPECT_EQ(save_items, QStringList({"Save As", "Save to book", "Export..."}));
   QStringList print_items;
   for (QAction* item : Window().PrintMenu()->actions()) {
     if (!item->isSeparator()) print_items << item->text();

@@ -72,6 +72,9 @@ class FixedFileDialogs final : public FileDialogs {
   explicit FixedFileDialogs(QString path) : path_(std::move(path)) {}
   QString SaveFileName(QWidget*, const QString&, const QStringList&) override { return path_; }
   QString OpenFileName(QWidget*, const QString&, const QStringList&) override { return {}; }
+  QString ExportFileName(QWidget*, const QString&, const QStringList&, QString&) override {
+    return path_;
+  }
 
  private:
   QString path_;
