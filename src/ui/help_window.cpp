@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/focus_frame.h"
+
 namespace korvani::ui {
 
 std::vector<HelpEntry> HelpEntries(const QList<QAction*>& actions) {
@@ -55,6 +57,7 @@ HelpWindow::HelpWindow(const std::vector<HelpEntry>& entries, QWidget* parent)
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setAlternatingRowColors(true);
   table_->setShowGrid(false);
+  ShowFocusFrame(*table_);
   for (std::size_t row = 0; row < entries.size(); ++row) {
     table_->setItem(static_cast<int>(row), 0, new QTableWidgetItem(entries[row].command));
     table_->setItem(static_cast<int>(row), 1, new QTableWidgetItem(entries[row].keys));

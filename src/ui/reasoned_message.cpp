@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/focus_frame.h"
 #include "ui/screen_fit.h"
 
 namespace korvani::ui {
@@ -61,6 +62,7 @@ ReasonedMessage::ReasonedMessage(const QString& title, const QString& text,
   toggle_->setObjectName("btnReasoning");
   toggle_->setAutoDefault(false);
   reasoning_->setObjectName("txtReasoning");
+  ShowFocusFrame(*reasoning_);
   reasoning_->setReadOnly(true);
   reasoning_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   reasoning_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

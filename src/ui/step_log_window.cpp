@@ -12,6 +12,8 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+#include "ui/focus_frame.h"
+
 namespace korvani::ui {
 
 StepLogWindow::StepLogWindow(Toolkit& toolkit, QWidget* owner)
@@ -28,6 +30,7 @@ StepLogWindow::StepLogWindow(Toolkit& toolkit, QWidget* owner)
 
   text_ = new QPlainTextEdit(this);
   text_->setObjectName("txtLog");
+  ShowFocusFrame(*text_);
   text_->setReadOnly(true);
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
   text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
