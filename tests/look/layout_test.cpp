@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <string_view>
 
 #include "engine/grid_file.h"
 #include "game/expert_hint.h"
@@ -17,6 +18,7 @@
 #include "look_checks.h"
 #include "look_fixture.h"
 #include "pinned_look.h"
+#include "ui/board_scene.h"
 #include "ui/board_view.h"
 #include "ui/help_window.h"
 #include "ui/print_book_dialog.h"
@@ -241,6 +243,37 @@ TEST_F(LookTest, EveryControlShowsWhereTheKeyboardFocusIs) {
   window->Solve();
   window->Action(Command::kShowMeHow)->trigger();
   ExpectNoFaults(FocusFaults(*window), "replay");
+}
+
+TEST_F(LookTest, TheLargeSixteenBySixteenWindowShowsMarksNinePixelsTallWhereTheScreenHasRoom) {
+  for (const PinnedScreen& screen : kPinnedScreens) {
+    SCOPED_TRACE(screen.name);
+    auto window = MakeWindow(screen.name);
+    const QSize designed_nine = window->size();
+    EXPECT_FALSE(window->LargeSixteen());  // off by default
+    window->SetGridBoxSize(4);
+    EXPECT_EQ(window->size(), window->minimumSize());  // the designed size
+    const int designed_cell = window->Board()->Geometry().CellSide();
+    EXPECT_LT(MarkDigitHeight(window->Board()->Geometry()), 9.0);
+
+    window->Action(Command::kLargeSixteen)->trigger();
+    QApplication::processEvents();
+    const BoardGeometry large = window->Board()->Geometry();
+    EXPECT_GT(large.CellSide(), designed_cell);
+    // The laptop's screen is too low for nine pixels; the desktop's is not.
+    if (std::string_view(screen.name) == "1920x1080") {
+      EXPECT_GE(MarkDigitHeight(large), 9.0);
+    }
+    ExpectNoFaults(LayoutFaults(*window), std::string(screen.name) + " large 16x16");
+
+    // A 9x9 game takes the designed size; the next 16x16 the large one.
+    window->SetGridBoxSize(3);
+    EXPECT_EQ(window->size(), designed_nine);
+    window->SetGridBoxSize(4);
+    EXPECT_EQ(window->Board()->Geometry().CellSide(), large.CellSide());
+    window->Action(Command::kLargeSixteen)->trigger();
+    EXPECT_EQ(window->size(), window->minimumSize());
+  }
 }
 
 }  // namespace
