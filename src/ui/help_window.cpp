@@ -40,6 +40,9 @@ std::vector<HelpEntry> HelpEntries(const QList<QAction*>& actions) {
   entries.push_back({QObject::tr("Toggle a pencil mark"), ctrl("1 to ") + ctrl("9")});
   entries.push_back({QObject::tr("Empty the cell"), QObject::tr("Delete, Backspace")});
   entries.push_back({QObject::tr("Move between cells"), QObject::tr("Arrow keys")});
+  entries.push_back({QObject::tr("Move the focus between the grid and the buttons (the one that "
+                                 "has it is framed)"),
+                     QObject::tr("Tab, Shift+Tab")});
   entries.push_back({QObject::tr("Digit menu for the cell"), QObject::tr("Right-click, Menu key")});
   return entries;
 }
