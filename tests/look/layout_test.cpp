@@ -68,6 +68,10 @@ TEST_F(LookTest, EveryWindowStateShowsItsTextsWholeWithinTheScreen) {
               window->Action(Command::kShowMeHow)->trigger();
               ASSERT_TRUE(window->Replays()->Active());
             }
+            // The nudge's outline and its line in the status bar.
+            if (!replay) {
+              WithDialogs([&] { window->Action(Command::kNudge)->trigger(); }, [](QWidget&) {});
+            }
             for (const ThemeChoice theme : {ThemeChoice::kLight, ThemeChoice::kDark}) {
               window->SetThemeChoice(theme);
               ExpectNoFaults(LayoutFaults(*window),
@@ -114,6 +118,7 @@ TEST_F(LookTest, TheLevelLabelShowsItsWholeTextAfterEveryCommandAndAtEverySize) 
   // Every command that can change the caption, the grid or the panel.
   window->Action(Command::kExpertTechniques)->setChecked(true);
   const Command commands[] = {
+      Command::kNudge,        Command::kNudge,  Command::kNudge,        Command::kUndo,
       Command::kTestLevel,    Command::kClear,  Command::kPlayThisGrid, Command::kUndo,
       Command::kUndo,         Command::kRedo,   Command::kReset,        Command::kFillCandidates,
       Command::kClearMarks,   Command::kCheck,  Command::kSolve,        Command::kShowMeHow,
