@@ -2,6 +2,7 @@
 #   make run    install what is missing, build, start the program
 #   make test   install what is missing, build, run every test
 # Other targets: build, bench, install, package, format, screenshots, clean.
+#   make reference-screenshots   draw anew the pictures the look test compares with
 #   make test-asan   every test under AddressSanitizer and UBSan (build-asan)
 #   make test-tsan   the command-line tool's tests under ThreadSanitizer (build-tsan)
 #   make random-play 20,000 random steps on the window under the sanitizers
@@ -29,7 +30,7 @@ ifeq ($(CI),true)
 endif
 
 .PHONY: all setup configure build run test test-asan test-tsan random-play fuzz bench install package format \
-        screenshots clean
+        screenshots reference-screenshots clean
 
 all: build
 
@@ -147,6 +148,13 @@ format:
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tools/screenshots/korvani-screenshots $(BUILD_DIR)/screenshots
 	cp $(BUILD_DIR)/screenshots/aids_9x9_light.png docs/screenshot.png
+
+# The reference pictures of the main states that the look test compares
+# the window with (tests/data/screenshots). After an intended change to
+# what the window shows, draw them anew here and look at every picture that
+# changed before committing it.
+reference-screenshots: build
+	./$(BUILD_DIR)/tools/screenshots/korvani-screenshots --references tests/data/screenshots
 
 clean:
 	rm -rf $(BUILD_DIR)

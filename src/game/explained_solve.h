@@ -12,6 +12,20 @@
 
 namespace korvani {
 
+// True when a solve that started from `start` is one of the puzzle whose
+// cells show `cells` and whose givens are `givens`: the cells still hold
+// every digit the solve started from, and every given was among them. All
+// three are GridStrings; ones of different sizes never fit.
+inline bool SolveStartFits(std::string_view start, std::string_view cells,
+                           std::string_view givens) {
+  if (start.empty() || cells.size() != start.size() || givens.size() != start.size()) return false;
+  for (std::size_t at = 0; at < start.size(); ++at) {
+    if (start[at] != '0' && cells[at] != start[at]) return false;
+    if (givens[at] != '0' && givens[at] != start[at]) return false;
+  }
+  return true;
+}
+
 // How an explained solve ended, as its replay tells it at the end.
 enum class SolveEnding : std::uint8_t {
   kSolved,             // the techniques solved the grid
@@ -72,12 +86,7 @@ struct ExplainedSolve {
   // size than `grid` never fits. A solve of the same puzzle before the
   // player's later digits fits; one of an earlier puzzle does not.
   bool Fits(std::string_view cells, std::string_view givens) const {
-    if (Empty() || cells.size() != grid.size() || givens.size() != grid.size()) return false;
-    for (std::size_t at = 0; at < grid.size(); ++at) {
-      if (grid[at] != '0' && cells[at] != grid[at]) return false;
-      if (givens[at] != '0' && givens[at] != grid[at]) return false;
-    }
-    return true;
+    return !Empty() && SolveStartFits(grid, cells, givens);
   }
   bool IsHint() const {
     return ending == SolveEnding::kHintFound || ending == SolveEnding::kNoHint;

@@ -124,9 +124,12 @@ std::optional<Clash> Game::HandleChange(int cell, char ch, const ClashReport& re
   for (int peer : shape_.Peers(cell)) {
     if (Cell(peer).digit != ch) continue;
     clash = Clash{cell, ch, peer};
-    // The refused digit shows while the player is told, as it was typed.
+    // The refused digit shows while the player is told, as it was typed,
+    // and the grid shows which digit it clashes with.
+    clash_cell_ = peer;
     Notify(GameChange::kCells);
     if (report) report(*clash);
+    clash_cell_ = 0;
     state.digit = '0';
     break;
   }
@@ -207,34 +210,6 @@ void Game::MoveFocus(int row_step, int column_step) {
   SetFocusCell(shape_.CellAt(row, column));
 }
 
-void Game::ToggleMark(int cell, int digit) {
-  if (!shape_.Contains(cell) || Paused() || digit < 1 || digit > shape_.GridSize()) return;
-  if (!Cell(cell).Empty()) return;
-  const CellState before = Cell(cell);
-  At(cell).marks ^= MarkBit(digit);
-  history_.Record(GameStep{{CellChange{cell, before, Cell(cell)}}, cell, std::nullopt});
-  ClearWrong();
-  Notify(GameChange::kCells | GameChange::kHistory);
-}
-
-void Game::FillCandidates() {
-  if (Paused()) return;
-  GameStep step;
-  step.focus_cell = focus_cell_;
-  for (int cell = 1; cell <= shape_.CellCount(); ++cell) {
-    if (!Cell(cell).Empty()) continue;
-    MarkMask allowed = 0;
-    for (char ch : AllowedDigits(cell)) allowed |= MarkBit(shape_.DigitNumber(ch));
-    if (allowed == Cell(cell).marks) continue;
-    const CellState before = Cell(cell);
-    At(cell).marks = allowed;
-    step.changes.push_back({cell, before, Cell(cell)});
-  }
-  history_.Record(std::move(step));
-  ClearWrong();
-  Notify(GameChange::kCells | GameChange::kHistory);
-}
-
 MoveOutcome Game::ApplyStep(GameStep& step, bool forward) {
   if (step.swap) {
     // The game being left keeps the time spent on it, so that going back
@@ -283,6 +258,16 @@ void Game::ClearWrong() { std::fill(wrong_.begin(), wrong_.end(), false); }
 MoveOutcome Game::UpdateProgress() {
   const std::string grid = Grid();
   const bool full = grid.find('0') == std::string::npos;
+  if (progress_ == GameProgress::kAssisted) {
+    // Solve taken back, in part or whole: the player plays on against the
+    // clock, though the game no longer counts; filled in again, it stops.
+    const bool held = !ClockRuns(progress_, grid);
+    if (clock_.Held() != held) {
+      clock_.SetHeld(held);
+      Notify(GameChange::kClock);
+    }
+    return {};
+  }
   if (progress_ == GameProgress::kFinished && !full) {
     // A move after the finish (an Undo, a Reset): the game goes on, and so
     // does its clock.
@@ -329,7 +314,7 @@ void Game::SetState(const GameState& state) {
   if (caption_.source == LevelSource::kDealt) dealt_level_ = LevelOfCaption(caption_);
   progress_ = state.progress;
   file_path_ = state.file_path;
-  clock_.Restart(state.elapsed_ms, progress_ != GameProgress::kPlaying);
+  clock_.Restart(state.elapsed_ms, !ClockRuns(progress_, Grid()));
   ScoreGrid(caption_.source == LevelSource::kTested ? Grid() : givens_);
 }
 

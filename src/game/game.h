@@ -83,6 +83,9 @@ class Game {
   // the last change of digits, Undo, Redo or new game. Pencil marks keep
   // it: they are the player's notes on where it points.
   const NudgeOutline& Nudge() const { return nudge_; }
+  // While a refused digit is being reported (see EnterCharacter): the cell
+  // of its row, column or box that shows it already; 0 otherwise.
+  int ClashCell() const { return clash_cell_; }
   // True for a digit that the last Check, Solve or Hint found wrong, or
   // that a full grid shows wrongly, until the next move.
   bool IsWrong(int cell) const;
@@ -113,8 +116,9 @@ class Game {
   // The change handling of `cell` for a typed or written character `ch`:
   // a character that is no digit of the grid ("0" included) empties the
   // cell and turns its ink black; a digit that another cell of its row,
-  // column or box shows is refused: it shows while `report` is told, then
-  // the cell is left empty, and the outcome names the clash. Otherwise the
+  // column or box shows is refused: it shows while `report` is told, with
+  // ClashCell() naming the cell it clashes with, then the cell is left
+  // empty, and the outcome names the clash. Otherwise the
   // digit stays. In every case the focus then moves to the next cell
   // (after the last, to cell 1). A move that changes the cell's digit is
   // one undo step. Nothing while paused or on a given.
@@ -132,6 +136,13 @@ class Game {
   // Marks in every empty cell exactly the digits AllowedDigits allows; one
   // undo step. Nothing while paused.
   void FillCandidates();
+  // Takes every pencil mark off the grid; one undo step. Nothing while
+  // paused or when there are no marks.
+  void ClearMarks();
+  // True when the grid has an empty cell and every empty cell holds marks:
+  // the candidates are shown (Show candidates, or the player's own
+  // full pencilling, thinned as they work).
+  bool MarksInEveryEmptyCell() const;
   // Takes back or does again one step; the focus goes where the step was
   // made. Nothing while paused.
   MoveOutcome Undo();
@@ -217,6 +228,9 @@ class Game {
   // Records the move of one cell from `before`, with the marks a placed
   // digit takes away; nothing when the digit did not change.
   MoveOutcome RecordCellMove(int cell, const CellState& before);
+  // Gives every empty cell the marks `marks_of` returns for it, as one
+  // step; nothing while paused or when no mark changes.
+  void ReplaceMarks(const std::function<MarkMask(int)>& marks_of);
   // Records every difference from `before` (all cells) as one step.
   void RecordGridStep(const std::vector<CellState>& before);
   MoveOutcome ApplyStep(GameStep& step, bool forward);
@@ -257,6 +271,7 @@ class Game {
   int focus_cell_ = 1;
   int hint_cell_ = 0;
   NudgeOutline nudge_;
+  int clash_cell_ = 0;
   LevelCaption caption_;
   std::optional<BookLevel> dealt_level_;
   std::optional<std::int64_t> score_;

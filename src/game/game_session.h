@@ -21,6 +21,16 @@ namespace korvani {
 // designed techniques.
 enum class ExpertTechniques { kOff, kOn };
 
+// What a Load came to.
+enum class LoadOutcome {
+  kNotTried,  // no file was named
+  kLoaded,
+  kRefused,  // the file was refused and the grid, empty before, is empty
+  // The file was refused after the grid was cleared of a game: one Undo
+  // brings that game back.
+  kRefusedGameCleared,
+};
+
 // The commands on the game and the dialogue with the player: it asks and
 // tells through the toolkit (every text from the texts of the game), runs
 // the long work under the designed wait windows, and changes the game only
@@ -86,7 +96,7 @@ class GameSession final : public GameListener {
   // cleared first: a file that cannot be read gets a message naming what is
   // wrong and leaves the grid empty. Either way one undo step, which gives
   // back the game before. Empty path: nothing.
-  void LoadGridFile(const std::string& path);
+  LoadOutcome LoadGridFile(const std::string& path);
   // Takes a grid in any common text form (a paste): the grid of the other
   // size switches the game over. A puzzle with exactly one solution is
   // then played as "Play this grid" plays it; any other grid is entered as

@@ -37,6 +37,15 @@ struct GameState {
   friend bool operator==(const GameState&, const GameState&) = default;
 };
 
+// True when the clock of a game at `progress` whose cells show `grid` (a
+// GridString) counts time: while a puzzle is played, and after Solve while
+// the player has taken some of its digits back (the time then no longer
+// counts for a best time).
+inline bool ClockRuns(GameProgress progress, const std::string& grid) {
+  if (progress == GameProgress::kPlaying) return true;
+  return progress == GameProgress::kAssisted && grid.find('0') != std::string::npos;
+}
+
 // True when `state` is a game that is over: finished by the player, or
 // filled in by Solve. A kept game that is over is not offered again.
 inline bool IsOver(const GameState& state) {

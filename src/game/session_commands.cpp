@@ -27,6 +27,15 @@ std::string GivensOfField(const std::string& cells, const std::string& field) {
   return field;
 }
 
+// True when the grid shows a digit or a pencil mark: something the player
+// would miss.
+bool HoldsAnything(const Game& game) {
+  for (int cell = 1; cell <= game.Shape().CellCount(); ++cell) {
+    if (!game.Cell(cell).Empty() || game.Cell(cell).marks != 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void GameSession::SetBoxSize(int box_size) { game_.SetBoxSize(box_size); }
@@ -47,8 +56,8 @@ void GameSession::Reset() { Tell(game_.Reset()); }
 
 void GameSession::Clear() { game_.Clear(); }
 
-void GameSession::LoadGridFile(const std::string& path) {
-  if (path.empty()) return;
+LoadOutcome GameSession::LoadGridFile(const std::string& path) {
+  if (path.empty()) return LoadOutcome::kNotTried;
   std::string refusal;
   GridFileResult read;
   std::error_code error;
@@ -62,11 +71,13 @@ void GameSession::LoadGridFile(const std::string& path) {
     // As designed, whatever the file holds, the grid is cleared first, so a
     // file that cannot be read leaves it empty; the game before stays one
     // Undo away.
+    const bool had_game = HoldsAnything(game_);
     game_.Clear();
     toolkit_.ShowMessage(refusal);
-    return;
+    return had_game ? LoadOutcome::kRefusedGameCleared : LoadOutcome::kRefused;
   }
   game_.LoadGrid(read.cells, GivensOfField(read.cells, read.givens_field), path, ClashTeller());
+  return LoadOutcome::kLoaded;
 }
 
 bool GameSession::EnterGridText(std::string_view text) {

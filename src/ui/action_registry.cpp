@@ -85,14 +85,18 @@ constexpr CommandDesign kDesigns[] = {
      "Take a grid from the clipboard: a puzzle is played with its digits as givens", Toggle::kNo},
     {Command::kNotes, "actNotes", "Notes", "", "Notes mode: typed digits toggle pencil marks",
      Toggle::kOff},
-    {Command::kFillCandidates, "actFillCandidates", "Fill in candidates", "Candidates",
-     "Mark every digit each empty cell still allows", Toggle::kNo},
+    {Command::kFillCandidates, "actFillCandidates", "Show candidates", "Candidates",
+     "Mark every digit each empty cell still allows; again to take the marks away", Toggle::kOff},
+    {Command::kClearMarks, "actClearMarks", "Clear all marks", "",
+     "Take every pencil mark off the grid", Toggle::kNo},
     {Command::kAutoRemoveMarks, "actAutoRemoveMarks", "Remove marks when a digit is placed", "",
      "Remove marks when a digit is placed", Toggle::kOn},
     {Command::kClear, "actClear", "Clear", "", "Empty the grid", Toggle::kNo},
     {Command::kReset, "actReset", "Reset", "", "Back to the puzzle's givens", Toggle::kNo},
     {Command::kSize9, "mnuSize9", "9x9", "", "Play on a 9x9 grid", Toggle::kOn},
     {Command::kSize16, "mnuSize16", "16x16", "", "Play on a 16x16 grid", Toggle::kOff},
+    {Command::kLargeSixteen, "actLargeSixteen", "Large 16x16 grid", "",
+     "Open 16x16 games in a window large enough to read the pencil marks", Toggle::kOff},
     {Command::kTintFocus, "actTintFocus", "Highlight the cell with the focus", "",
      "Highlight the cell with the focus", Toggle::kOn},
     {Command::kTintPeers, "actTintPeers", "Highlight its row, column and box", "",
@@ -172,6 +176,8 @@ QList<QKeySequence> KeysOf(Command command) {
       return {QKeySequence(Qt::Key_Insert)};
     case Command::kFillCandidates:
       return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)};
+    case Command::kClearMarks:
+      return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)};
     case Command::kAutoRemoveMarks:
       return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)};
     // Alt with a digit or a letter no menu title uses.
@@ -179,6 +185,8 @@ QList<QKeySequence> KeysOf(Command command) {
       return {QKeySequence(Qt::ALT | Qt::Key_9)};
     case Command::kSize16:
       return {QKeySequence(Qt::ALT | Qt::Key_6)};
+    case Command::kLargeSixteen:
+      return {QKeySequence(Qt::ALT | Qt::Key_L)};
     case Command::kTintFocus:
       return {QKeySequence(Qt::ALT | Qt::Key_F)};
     case Command::kTintPeers:

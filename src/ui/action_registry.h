@@ -46,10 +46,12 @@ enum class Command {
   kPaste,
   kNotes,
   kFillCandidates,
+  kClearMarks,
   kAutoRemoveMarks,
   // View.
   kSize9,
   kSize16,
+  kLargeSixteen,
   kTintFocus,
   kTintPeers,
   kTintSameDigit,

@@ -20,7 +20,7 @@ QColor BackgroundOf(const BoardScene& scene, int cell) {
   const Game& game = scene.game;
   const Theme& theme = scene.theme;
   if (cell == game.HintCell()) return theme.hint;
-  if (game.IsWrong(cell)) return theme.wrong_back;
+  if (game.IsWrong(cell) || cell == game.ClashCell()) return theme.wrong_back;
   switch (ShadeOf(game, cell, scene.highlights)) {
     case CellShade::kPeer:
       return theme.peer;
@@ -154,8 +154,8 @@ void PaintBoard(QPainter& painter, const BoardScene& scene) {
     const CellState& state = game.Cell(cell);
     if (!state.Empty()) {
       painter.setFont(digit_font);
-      painter.setPen(game.IsWrong(cell) ? theme.wrong_text
-                                        : DigitColor(theme, game.IsGiven(cell), state.ink));
+      const bool flagged = game.IsWrong(cell) || cell == game.ClashCell();
+      painter.setPen(flagged ? theme.wrong_text : DigitColor(theme, game.IsGiven(cell), state.ink));
       painter.drawText(box, Qt::AlignCenter, QString(QChar(state.digit)));
     } else if (state.marks != 0) {
       painter.setRenderHint(QPainter::TextAntialiasing);
@@ -169,6 +169,12 @@ void PaintBoard(QPainter& painter, const BoardScene& scene) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(theme.focus_ring, 2));
     painter.drawRect(QRectF(geometry.CellRectOf(game.FocusCell())).adjusted(1, 1, -1, -1));
+  }
+  if (game.ClashCell() != 0) {
+    // While a refused digit is told, the digit it clashes with stands out.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(theme.wrong_text, 2));
+    painter.drawRect(QRectF(geometry.CellRectOf(game.ClashCell())).adjusted(1, 1, -1, -1));
   }
   if (!scene.prompt.isEmpty()) PaintPrompt(painter, scene);
 }

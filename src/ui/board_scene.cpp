@@ -1,6 +1,7 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include "ui/board_scene.h"
 
+#include <QFontMetricsF>
 #include <algorithm>
 
 namespace korvani::ui {
@@ -11,6 +12,10 @@ QFont BoardFont(int pixels, bool bold) {
   font.setPixelSize(std::max(pixels, 1));
   font.setBold(bold);
   return font;
+}
+
+qreal MarkDigitHeight(const BoardGeometry& geometry) {
+  return QFontMetricsF(BoardFont(geometry.MarkPixels(), false)).capHeight();
 }
 
 }  // namespace korvani::ui

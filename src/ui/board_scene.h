@@ -33,4 +33,8 @@ struct BoardScene {
 // `pixels` high (at least 1).
 QFont BoardFont(int pixels, bool bold);
 
+// How tall the digits of the pencil marks stand in a cell of `geometry`:
+// the cap height of their font, in pixels.
+qreal MarkDigitHeight(const BoardGeometry& geometry);
+
 }  // namespace korvani::ui

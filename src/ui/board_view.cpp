@@ -97,6 +97,12 @@ void BoardView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   PaintBoard(painter, BoardScene{game_, geometry_, theme_, highlights_, hasFocus(), rect(), prompt_,
                                  replay_});
+  if (replay_ != nullptr && hasFocus()) {
+    // The replay shows no focus cell; the keys that step it go to the
+    // board, whose rim then shows the focus.
+    painter.setPen(QPen(theme_.focus_ring, 2));
+    painter.drawRect(QRectF(CoverRect()).adjusted(1, 1, -1, -1));
+  }
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event) {

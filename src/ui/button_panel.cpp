@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
+#include <algorithm>
 
 #include "ui/fitting_button.h"
 
@@ -54,19 +55,47 @@ void ButtonPanel::Arrange(PanelPlace place, int box_size, int shift) {
   place_ = place;
   box_size_ = box_size;
   shift_ = shift;
-  if (place == PanelPlace::kBelow) {
+  Place();
+}
+
+void ButtonPanel::SetCaption(const QString& caption, const QString& tip) {
+  level_label_->setText(caption);
+  level_label_->setToolTip(tip);
+  // Beside the grid a longer caption takes another line, and the buttons
+  // make room for it.
+  Place();
+}
+
+void ButtonPanel::Place() {
+  // The label is sized here, never fixed: a size fixed for one place
+  // would cut its text in the other.
+  if (place_ == PanelPlace::kBelow) {
+    level_label_->setWordWrap(false);
+    level_label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const int label_width = std::min(level_label_->sizeHint().width(), width());
+    const int centre = DesignedLabelCentre(box_size_) + shift_;
+    const int left = std::clamp(centre - label_width / 2, 0, std::max(0, width() - label_width));
+    level_label_->setGeometry(left, 0, label_width, MainWindowGeometry::kLabelBand);
     for (std::size_t index = 0; index < buttons_.size(); ++index) {
       const std::size_t row = index / 4;
       const std::size_t column = index % 4;
       const auto& lefts =
           row == 0 ? MainWindowGeometry::kTopRowLefts : MainWindowGeometry::kBottomRowLefts;
-      buttons_[index]->move(lefts[column] + shift, MainWindowGeometry::kButtonRowTops[row]);
+      buttons_[index]->move(lefts[column] + shift_, MainWindowGeometry::kButtonRowTops[row]);
     }
   } else {
+    // Two lines at least: a long level name wraps rather than leaves the
+    // panel.
+    level_label_->setWordWrap(true);
+    level_label_->setAlignment(Qt::AlignCenter);
+    const int label_width = std::max(0, width() - 2 * kBesideMargin);
+    const int label_height =
+        std::max(MainWindowGeometry::kLabelBand * 2, level_label_->heightForWidth(label_width));
+    level_label_->setGeometry(kBesideMargin, kBesideMargin, label_width, label_height);
     const int width = MainWindowGeometry::kButtonSize.width();
     const int height = MainWindowGeometry::kButtonSize.height();
     const int left = (this->width() - 2 * width - kBesideSpacing) / 2;
-    const int top = kBesideMargin + MainWindowGeometry::kLabelBand * 2 + kBesideSpacing;
+    const int top = kBesideMargin + label_height + kBesideSpacing;
     for (std::size_t index = 0; index < buttons_.size(); ++index) {
       const int row = static_cast<int>(index) / 2;
       const int column = static_cast<int>(index) % 2;
@@ -74,33 +103,8 @@ void ButtonPanel::Arrange(PanelPlace place, int box_size, int shift) {
                             top + row * (height + kBesideSpacing));
     }
   }
-  PlaceLabel();
-  update();
-}
-
-void ButtonPanel::SetCaption(const QString& caption, const QString& tip) {
-  level_label_->setText(caption);
-  level_label_->setToolTip(tip);
-  PlaceLabel();
-}
-
-void ButtonPanel::PlaceLabel() {
-  if (place_ == PanelPlace::kBelow) {
-    level_label_->setWordWrap(false);
-    level_label_->adjustSize();
-    level_label_->setFixedHeight(MainWindowGeometry::kLabelBand);
-    const int centre = DesignedLabelCentre(box_size_) + shift_;
-    level_label_->move(centre - level_label_->width() / 2, 0);
-  } else {
-    // Two lines at most: a long level name wraps rather than leaves the
-    // panel.
-    level_label_->setWordWrap(true);
-    level_label_->setAlignment(Qt::AlignCenter);
-    level_label_->setFixedHeight(MainWindowGeometry::kLabelBand * 2);
-    level_label_->setFixedWidth(std::max(0, width() - 2 * kBesideMargin));
-    level_label_->move(kBesideMargin, kBesideMargin);
-  }
   level_label_->show();
+  update();
 }
 
 void ButtonPanel::SetTheme(const Theme& theme) {

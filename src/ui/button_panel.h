@@ -41,7 +41,9 @@ class ButtonPanel : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void PlaceLabel();
+  // Places the label and the buttons for the place, grid and shift last
+  // arranged.
+  void Place();
 
   QLabel* level_label_;
   std::array<QToolButton*, 8> buttons_{};

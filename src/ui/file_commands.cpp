@@ -139,13 +139,13 @@ bool FileCommands::WriteWhole(const QString& path, const QByteArray& bytes) {
   return true;
 }
 
-void FileCommands::Load() {
-  LoadGridFile(dialogs_->OpenFileName(&parent_, QObject::tr("Load a grid"), GridFilters()));
+LoadOutcome FileCommands::Load() {
+  return LoadGridFile(dialogs_->OpenFileName(&parent_, QObject::tr("Load a grid"), GridFilters()));
 }
 
-void FileCommands::LoadGridFile(const QString& path) {
-  if (path.isEmpty()) return;
-  session_.LoadGridFile(QFile::encodeName(path).toStdString());
+LoadOutcome FileCommands::LoadGridFile(const QString& path) {
+  if (path.isEmpty()) return LoadOutcome::kNotTried;
+  return session_.LoadGridFile(QFile::encodeName(path).toStdString());
 }
 
 }  // namespace korvani::ui

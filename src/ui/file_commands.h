@@ -5,14 +5,11 @@
 #include <QStringList>
 #include <functional>
 
+#include "game/game_session.h"
 #include "platform/toolkit.h"
 #include "ui/file_dialogs.h"
 
 class QWidget;
-
-namespace korvani {
-class GameSession;
-}
 
 namespace korvani::ui {
 
@@ -37,10 +34,10 @@ class FileCommands {
   // has none); the two pencil-mark forms hold the grid as it is with the
   // marks of its empty cells. A name without an extension gets the form's.
   void Export();
-  // Asks for a grid file and loads it.
-  void Load();
+  // Asks for a grid file and loads it; what the load came to.
+  LoadOutcome Load();
   // Loads the grid file `path` (from the dialog or the command line).
-  void LoadGridFile(const QString& path);
+  LoadOutcome LoadGridFile(const QString& path);
   // Asks for a file name to write until the user gives a new name, agrees
   // to replace a file, or cancels (""). `with_extension` completes the
   // name before it is looked at; a folder is refused with a message. With

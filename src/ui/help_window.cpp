@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/focus_frame.h"
+
 namespace korvani::ui {
 
 std::vector<HelpEntry> HelpEntries(const QList<QAction*>& actions) {
@@ -38,6 +40,9 @@ std::vector<HelpEntry> HelpEntries(const QList<QAction*>& actions) {
   entries.push_back({QObject::tr("Toggle a pencil mark"), ctrl("1 to ") + ctrl("9")});
   entries.push_back({QObject::tr("Empty the cell"), QObject::tr("Delete, Backspace")});
   entries.push_back({QObject::tr("Move between cells"), QObject::tr("Arrow keys")});
+  entries.push_back({QObject::tr("Move the focus between the grid and the buttons (the one that "
+                                 "has it is framed)"),
+                     QObject::tr("Tab, Shift+Tab")});
   entries.push_back({QObject::tr("Digit menu for the cell"), QObject::tr("Right-click, Menu key")});
   return entries;
 }
@@ -55,6 +60,7 @@ HelpWindow::HelpWindow(const std::vector<HelpEntry>& entries, QWidget* parent)
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setAlternatingRowColors(true);
   table_->setShowGrid(false);
+  ShowFocusFrame(*table_);
   for (std::size_t row = 0; row < entries.size(); ++row) {
     table_->setItem(static_cast<int>(row), 0, new QTableWidgetItem(entries[row].command));
     table_->setItem(static_cast<int>(row), 1, new QTableWidgetItem(entries[row].keys));

@@ -156,7 +156,9 @@ MainWindow::MainWindow(Toolkit& toolkit, MainWindowOptions options, QWidget* par
     const QSettings settings(settings_file_, QSettings::IniFormat);
     theme_choice_ =
         ThemeChoiceOfName(settings.value(kThemeKey).toString()).value_or(ThemeChoice::kDesktop);
+    large_sixteen_ = settings.value(kLargeSixteenSetting, false).toBool();
   }
+  Action(Command::kLargeSixteen)->setChecked(large_sixteen_);
   Action(Command::kThemeLight)->setChecked(theme_choice_ == ThemeChoice::kLight);
   Action(Command::kThemeDark)->setChecked(theme_choice_ == ThemeChoice::kDark);
   Action(Command::kThemeDesktop)->setChecked(theme_choice_ == ThemeChoice::kDesktop);
@@ -164,7 +166,7 @@ MainWindow::MainWindow(Toolkit& toolkit, MainWindowOptions options, QWidget* par
   SetTabOrder();
   sized_for_box_ = game_.Shape().BoxSize();
   setMinimumSize(DesignedClientSize(sized_for_box_));
-  resize(DesignedClientSize(sized_for_box_));
+  resize(ChosenClientSize(sized_for_box_));
   area_->SetDesignedArea(DesignedArea());
   GameChanged(GameChanges::All());
   // Typing can start at once, in the top-left cell.
@@ -190,15 +192,6 @@ MainWindow::~MainWindow() {
 QLabel* MainWindow::LevelLabel() const { return panel_->LevelLabel(); }
 
 StepLogWindow* MainWindow::StepLog() const { return step_log_.data(); }
-
-QSize MainWindow::DesignedClientSize(int box_size) const {
-  return DesignedWindowSize(box_size) - frame_extra_;
-}
-
-QSize MainWindow::DesignedArea() const {
-  return DesignedClientSize(game_.Shape().BoxSize()) -
-         QSize(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
-}
 
 void MainWindow::SetFileDialogs(FileDialogs& dialogs) { files_->SetDialogs(dialogs); }
 
@@ -235,9 +228,13 @@ void MainWindow::SetThemeChoice(ThemeChoice choice) {
   Action(Command::kThemeDark)->setChecked(choice == ThemeChoice::kDark);
   Action(Command::kThemeDesktop)->setChecked(choice == ThemeChoice::kDesktop);
   ApplyTheme();
+  StoreSetting(kThemeKey, ThemeChoiceName(choice));
+}
+
+void MainWindow::StoreSetting(const QString& key, const QVariant& value) {
   if (!settings_usable_) return;
   QSettings settings(settings_file_, QSettings::IniFormat);
-  settings.setValue(kThemeKey, ThemeChoiceName(choice));
+  settings.setValue(key, value);
   settings.sync();
   if (settings.status() != QSettings::NoError && !settings_failure_told_) {
     settings_failure_told_ = true;
@@ -247,14 +244,25 @@ void MainWindow::SetThemeChoice(ThemeChoice choice) {
   }
 }
 
-void MainWindow::LoadGridFile(const QString& path) { files_->LoadGridFile(path); }
+void MainWindow::LoadGridFile(const QString& path) { TellLoad(files_->LoadGridFile(path)); }
+
+void MainWindow::Load() { TellLoad(files_->Load()); }
+
+void MainWindow::TellLoad(LoadOutcome outcome) {
+  // The designed message has said why the file was refused; the grid it
+  // cleared is one Undo away, which nothing in that message says.
+  if (outcome != LoadOutcome::kRefusedGameCleared) return;
+  statusBar()->showMessage(
+      tr("The game before the Load is one Undo away: press Undo (%1) to bring it back.")
+          .arg(Action(Command::kUndo)->shortcut().toString(QKeySequence::NativeText)));
+}
 
 void MainWindow::OpenGridFile(const QByteArray& native_path) {
   // Kept as bytes: a name that is not UTF-8 does not survive a QString.
   const std::string path = native_path.toStdString();
   const GridFileResult read = ReadGridFile(path, game_.Shape().GridSize());
   if (!read.ok && read.other_grid_size != 0) SetGridBoxSize(read.other_grid_size == 16 ? 4 : 3);
-  session_.LoadGridFile(path);
+  TellLoad(session_.LoadGridFile(path));
 }
 
 void MainWindow::SetGridBoxSize(int box_size) {
@@ -265,37 +273,16 @@ void MainWindow::SetGridBoxSize(int box_size) {
   Action(Command::kSize16)->setChecked(game_.Shape().BoxSize() == 4);
 }
 
-void MainWindow::FitToGridSize() {
-  const int box_size = game_.Shape().BoxSize();
-  if (box_size == sized_for_box_) return;
-  const bool at_designed_size =
-      !isMaximized() && !isFullScreen() && size() == DesignedClientSize(sized_for_box_);
-  sized_for_box_ = box_size;
-  setMinimumSize(DesignedClientSize(box_size));
-  // A window the player sized stays as it is (grown to the new least
-  // size); one at the designed size takes the designed size of the grid.
-  if (at_designed_size) resize(DesignedClientSize(box_size));
-  area_->SetDesignedArea(DesignedArea());
-  printing_->ResetSettings();
-}
-
-void MainWindow::FitToFrame() {
-  // Only a shown window has a frame, and some window managers add it a
-  // moment after the show, so this runs again when the window moves.
-  if (!isVisible()) return;
-  const QSize extra = frameGeometry().size() - geometry().size();
-  if (extra == frame_extra_ || extra.width() < 0 || extra.height() < 0) return;
-  const bool at_designed_size =
-      !isMaximized() && !isFullScreen() && size() == DesignedClientSize(sized_for_box_);
-  frame_extra_ = extra;
-  setMinimumSize(DesignedClientSize(sized_for_box_));
-  if (at_designed_size) resize(DesignedClientSize(sized_for_box_));
-  area_->SetDesignedArea(DesignedArea());
-}
-
 void MainWindow::GameChanged(GameChanges changes) {
-  // Once the player does anything, the way to begin has been found.
-  if (changes.Has(GameChange::kCells) || changes.Has(GameChange::kShape)) board_->SetPrompt({});
+  const bool grid_changed = changes.Has(GameChange::kCells) || changes.Has(GameChange::kShape);
+  // Once the player does anything, the way to begin has been found, and a
+  // note about the game before is out of date.
+  if (grid_changed || changes.Has(GameChange::kHistory)) statusBar()->clearMessage();
+  if (grid_changed) {
+    board_->SetPrompt({});
+    Action(Command::kFillCandidates)->setChecked(game_.MarksInEveryEmptyCell());
+    FollowGameInStepLog();
+  }
   if (changes.Has(GameChange::kShape)) {
     Action(Command::kSize9)->setChecked(game_.Shape().BoxSize() == 3);
     Action(Command::kSize16)->setChecked(game_.Shape().BoxSize() == 4);
@@ -350,8 +337,9 @@ void MainWindow::StoreExpertOption(bool on) {
 
 void MainWindow::UpdatePausedCommands() {
   const bool paused = game_.Paused();
-  for (Command command : {Command::kHint, Command::kNudge, Command::kCheck, Command::kSolve,
-                          Command::kFillCandidates, Command::kPlayThisGrid, Command::kReset}) {
+  for (Command command :
+       {Command::kHint, Command::kNudge, Command::kCheck, Command::kSolve, Command::kFillCandidates,
+        Command::kClearMarks, Command::kPlayThisGrid, Command::kReset}) {
     Action(command)->setEnabled(!paused);
   }
   Action(Command::kUndo)->setEnabled(!paused && game_.History().CanUndo());

@@ -93,8 +93,23 @@ class MainWindow : public QMainWindow, public GameListener {
   // The theme the player chose; stored in the settings.
   void SetThemeChoice(ThemeChoice choice);
   ThemeChoice CurrentThemeChoice() const { return theme_choice_; }
-  // Loads the grid file `path` (the one named on the command line).
+  // When on (off by default; stored in the settings), a 16x16 game opens
+  // in a window whose pencil marks stand at least 9 pixels tall, as far as
+  // the screen has room: the window follows from the size it had chosen
+  // for the grid, as it follows the grid size.
+  void SetLargeSixteen(bool on);
+  bool LargeSixteen() const { return large_sixteen_; }
+  // The size of the window's client area (menu and status bars included)
+  // that the window opens at for `box_size`: the designed size, or the
+  // large 16x16 size.
+  QSize ChosenClientSize(int box_size) const;
+  // Loads the grid file `path` (the one named on the command line); a
+  // refused file that cleared a game is told in the status bar (see Load).
   void LoadGridFile(const QString& path);
+  // Asks for a grid file and loads it. When the file is refused after the
+  // grid was cleared of a game, the status bar says that Undo brings the
+  // game back, until the game next changes.
+  void Load();
   // Loads the grid file `native_path` (the file name's bytes as the system
   // has them, which need not be UTF-8) in the size of the grid it holds,
   // switching the window to that size first: for a file named when the
@@ -170,12 +185,24 @@ class MainWindow : public QMainWindow, public GameListener {
   // the main window the first time; keeps the text when it shows `log`
   // already.
   StepLogWindow* ShowLog(const std::string& log, const QString& summary);
+  // Empties the step-log window when the solve it shows is not one of
+  // the puzzle on screen (after New, Load, Clear, ...).
+  void FollowGameInStepLog();
+  // The status line after a load that came to `outcome`.
+  void TellLoad(LoadOutcome outcome);
+  // Keeps `value` under `key` in the settings file; a failure is told once.
+  void StoreSetting(const QString& key, const QVariant& value);
   void ShowAbout();
   // The size of the window's client area (menu bar included) at the
   // designed outer size for `box_size`.
   QSize DesignedClientSize(int box_size) const;
-  // Follows the grid size: the least size, and the designed size when the
-  // window had the designed size of the grid before.
+  // The height of the menu bar and the status bar together.
+  QSize BarsHeight() const;
+  // True when the window is at ChosenClientSize of the grid it follows.
+  bool AtChosenSize() const;
+  void ResizeToChosenSize();
+  // Follows the grid size: the least size, and the chosen size when the
+  // window had the chosen size of the grid before.
   void FitToGridSize();
   // The designed size is the window's outer size; the client area gets
   // what the frame leaves of it, known once the window shows.
@@ -203,8 +230,14 @@ class MainWindow : public QMainWindow, public GameListener {
   QTimer* tick_ = nullptr;
   QPointer<StepLogWindow> step_log_;
   QPointer<HelpWindow> help_;
+  // The settings key of the large 16x16 window.
+  static constexpr char kLargeSixteenSetting[] = "view/large_16x16";
+
   QSize frame_extra_{0, 0};  // frame size less client size, once known
-  int sized_for_box_ = 3;    // the grid size the window's size follows
+  // The grid the solve shown in the step log started from.
+  std::string step_log_start_;
+  bool large_sixteen_ = false;
+  int sized_for_box_ = 3;  // the grid size the window's size follows
   bool dark_ = false;
   QString settings_file_;
   // False when the settings name stands for something other than a small

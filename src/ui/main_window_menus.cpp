@@ -15,6 +15,7 @@
 #include "ui/main_window.h"
 #include "ui/print_commands.h"
 #include "ui/replay_controller.h"
+#include "ui/screen_fit.h"
 #include "ui/symmetry_option.h"
 #include "ui/theme.h"
 
@@ -79,9 +80,9 @@ void MainWindow::CreateMenus() {
 
   QMenu* edit_menu = menuBar()->addMenu(tr("&Edit"));
   edit_menu->setObjectName("mnuBarEdit");
-  for (Command command :
-       {Command::kUndo, Command::kRedo, Command::kCopy, Command::kPaste, Command::kNotes,
-        Command::kFillCandidates, Command::kAutoRemoveMarks, Command::kClear, Command::kReset}) {
+  for (Command command : {Command::kUndo, Command::kRedo, Command::kCopy, Command::kPaste,
+                          Command::kNotes, Command::kFillCandidates, Command::kClearMarks,
+                          Command::kAutoRemoveMarks, Command::kClear, Command::kReset}) {
     edit_menu->addAction(Action(command));
     if (command == Command::kRedo || command == Command::kPaste ||
         command == Command::kAutoRemoveMarks) {
@@ -93,6 +94,7 @@ void MainWindow::CreateMenus() {
   view_menu->setObjectName("mnuBarView");
   view_menu->addAction(Action(Command::kSize9));
   view_menu->addAction(Action(Command::kSize16));
+  view_menu->addAction(Action(Command::kLargeSixteen));
   view_menu->addSeparator();
   for (Command command :
        {Command::kTintFocus, Command::kTintPeers, Command::kTintSameDigit, Command::kShowClock}) {
@@ -172,7 +174,7 @@ void MainWindow::ConnectActions() {
     // The first nudge leaves a solve to show, opening at its finding.
     replay_->Refresh();
   });
-  on(Command::kLoad, [this] { files_->Load(); });
+  on(Command::kLoad, [this] { Load(); });
   on(Command::kSaveMenu, [this] { ShowSaveMenu(); });
   on(Command::kTestLevel, [this] { session_.TestLevel(); });
   on(Command::kPlayThisGrid, [this] { session_.PlayThisGrid(); });
@@ -191,7 +193,17 @@ void MainWindow::ConnectActions() {
   on(Command::kRedo, [this] { session_.Redo(); });
   on(Command::kCopy, [this] { CopyGrid(); });
   on(Command::kPaste, [this] { PasteGrid(); });
-  on(Command::kFillCandidates, [this] { game_.FillCandidates(); });
+  on(Command::kFillCandidates, [this] {
+    // A toggle: the marks go when every empty cell shows some, else the
+    // candidates come; the button then shows what the grid shows.
+    if (game_.MarksInEveryEmptyCell()) {
+      game_.ClearMarks();
+    } else {
+      game_.FillCandidates();
+    }
+    Action(Command::kFillCandidates)->setChecked(game_.MarksInEveryEmptyCell());
+  });
+  on(Command::kClearMarks, [this] { game_.ClearMarks(); });
   on(Command::kSize9, [this] { SetGridBoxSize(3); });
   on(Command::kSize16, [this] { SetGridBoxSize(4); });
   on(Command::kHelp, [this] { ShowHelp(); });
@@ -214,6 +226,7 @@ void MainWindow::ConnectActions() {
     });
   }
   connect(Action(Command::kShowClock), &QAction::toggled, this, &MainWindow::UpdateClock);
+  connect(Action(Command::kLargeSixteen), &QAction::toggled, this, &MainWindow::SetLargeSixteen);
   connect(Action(Command::kExpertTechniques), &QAction::toggled, this, [this](bool on_now) {
     session_.SetExpertTechniques(on_now ? ExpertTechniques::kOn : ExpertTechniques::kOff);
     UpdateBandMenus();
@@ -255,6 +268,7 @@ void MainWindow::ShowHelp() {
     help_->setAttribute(Qt::WA_DeleteOnClose);
   }
   help_->show();
+  KeepOnScreen(*help_);
   help_->raise();
 }
 

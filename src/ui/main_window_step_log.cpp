@@ -5,6 +5,7 @@
 
 #include "ui/main_window.h"
 #include "ui/replay_controller.h"
+#include "ui/screen_fit.h"
 #include "ui/step_log_window.h"
 #include "ui/theme.h"
 
@@ -57,12 +58,23 @@ StepLogWindow* MainWindow::ShowLog(const std::string& log, const QString& summar
       at = QPoint(main_area.left() - 8 - step_log_->width(), main_area.top());
     }
     step_log_->move(at);
+    KeepOnScreen(*step_log_);
   }
   // The same log keeps its summary, its scroll and its marked line.
   if (step_log_->Log() != log) step_log_->SetLog(log, summary);
+  // Every log shown is that of the game's last Solve or Hint.
+  step_log_start_ = session_.LastExplained().grid;
   step_log_->show();
   step_log_->raise();
   return step_log_;
+}
+
+void MainWindow::FollowGameInStepLog() {
+  if (step_log_.isNull() || step_log_->Log().empty()) return;
+  if (SolveStartFits(step_log_start_, game_.Grid(), game_.Givens())) return;
+  // A log of another puzzle would explain a grid the player no longer has.
+  step_log_->SetLog({}, tr("Solve, or Show me how after a Hint, writes the steps of the puzzle "
+                           "on screen here."));
 }
 
 void MainWindow::Solve() {

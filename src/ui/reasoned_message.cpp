@@ -13,25 +13,37 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/focus_frame.h"
+#include "ui/screen_fit.h"
+
 namespace korvani::ui {
 namespace {
 
 constexpr int kLeastReasoningWidth = 520;
+constexpr int kLeastReasoningHeight = 220;
+// What the dialog's own margins and the window frame take beside the
+// reasoning, and what the message and the buttons take above and below it.
+constexpr int kDialogSides = 64;
+constexpr int kDialogRest = 160;
 
-// A hint's lines are read across, not scrolled: the reasoning is wide
-// enough for its longest line where the screen has room for it.
-int ReasoningWidth(const QPlainTextEdit& view, const QString& reasoning) {
+// A hint's lines are read across where the screen has room for the
+// longest; on a smaller screen a longer line wraps, and a long reasoning
+// scrolls, so that the dialog and its buttons stay on the screen.
+QSize ReasoningSize(const QPlainTextEdit& view, const QString& reasoning) {
   const QFontMetrics metrics(view.font());
+  const QStringList lines = reasoning.split(QLatin1Char('\n'));
   int widest = 0;
-  for (const QString& line : reasoning.split(QLatin1Char('\n'))) {
-    widest = std::max(widest, metrics.horizontalAdvance(line));
-  }
+  for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
   const int chrome = 2 * view.frameWidth() +
                      2 * static_cast<int>(view.document()->documentMargin()) +
                      view.style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
-  // Room for the dialog's own margins beside it.
-  const int room = view.screen()->availableGeometry().width() * 9 / 10 - 40;
-  return std::clamp(widest + chrome, kLeastReasoningWidth, std::max(kLeastReasoningWidth, room));
+  const QSize room = view.screen()->availableGeometry().size() - QSize(kDialogSides, kDialogRest);
+  const int width = std::min(std::max(widest + chrome, kLeastReasoningWidth), room.width());
+  const int height =
+      std::min(std::max(static_cast<int>(lines.size()) * metrics.lineSpacing() + chrome,
+                        kLeastReasoningHeight),
+               std::max(kLeastReasoningHeight, room.height() / 2));
+  return QSize(std::max(0, width), height);
 }
 
 }  // namespace
@@ -50,10 +62,12 @@ ReasonedMessage::ReasonedMessage(const QString& title, const QString& text,
   toggle_->setObjectName("btnReasoning");
   toggle_->setAutoDefault(false);
   reasoning_->setObjectName("txtReasoning");
+  ShowFocusFrame(*reasoning_);
   reasoning_->setReadOnly(true);
-  reasoning_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  reasoning_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  reasoning_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   reasoning_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  reasoning_->setMinimumSize(ReasoningWidth(*reasoning_, reasoning), 220);
+  reasoning_->setMinimumSize(ReasoningSize(*reasoning_, reasoning));
   reasoning_->hide();
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
@@ -67,13 +81,17 @@ ReasonedMessage::ReasonedMessage(const QString& title, const QString& text,
   layout->addWidget(text_);
   layout->addWidget(reasoning_, 1);
   layout->addWidget(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
   buttons->button(QDialogButtonBox::Ok)->setFocus();
 }
 
 void ReasonedMessage::SetReasoningShown(bool shown) {
   reasoning_->setVisible(shown);
   toggle_->setText(shown ? tr("Hide the reasoning") : tr("Show the reasoning"));
+  // The dialog grows or shrinks with the reasoning, and a grown one would
+  // reach past the screen from where it was centred while small.
+  layout()->activate();
+  adjustSize();
+  if (isVisible()) KeepOnScreen(*this);
 }
 
 }  // namespace korvani::ui

@@ -234,6 +234,7 @@ void ReplayBar::SetTheme(const Theme& theme) {
                                " padding: 3px 6px; color: %1; background: %3; }"
                                "QToolButton:hover { border-color: %4; }"
                                "QToolButton:checked { background: %5; border-color: %4; }"
+                               "QToolButton:focus { border: 2px solid %4; padding: 2px 5px; }"
                                "QToolButton:disabled { color: %2; }")
                     .arg(theme.text.name(), theme.panel_line.name(), theme.cell.name(),
                          theme.focus_ring.name(), theme.same_digit.name(), note.name()));

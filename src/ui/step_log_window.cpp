@@ -12,6 +12,8 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+#include "ui/focus_frame.h"
+
 namespace korvani::ui {
 
 StepLogWindow::StepLogWindow(Toolkit& toolkit, QWidget* owner)
@@ -28,15 +30,17 @@ StepLogWindow::StepLogWindow(Toolkit& toolkit, QWidget* owner)
 
   text_ = new QPlainTextEdit(this);
   text_->setObjectName("txtLog");
+  ShowFocusFrame(*text_);
   text_->setReadOnly(true);
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
   text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
-  auto* save_button = new QPushButton(tr("Save..."), this);
-  save_button->setObjectName("btnSaveLog");
+  save_button_ = new QPushButton(tr("Save..."), this);
+  save_button_->setObjectName("btnSaveLog");
+  save_button_->setEnabled(false);
   auto* close_button = new QPushButton(tr("Close"), this);
   close_button->setObjectName("btnCloseLog");
-  connect(save_button, &QPushButton::clicked, this, &StepLogWindow::SaveClicked);
+  connect(save_button_, &QPushButton::clicked, this, &StepLogWindow::SaveClicked);
   connect(close_button, &QPushButton::clicked, this, &QWidget::close);
   connect(text_, &QPlainTextEdit::cursorPositionChanged, this, [this] {
     if (!moving_cursor_) emit LineClicked(text_->textCursor().blockNumber());
@@ -44,7 +48,7 @@ StepLogWindow::StepLogWindow(Toolkit& toolkit, QWidget* owner)
 
   buttons_ = new QHBoxLayout;
   buttons_->addStretch();
-  buttons_->addWidget(save_button);
+  buttons_->addWidget(save_button_);
   buttons_->addWidget(close_button);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(summary_);
@@ -56,6 +60,7 @@ StepLogWindow::StepLogWindow(Toolkit& toolkit, QWidget* owner)
 void StepLogWindow::SetLog(const std::string& log, const QString& summary) {
   log_ = log;
   summary_->setText(summary);
+  save_button_->setEnabled(!log.empty());
   QString shown = QString::fromStdString(log);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   moving_cursor_ = true;

@@ -9,6 +9,7 @@
 class QAction;
 class QHBoxLayout;
 class QPlainTextEdit;
+class QPushButton;
 class QLabel;
 
 namespace korvani::ui {
@@ -22,7 +23,8 @@ class StepLogWindow : public QWidget {
   // `toolkit` reports a failed save.
   StepLogWindow(Toolkit& toolkit, QWidget* owner);
 
-  // Shows `log` (lines ended by CR LF) under a one-line `summary`.
+  // Shows `log` (lines ended by CR LF) under a one-line `summary`; an
+  // empty log leaves nothing to save.
   void SetLog(const std::string& log, const QString& summary);
   const std::string& Log() const { return log_; }
   // Writes the log to `path` with its own line ends; false when the file
@@ -46,6 +48,7 @@ class StepLogWindow : public QWidget {
   std::string log_;
   QLabel* summary_;
   QPlainTextEdit* text_;
+  QPushButton* save_button_;
   QHBoxLayout* buttons_;
   bool moving_cursor_ = false;  // the cursor moves by SetLog or SelectLine
 };

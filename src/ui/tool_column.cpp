@@ -89,6 +89,7 @@ void ToolColumn::SetTheme(const Theme& theme) {
                                " padding: 2px; color: %1; background: %3; }"
                                "QToolButton:hover { border-color: %4; }"
                                "QToolButton:checked { background: %5; border-color: %4; }"
+                               "QToolButton:focus { border: 2px solid %4; padding: 1px; }"
                                "QToolButton:disabled { color: %2; }"
                                "QToolButton::menu-indicator { image: none; }")
                     .arg(text, theme.panel_line.name(), theme.panel.name(), theme.focus_ring.name(),

@@ -70,6 +70,9 @@ WaitWindowWidget::WaitWindowWidget(WaitWindow which, QWidget* owner)
   // The designed size is the least; a wider font or the Cancel button make
   // the window grow rather than clip its text.
   setMinimumSize(kDesignedSize);
+  // Measured in the fonts the style will draw with.
+  ensurePolished();
+  layout->activate();
   const QSize wanted = sizeHint().expandedTo(kDesignedSize);
   setFixedSize(wanted);
 }

@@ -78,4 +78,17 @@ WindowLayout LayOutWindow(QSize area, QSize designed_area, int box_size) {
   return beside.geometry.CellSide() > below.geometry.CellSide() ? beside : below;
 }
 
+QSize LeastAreaForCell(int cell, QSize designed_area, int box_size) {
+  const int grid_size = box_size * box_size;
+  const int growth = std::max(0, cell - DesignedCellSize(box_size)) * grid_size;
+  const QSize below = designed_area + QSize(growth, growth);
+  const int side = BoardGeometry::GridSide(box_size, cell, BoardStyle::kCompact);
+  const QSize beside =
+      QSize(kBesidePanelWidth + MainWindowGeometry::kGridLeft + side +
+                BoardGeometry::RightReserve(box_size, cell, BoardStyle::kCompact),
+            kCompactTop + side + BoardGeometry::HeadingBand(box_size, cell, BoardStyle::kCompact))
+          .expandedTo(designed_area);
+  return beside.height() < below.height() ? beside : below;
+}
+
 }  // namespace korvani::ui

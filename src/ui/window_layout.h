@@ -35,4 +35,9 @@ inline constexpr int kBesidePanelWidth = 220;
 // larger cells, it goes there and the grid fills the height.
 WindowLayout LayOutWindow(QSize area, QSize designed_area, int box_size);
 
+// The least area, of the designed one or larger, in which LayOutWindow gives
+// cells of at least `cell` pixels: the panel under the grid or beside it,
+// whichever needs less height (the scarcer room on a screen).
+QSize LeastAreaForCell(int cell, QSize designed_area, int box_size);
+
 }  // namespace korvani::ui

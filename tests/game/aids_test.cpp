@@ -45,6 +45,36 @@ TEST_F(GameTest, FillCandidatesMarksWhatAllowedDigitsAllowsAsOneStep) {
   EXPECT_EQ(game_.Cell(81).marks, 0u);
 }
 
+TEST_F(GameTest,
+       ClearMarksTakesEveryMarkOffAsOneStepAndTheCandidatesShowWhileEveryEmptyCellHasMarks) {
+  session_.NewPuzzle(Level::kEasy);
+  EXPECT_FALSE(game_.MarksInEveryEmptyCell());
+  const int first = EmptyCellAfter();
+  game_.ToggleMark(first, 4);
+  EXPECT_FALSE(game_.MarksInEveryEmptyCell());  // a mark or two are no candidates shown
+  game_.FillCandidates();
+  EXPECT_TRUE(game_.MarksInEveryEmptyCell());
+  // Placing a digit takes its marks off the peers; the others still show.
+  const int placed = EmptyCellAfter(first);
+  session_.EnterCharacter(placed, game_.AllowedDigits(placed)[0]);
+  EXPECT_TRUE(game_.MarksInEveryEmptyCell());
+
+  const std::size_t before = game_.History().Position();
+  game_.ClearMarks();
+  for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(game_.Cell(cell).marks, 0u) << cell;
+  EXPECT_FALSE(game_.MarksInEveryEmptyCell());
+  EXPECT_EQ(game_.History().Position(), before + 1);
+  game_.ClearMarks();  // nothing left: no step
+  EXPECT_EQ(game_.History().Position(), before + 1);
+  session_.Undo();
+  EXPECT_TRUE(game_.MarksInEveryEmptyCell());
+  EXPECT_NE(game_.Cell(first).marks, 0u);
+
+  game_.SetPaused(true);
+  game_.ClearMarks();
+  EXPECT_NE(game_.Cell(first).marks, 0u);
+}
+
 TEST_F(GameTest, PlacingADigitTakesItsMarksOffRowColumnAndBoxAsOneUndoStep) {
   game_.FillCandidates();
   const std::size_t before = game_.History().Position();
@@ -144,6 +174,38 @@ TEST_F(GameTest, PauseStopsTheClockAndTheAidsUntilResumed) {
   EXPECT_FALSE(game_.Paused());
   now_ms_ += 1'000;
   EXPECT_EQ(game_.Clock().ElapsedMs(), 0);
+}
+
+TEST_F(GameTest, UndoingASolveLetsTheClockRunAgainThoughTheGameNoLongerCounts) {
+  session_.NewPuzzle(Level::kEasy);
+  const std::string puzzle = game_.Grid();
+  now_ms_ += 5'000;
+  ASSERT_TRUE(session_.Solve().has_value());
+  now_ms_ += 10'000;
+  EXPECT_EQ(game_.Clock().ElapsedMs(), 5'000);  // stopped by the solve
+
+  session_.Undo();
+  ASSERT_EQ(game_.Grid(), puzzle);
+  now_ms_ += 3'000;
+  EXPECT_EQ(game_.Clock().ElapsedMs(), 8'000);
+  EXPECT_EQ(game_.Progress(), GameProgress::kAssisted);
+  session_.Redo();
+  now_ms_ += 1'000;
+  EXPECT_EQ(game_.Clock().ElapsedMs(), 8'000);
+
+  // Filled in by the player after all: the clock stops, no best time.
+  session_.Undo();
+  const std::string solution = SolveExhaustive(puzzle, 3).solution;
+  toolkit_.messages.clear();
+  for (int cell = 1; cell <= 81; ++cell) {
+    if (puzzle[static_cast<std::size_t>(cell - 1)] == '0') {
+      session_.EnterCharacter(cell, solution[static_cast<std::size_t>(cell - 1)]);
+    }
+  }
+  now_ms_ += 1'000;
+  EXPECT_EQ(game_.Clock().ElapsedMs(), 8'000);
+  EXPECT_TRUE(toolkit_.messages.empty());
+  EXPECT_FALSE(session_.Records().Best(3, "Easy").has_value());
 }
 
 }  // namespace

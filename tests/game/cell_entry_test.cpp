@@ -45,6 +45,35 @@ TEST_F(GameTest, TheRefusedDigitShowsWhileTheMessageIsUp) {
   EXPECT_EQ(shown, (std::vector<char>{'5', '0'}));
 }
 
+TEST_F(GameTest, TheCellARefusedDigitClashesWithIsMarkedWhileTheMessageIsUp) {
+  Type(1, "5");
+  struct Case {
+    int typed;
+    int clashes_with;
+  };
+  // Same row, same column, same box in another row and column.
+  for (const Case& c : {Case{8, 1}, Case{73, 1}, Case{21, 1}}) {
+    SCOPED_TRACE(c.typed);
+    std::vector<int> marked;
+    struct Watcher final : GameListener {
+      Game* game;
+      std::vector<int>* marked;
+      void GameChanged(GameChanges) override { marked->push_back(game->ClashCell()); }
+    } watcher;
+    watcher.game = &game_;
+    watcher.marked = &marked;
+    game_.SetFocusCell(c.typed);
+    game_.AddListener(&watcher);
+    session_.EnterCharacter(c.typed, '5');
+    game_.RemoveListener(&watcher);
+    // Marked while the refused digit shows, and no longer once it is gone.
+    EXPECT_EQ(marked, (std::vector<int>{c.clashes_with, 0}));
+    EXPECT_EQ(game_.ClashCell(), 0);
+  }
+  Type(41, "5");  // no clash, nothing marked
+  EXPECT_EQ(game_.ClashCell(), 0);
+}
+
 TEST_F(GameTest, ACellsOwnDigitDoesNotCountAgainstIt) {
   Type(1, "5");
   EXPECT_EQ(game_.AllowedDigits(1), "123456789");

@@ -278,6 +278,20 @@ TEST_F(LoadTest, ANineByNineFileInASixteenBySixteenGameSaysHowToSwitch) {
                                      "then Load it again."});
 }
 
+TEST_F(LoadTest, ALoadSaysWhenARefusedFileClearedAGameThatUndoBringsBack) {
+  const std::string bad = folder_.Write("list.kvn", "eggs\r\nmilk\r\n");
+  EXPECT_EQ(session_.LoadGridFile(bad), LoadOutcome::kRefusedGameCleared);
+  EXPECT_EQ(game_.Grid(), std::string(81, '0'));
+  session_.Undo();
+  EXPECT_EQ(game_.Grid(), played_);
+  EXPECT_EQ(session_.LoadGridFile(folder_.PathOf("gone.kvn")), LoadOutcome::kRefusedGameCleared);
+  // An empty grid is nothing to bring back.
+  EXPECT_EQ(session_.LoadGridFile(bad), LoadOutcome::kRefused);
+  EXPECT_EQ(session_.LoadGridFile(folder_.Write("grid.kvn", puzzle_ + "\r\n")),
+            LoadOutcome::kLoaded);
+  EXPECT_EQ(session_.LoadGridFile(""), LoadOutcome::kNotTried);
+}
+
 TEST_F(LoadTest, AnEmptyPathDoesNothing) {
   const std::string before = game_.Grid();
   session_.LoadGridFile("");

@@ -19,11 +19,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/exhaustive_solver.h"
 #include "game/solve_replay.h"
+#include "pinned_look.h"
 #include "platform/toolkit.h"
+#include "reference_scenes.h"
 #include "ui/board_view.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
@@ -49,22 +52,6 @@ QPalette DarkPalette() {
   dark.setColor(QPalette::ButtonText, QColor(225, 230, 236));
   return dark;
 }
-
-// Shows nothing and answers No, but lets the tool take a picture while a
-// question is asked (the hint cell is marked only then).
-class PictureToolkit final : public Toolkit {
- public:
-  void ShowWaitWindow(WaitWindow) override {}
-  void UnloadWaitWindow(WaitWindow) override {}
-  void RunPendingEvents() override {}
-  bool CancelRequested() override { return false; }
-  void ShowMessage(std::string_view, std::string_view, MessageIcon) override {}
-  bool AskYesNo(std::string_view) override {
-    if (on_question) on_question();
-    return false;
-  }
-  std::function<void()> on_question;
-};
 
 // Answers every save dialog with one fixed path.
 class FixedFileDialogs final : public FileDialogs {
@@ -102,20 +89,7 @@ class Screenshots {
   }
 
  private:
-  std::unique_ptr<MainWindow> NewWindow() {
-    QFile::remove(scratch_.filePath("game-in-progress.json"));
-    MainWindowOptions options;
-    options.profile_path = scratch_.filePath("book.ini").toStdString();
-    options.seed = 20240611;
-    options.game_file = scratch_.filePath("game-in-progress.json");
-    // A colour choice saved by the user's own play must not decide the
-    // pictures: each one follows the palette set for it.
-    options.settings_file = scratch_.filePath("korvani.conf");
-    options.ask = [](const QString&) { return false; };
-    auto window = std::make_unique<MainWindow>(toolkit_, options);
-    window->show();
-    return window;
-  }
+  std::unique_ptr<MainWindow> NewWindow() { return windows_.Make(); }
 
   void Save(QWidget* widget, const QString& name) { Save(widget->grab(), name); }
   void Save(const QPixmap& picture, const QString& name) {
@@ -143,26 +117,6 @@ class Screenshots {
                           const QString& name) {
     auto* button = window.findChild<QWidget*>(button_name);
     SaveWithMenu(window, menu, button->mapToGlobal(QPoint(0, button->height())), name);
-  }
-
-  static void Type(MainWindow& window, int cell, char digit) {
-    window.GameModel().SetFocusCell(cell);
-    QTest::keyClicks(window.Board(), QString(QChar(digit)));
-  }
-
-  // Up to `count` right digits typed in every `step`-th empty cell from
-  // `first`.
-  static void TypeSome(MainWindow& window, int first, int step, int count) {
-    const std::string puzzle = window.GameModel().Grid();
-    const std::string solution =
-        SolveExhaustive(puzzle, window.GameModel().Shape().BoxSize()).solution;
-    if (solution.empty()) return;
-    int typed = 0;
-    for (int cell = first; cell <= static_cast<int>(puzzle.size()) && typed < count; cell += step) {
-      if (puzzle[static_cast<std::size_t>(cell - 1)] != '0') continue;
-      Type(window, cell, solution[static_cast<std::size_t>(cell - 1)]);
-      ++typed;
-    }
   }
 
   void MainWindowPictures() {
@@ -213,24 +167,11 @@ class Screenshots {
   // designed size).
   void MarksAndHighlights(int box_size, QSize size, const QString& name) {
     auto window = NewWindow();
-    Game& game = window->GameModel();
     window->SetGridBoxSize(box_size);
     if (size.isValid()) window->resize(size);
     window->Session().NewPuzzle(box_size == 3 ? Level::kModerate : Level::kEasy);
     TypeSome(*window, 3, 11, box_size == 3 ? 7 : 20);
-    game.FillCandidates();
-    const std::string solution = SolveExhaustive(game.Givens(), box_size).solution;
-    for (int cell = 1; cell <= game.Shape().CellCount() && !solution.empty(); ++cell) {
-      const std::string allowed = game.AllowedDigits(cell);
-      if (!game.Cell(cell).Empty() || allowed.size() < 2) continue;
-      const char right = solution[static_cast<std::size_t>(cell - 1)];
-      Type(*window, cell, allowed[0] == right ? allowed[1] : allowed[0]);
-      break;
-    }
-    window->Session().Check();
-    const std::string grid = game.Grid();
-    game.SetFocusCell(static_cast<int>(grid.find_first_not_of('0', grid.size() / 2)) + 1);
-    window->Board()->setFocus();
+    ShowTheAids(*window);
     Save(window.get(), name);
   }
 
@@ -305,6 +246,7 @@ class Screenshots {
   QString folder_;
   QTemporaryDir scratch_;
   PictureToolkit toolkit_;
+  PictureWindows windows_{scratch_.path(), toolkit_};
   FixedFileDialogs printed_{QDir(folder_).filePath("printed_9x9.pdf")};
   QPalette light_ = QApplication::palette();
   bool ok_ = true;
@@ -325,15 +267,37 @@ void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, cons
 
 int main(int argc, char** argv) {
   qInstallMessageHandler(QuietOffscreenNotes);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: korvani-screenshots FOLDER\n");
+  const bool references = argc == 3 && std::string_view(argv[1]) == "--references";
+  if (argc != 2 && !references) {
+    std::fprintf(stderr,
+                 "usage: korvani-screenshots FOLDER\n"
+                 "       korvani-screenshots --references FOLDER   (tests/data/screenshots)\n");
     return 2;
   }
-  if (!QDir().mkpath(QString::fromLocal8Bit(argv[1]))) {
-    std::fprintf(stderr, "korvani-screenshots: cannot create %s\n", argv[1]);
+  const QString folder = QString::fromLocal8Bit(argv[argc - 1]);
+  // The same fonts, style and screens on every machine.
+  QTemporaryDir look;
+  const QString problem = korvani::ui::PinLook(look.path());
+  if (!problem.isEmpty()) {
+    std::fprintf(stderr, "korvani-screenshots: %s\n", qPrintable(problem));
     return 1;
   }
-  return korvani::ui::Screenshots(QString::fromLocal8Bit(argv[1])).Run() ? 0 : 1;
+  QApplication app(argc, argv);
+  korvani::ui::SettlePinnedLook();
+  if (!QDir().mkpath(folder)) {
+    std::fprintf(stderr, "korvani-screenshots: cannot create %s\n", qPrintable(folder));
+    return 1;
+  }
+  if (references) {
+    QTemporaryDir scratch;
+    bool ok = true;
+    korvani::ui::DrawReferencePictures(scratch.path(),
+                                       [&folder, &ok](const QString& name, const QImage& picture) {
+                                         const QString path = QDir(folder).filePath(name + ".png");
+                                         ok = picture.save(path) && ok;
+                                         std::printf("%s\n", qPrintable(path));
+                                       });
+    return ok ? 0 : 1;
+  }
+  return korvani::ui::Screenshots(folder).Run() ? 0 : 1;
 }
