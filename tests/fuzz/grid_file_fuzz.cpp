@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       KORVANI_FUZZ_CHECK(read.grid.empty() != read.error.empty());
       if (read.error.empty()) {
         KORVANI_FUZZ_CHECK(read.box_size == 3 || read.box_size == 4);
-        KORVANI_FUZZ_CHECK(IsCleanGrid(read.grid, read.box_size * read.box_size));
+        KORVANI_FUZZ_CHECK(korvani::fuzz::IsCleanGrid(read.grid, read.box_size * read.box_size));
       }
     }
   }
