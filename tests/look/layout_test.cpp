@@ -11,7 +11,7 @@
 #include <QScreen>
 #include <string_view>
 
-#include "engine/grid_file.h"
+#include "creator/grid_file.h"
 #include "game/expert_hint.h"
 #include "game/player_texts.h"
 #include "game/puzzle_analyst.h"
