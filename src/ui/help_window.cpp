@@ -13,6 +13,12 @@
 #include "ui/focus_frame.h"
 
 namespace korvani::ui {
+namespace {
+
+// The widest the "What it does" column opens at; longer texts wrap.
+constexpr int kWhatItDoesWidth = 420;
+
+}  // namespace
 
 std::vector<HelpEntry> HelpEntries(const QList<QAction*>& actions) {
   std::vector<HelpEntry> entries;
@@ -66,10 +72,14 @@ HelpWindow::HelpWindow(const std::vector<HelpEntry>& entries, QWidget* parent)
     table_->setItem(static_cast<int>(row), 1, new QTableWidgetItem(entries[row].keys));
     table_->setItem(static_cast<int>(row), 2, new QTableWidgetItem(entries[row].what));
   }
-  table_->setWordWrap(false);
   table_->resizeColumnsToContents();
+  // A command's name and keys stay on one line; what it does wraps, so that
+  // a long description cannot push the window past the screen.
+  table_->setWordWrap(true);
+  table_->setColumnWidth(2, std::min(table_->columnWidth(2), kWhatItDoesWidth));
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->horizontalHeader()->setStretchLastSection(true);
-  // Wide enough for every column whole, at any font size.
+  // Wide enough for the name and keys whole, at any font size.
   const int columns = table_->columnWidth(0) + table_->columnWidth(1) + table_->columnWidth(2);
   table_->setMinimumWidth(columns + table_->verticalScrollBar()->sizeHint().width() +
                           2 * table_->frameWidth() + 8);

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ParseTypedGridTest, KeepsTheWordAsTyped) {
   EXPECT_EQ(ParseTypedGrid("\xEF\xBB\xBF " + Dotted(kPuzzle) + " 1.2").typed, Dotted(kPuzzle));
-  EXPECT_EQ(ParseTypedGrid("12 3").typed, "");
+  EXPECT_EQ(ParseTypedGrid("12 3").typed, "12");
   // Other forms have no word: the GridString stands for them.
   std::string rows;
   for (int r = 0; r < 9; ++r)

@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"EightRows", "eight.txt", RowsJoined("", '0', "\n").substr(10), "",
                  "The file has 8 lines; a 9x9 grid is one line of 81 characters or 9 rows."},
         LoadCase{"RowOfTen", "ten.txt", "0" + RowsJoined("", '0', "\n"), ""},
-        LoadCase{"DoubleSpaces", "double.txt", RowsJoined("  ", '0', "\n"), ""},
+        LoadCase{"DoubleSpaces", "double.txt", RowsJoined("  ", '0', "\n"), RowsGrid()},
         // Without ".kvn" in the name, the forms a paste takes are read too.
         LoadCase{"OneLineWithoutTheExtension", "line.txt", RowsGrid() + "\r\n", RowsGrid()},
         LoadCase{"OneLineDottedWithoutTheExtension", "dotted.txt", DottedLine('.'), RowsGrid()},
