@@ -1,13 +1,13 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include "creator/typed_grid.h"
 
-#include <cstdio>
 #include <istream>
 #include <vector>
 
 #include "creator/grid_check.h"
 #include "engine/grid_forms.h"
 #include "engine/grid_text.h"
+#include "engine/text_characters.h"
 
 namespace korvani {
 namespace {
@@ -19,86 +19,13 @@ constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 constexpr std::string_view kWordEnd = " \t\r\n\v\f,";
 constexpr std::string_view kDigits = "123456789ABCDEFG";
 
-// One character of UTF-8 text: its bytes, and its code point when the
-// bytes are proper UTF-8.
-struct Character {
-  std::string_view bytes;
-  char32_t code = 0;
-  bool valid = true;
-};
-
-// The length of the UTF-8 sequence starting at `text[0]` and its code
-// point; 1 and nullopt for a byte that starts no proper sequence.
-std::pair<std::size_t, std::optional<char32_t>> DecodeOne(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return {1, lead};
-  // The lead byte tells the length; the code point must need that length
-  // (no overlong forms).
-  std::size_t length = 0;
-  char32_t smallest = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    smallest = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    smallest = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    smallest = 0x10000;
-  } else {
-    return {1, std::nullopt};
-  }
-  char32_t code = lead & (0x7F >> length);
-  if (text.size() < length) return {1, std::nullopt};
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return {1, std::nullopt};
-    code = (code << 6) | (byte(i) & 0x3F);
-  }
-  if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-    return {1, std::nullopt};
-  }
-  return {length, code};
-}
-
-std::vector<Character> Characters(std::string_view text) {
-  std::vector<Character> characters;
-  while (!text.empty()) {
-    const auto [length, code] = DecodeOne(text);
-    characters.push_back({text.substr(0, length), code.value_or(0), code.has_value()});
-    text.remove_prefix(length);
-  }
-  return characters;
-}
-
-std::string CodeText(char32_t code) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(code));
-  return buffer;
-}
-
-// A character for a message, as it was typed where that can be shown.
-std::string Describe(const Character& ch) {
-  if (!ch.valid) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "0x%02X",
-                  static_cast<unsigned>(static_cast<unsigned char>(ch.bytes[0])));
-    return std::string("byte ") + buffer + " (not UTF-8)";
-  }
-  if (ch.code < 0x20 || ch.code == 0x7F || (ch.code >= 0x80 && ch.code < 0xA0)) {
-    return CodeText(ch.code);
-  }
-  if (ch.code < 0x80) return "'" + std::string(ch.bytes) + "'";
-  return "'" + std::string(ch.bytes) + "' (" + CodeText(ch.code) + ")";
-}
-
 std::string SizeName(int grid_size) {
   return std::to_string(grid_size) + "x" + std::to_string(grid_size);
 }
 
 // The cell a character stands for in a grid of `grid_size`: a digit, "0"
 // for an empty cell, or nullopt.
-std::optional<char> CellOf(const Character& ch, int grid_size) {
+std::optional<char> CellOf(const TextCharacter& ch, int grid_size) {
   if (!ch.valid || ch.code >= 0x80) return std::nullopt;
   char cell = static_cast<char>(ch.code);
   if (cell == '0' || cell == '.') return '0';
@@ -143,7 +70,7 @@ ParsedGrid ReadGridWord(std::string_view text) {
   text = FirstWord(text);
   parsed.typed = std::string(text);
 
-  const std::vector<Character> characters = Characters(text);
+  const std::vector<TextCharacter> characters = DecodeCharacters(text);
   const std::size_t count = characters.size();
   if (count != 81 && count != 256) {
     parsed.error = LengthError(count, "");
@@ -155,7 +82,7 @@ ParsedGrid ReadGridWord(std::string_view text) {
   for (std::size_t i = 0; i < count; ++i) {
     const std::optional<char> cell = CellOf(characters[i], grid_size);
     if (!cell) {
-      parsed.error = "character " + Describe(characters[i]) + " at position " +
+      parsed.error = "character " + DescribeCharacter(characters[i]) + " at position " +
                      std::to_string(i + 1) + " is not a digit of a " + SizeName(grid_size) +
                      " grid";
       return parsed;
@@ -171,7 +98,7 @@ ParsedGrid ReadGridWord(std::string_view text) {
 ParsedGrid ReadKvnLine(std::string_view text) {
   ParsedGrid parsed;
   const std::string_view field = KvnFirstField(WithoutByteOrderMark(text));
-  const std::vector<Character> characters = Characters(field);
+  const std::vector<TextCharacter> characters = DecodeCharacters(field);
   const std::size_t count = characters.size();
   if (count != 81 && count != 256) {
     parsed.error = LengthError(count, " on its first line");
@@ -179,7 +106,7 @@ ParsedGrid ReadKvnLine(std::string_view text) {
   }
   const int grid_size = count == 81 ? 9 : 16;
   const std::string_view digits = kDigits.substr(0, static_cast<std::size_t>(grid_size));
-  for (const Character& ch : characters) {
+  for (const TextCharacter& ch : characters) {
     const bool digit = ch.valid && ch.code < 0x80 &&
                        digits.find(static_cast<char>(ch.code)) != std::string_view::npos;
     parsed.grid.push_back(digit ? static_cast<char>(ch.code) : '0');
@@ -224,12 +151,12 @@ ParsedGrid FromGridString(std::string grid) {
 std::string ForeignCharacterError(std::string_view text, int grid_size) {
   const std::vector<std::string_view> lines = SplitLines(text);
   for (std::size_t line = 0; line < lines.size(); ++line) {
-    const std::vector<Character> characters = Characters(lines[line]);
+    const std::vector<TextCharacter> characters = DecodeCharacters(lines[line]);
     for (std::size_t i = 0; i < characters.size(); ++i) {
       if (characters[i].valid && characters[i].code < 0x80) continue;
-      return "character " + Describe(characters[i]) + " at line " + std::to_string(line + 1) +
-             ", position " + std::to_string(i + 1) + " is not a digit of a " + SizeName(grid_size) +
-             " grid";
+      return "character " + DescribeCharacter(characters[i]) + " at line " +
+             std::to_string(line + 1) + ", position " + std::to_string(i + 1) +
+             " is not a digit of a " + SizeName(grid_size) + " grid";
     }
   }
   return "";
@@ -252,7 +179,7 @@ ParsedGrid ReadAnyForm(std::string_view text, int grid_size) {
   if (std::optional<ParsedGrid> other = ReadOtherForms(text, nullptr)) return std::move(*other);
   // A text on one line, or one whose first word has a grid's length, was
   // meant as a grid word: what is wrong with the word is what to say.
-  const std::size_t word_length = Characters(word.typed).size();
+  const std::size_t word_length = DecodeCharacters(word.typed).size();
   std::vector<std::string_view> lines = SplitLines(text);
   std::erase_if(lines, IsBlank);
   if (lines.size() <= 1 || word_length == 81 || word_length == 256) return word;
