@@ -1,0 +1,63 @@
+// Korvani Sudoku. Licensed under the MIT licence.
+#include "engine/expert/step_mapping.h"
+
+namespace korvani::expert {
+namespace {
+
+int Cell(const CanonicalForm& form, int one_based) {
+  return one_based == 0 ? 0 : form.original_cell[one_based - 1] + 1;
+}
+
+int Digit(const CanonicalForm& form, int digit) {
+  return digit == 0 ? 0 : form.original_digit[digit];
+}
+
+Digits DigitsOf(const CanonicalForm& form, Digits digits) {
+  Digits out = 0;
+  for (Digits rest = digits; rest != 0; rest &= rest - 1) out |= DigitBit(Digit(form, FirstDigit(rest)));
+  return out;
+}
+
+// Boxes stay boxes; a row or column is the line its first two cells share.
+int Unit(const CanonicalForm& form, int unit) {
+  if (unit < 0) return unit;
+  const int a = form.original_cell[kUnitCells[unit][0]];
+  if (KindOfUnit(unit) == UnitKind::kBox) return BoxUnit(BoxOf(a));
+  const int b = form.original_cell[kUnitCells[unit][1]];
+  return RowOf(a) == RowOf(b) ? RowUnit(RowOf(a)) : ColumnUnit(ColumnOf(a));
+}
+
+std::vector<int> Cells(const CanonicalForm& form, const std::vector<int>& cells) {
+  std::vector<int> out;
+  out.reserve(cells.size());
+  for (int cell : cells) out.push_back(Cell(form, cell));
+  return out;
+}
+
+}  // namespace
+
+ExpertStep ToOriginal(const ExpertStep& step, const CanonicalForm& form) {
+  ExpertStep out = step;
+  out.unit = Unit(form, step.unit);
+  if (out.unit >= 0) out.unit_kind = KindOfUnit(out.unit);
+  out.cell = Cell(form, step.cell);
+  out.digit = Digit(form, step.digit);
+  out.digits = DigitsOf(form, step.digits);
+  out.cells = Cells(form, step.cells);
+  for (int& unit : out.units) unit = Unit(form, unit);
+  for (Candidate& c : out.removed) c = {Cell(form, c.cell), Digit(form, c.digit)};
+  for (ExpertStep::LinkEnds& link : out.links) {
+    link.from = Cells(form, link.from);
+    link.to = Cells(form, link.to);
+  }
+  for (std::vector<ChainNode>& branch : out.branches) {
+    for (ChainNode& node : branch) {
+      node.cell = Cell(form, node.cell);
+      node.digit = Digit(form, node.digit);
+    }
+  }
+  for (ExpertStep& inner : out.inner) inner = ToOriginal(inner, form);
+  return out;
+}
+
+}  // namespace korvani::expert
