@@ -28,7 +28,7 @@ TEST(ExpertCli, GradeRatingPrintsTheRatingAfterTheLevel) {
   const CliRun json =
       RunCliArgs({"--seed", "1", "--expert", "grade", "--rating", "--json", std::string(kPuzzle)});
   EXPECT_EQ(json.status, 0) << json.err;
-  EXPECT_NE(json.out.find(",\"rating\":6.6,\"rating_technique\":\"XY-Cycle\"}"), std::string::npos)
+  EXPECT_NE(json.out.find(",\"rating\":6.6,\"rating_technique\":\"Y-Cycle\"}"), std::string::npos)
       << json.out;
 }
 
@@ -56,13 +56,13 @@ TEST(ExpertCli, GradeRatingOfGridsTheExpertSetCannotRate) {
 TEST(ExpertCli, SolveWritesTheExpertLogAndTheRating) {
   const CliRun run = RunCliArgs({"--expert", "solve", std::string(kPuzzle)});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("\nSolving using XY-Cycle\n"), std::string::npos);
-  EXPECT_NE(run.out.find("Solved; rating 6.6 (XY-Cycle); 65 steps\n"), std::string::npos);
+  EXPECT_NE(run.out.find("\nSolving using Y-Cycle\n"), std::string::npos);
+  EXPECT_NE(run.out.find("Solved; rating 6.6 (Y-Cycle); 65 steps\n"), std::string::npos);
   EXPECT_EQ(run.out.find('\r'), std::string::npos);
   const CliRun json = RunCliArgs({"--expert", "solve", "--json", std::string(kPuzzle)});
   EXPECT_TRUE(
       json.out.starts_with("{\"grid\": \"" + std::string(kPuzzle) +
-                           "\", \"solved\": true, \"rating\": 6.6, \"hardest\": \"XY-Cycle\""))
+                           "\", \"solved\": true, \"rating\": 6.6, \"hardest\": \"Y-Cycle\""))
       << json.out.substr(0, 200);
 }
 

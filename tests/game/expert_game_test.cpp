@@ -145,6 +145,12 @@ void CheckExpertReplay(const ExplainedSolve& explained) {
   ASSERT_TRUE(grid.has_value());
   const std::vector<std::string_view> log = SplitLines(explained.log);
   ASSERT_EQ(replay.PositionCount(), static_cast<int>(explained.expert_steps.size()));
+  // A solve's steps are the rating's (taken in the grid's canonical form and
+  // carried back); a hint's are those the grid as it stands gives.
+  const bool solved = explained.ending != SolveEnding::kHintFound;
+  const std::vector<expert::ExpertStep> rated =
+      solved ? expert::ExpertSolver().Rate(explained.grid).steps
+             : std::vector<expert::ExpertStep>{};
   for (int position = 0; position < replay.PositionCount(); ++position) {
     replay.GoTo(position);
     SCOPED_TRACE(replay.StepText());
@@ -153,7 +159,9 @@ void CheckExpertReplay(const ExplainedSolve& explained) {
     ASSERT_GE(replay.LogLine(), 0);
     EXPECT_EQ(log[static_cast<std::size_t>(replay.LogLine())], replay.StepText());
     const expert::CandidateGrid before = *grid;
-    std::optional<expert::ExpertStep> step = expert::ExpertSolver::NextStep(before, true);
+    std::optional<expert::ExpertStep> step =
+        solved ? std::optional(rated.at(static_cast<std::size_t>(position)))
+               : expert::ExpertSolver::NextStep(before, true);
     ASSERT_TRUE(step.has_value());
     expert::ExpertSolver::Apply(*step, *grid);
     for (int cell = 1; cell <= 81; ++cell) {

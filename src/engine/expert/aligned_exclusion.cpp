@@ -72,7 +72,8 @@ StepFound Exclude(const CandidateGrid& grid, const std::vector<int>& cells, Cell
     }
   }
   if (step.removed.empty()) return std::nullopt;
-  step.technique = size == 2 ? Technique::kAlignedPairExclusion : Technique::kAlignedTripleExclusion;
+  step.technique =
+      size == 2 ? Technique::kAlignedPairExclusion : Technique::kAlignedTripleExclusion;
   step.value = BaseValue(step.technique);
   for (int cell : cells) step.cells.push_back(cell + 1);
   return step;
@@ -100,7 +101,7 @@ StepFound FindAlignedExclusion(const CandidateGrid& grid, int size) {
       // take part: those of the first in order, then the second's new ones.
       std::vector<int> tail;
       for (const CellSet& own : {a.excluders, b.excluders.AndNot(a.excluders)}) {
-        for (int cell : own & base_cells) {
+        for (int cell : own& base_cells) {
           if (cell != a.cell && cell != b.cell) tail.push_back(cell);
         }
       }

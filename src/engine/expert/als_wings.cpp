@@ -20,10 +20,10 @@ CellSet LaterPeers(int cell) {
 struct Wing {
   std::array<int, 4> cells{};  // the almost locked set, in reading order
   int size = 0;
-  Digits digits = 0;  // the set's digits, one more than its cells
-  int pincer = 0;     // the bivalue cell
-  int largest = 0;    // the most candidates a cell of the set holds
-  int candidates = 0; // the candidates of the set, all cells together
+  Digits digits = 0;   // the set's digits, one more than its cells
+  int pincer = 0;      // the bivalue cell
+  int largest = 0;     // the most candidates a cell of the set holds
+  int candidates = 0;  // the candidates of the set, all cells together
 };
 
 struct Found {
@@ -99,7 +99,8 @@ Found MakeWing(const CandidateGrid& grid, const Wing& wing, int link, int other,
   step.value = static_cast<int>(std::lround(found.difficulty * 10));
   step.digit = other;
   step.digits = wing.digits;
-  for (int i = 0; i < wing.size; ++i) step.cells.push_back(wing.cells[static_cast<std::size_t>(i)] + 1);
+  for (int i = 0; i < wing.size; ++i)
+    step.cells.push_back(wing.cells[static_cast<std::size_t>(i)] + 1);
   step.cells.push_back(wing.pincer + 1);
   if (doubly) step.variant = "doubly linked";
   return found;
@@ -172,11 +173,12 @@ StepFound FindAlsWing(const CandidateGrid& grid, int size) {
   }
   if (found.empty()) return std::nullopt;
   // Easiest first, then the most removals, then the larger suffix.
-  const auto best = std::min_element(found.begin(), found.end(), [](const Found& a, const Found& b) {
-    if (a.difficulty != b.difficulty) return a.difficulty < b.difficulty;
-    if (a.removals != b.removals) return a.removals > b.removals;
-    return a.suffix > b.suffix;
-  });
+  const auto best =
+      std::min_element(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        if (a.difficulty != b.difficulty) return a.difficulty < b.difficulty;
+        if (a.removals != b.removals) return a.removals > b.removals;
+        return a.suffix > b.suffix;
+      });
   return std::move(best->step);
 }
 

@@ -13,10 +13,10 @@ namespace korvani::expert {
 namespace {
 
 struct Grave {
-  std::vector<int> cells;                // the BUG cells, as found
+  std::vector<int> cells;                  // the BUG cells, as found
   std::array<Digits, kCellCount> extra{};  // each BUG cell's extra digits
-  Digits all_extra = 0;                  // the digits found by a single BUG cell
-  CellSet common;                        // the cells that see every BUG cell
+  Digits all_extra = 0;                    // the digits found by a single BUG cell
+  CellSet common;                          // the cells that see every BUG cell
   bool common_known = false;
 };
 
@@ -107,7 +107,8 @@ StepFound Type2(const CandidateGrid& grid, const Grave& grave) {
   if (!grave.common_known) return std::nullopt;
   ExpertStep step = GraveStep(grave, 2, 5.7);
   step.digit = digit;
-  for (int cell : grave.common & grid.CellsWith(digit)) step.removed.push_back(CandidateOf(cell, digit));
+  for (int cell : grave.common& grid.CellsWith(digit))
+    step.removed.push_back(CandidateOf(cell, digit));
   if (step.removed.empty()) return std::nullopt;
   return step;
 }
@@ -144,7 +145,9 @@ StepFound Type3(const CandidateGrid& grid, const Grave& grave) {
     for (int type = 0; type < 3; ++type) {
       int unit = -1;
       for (int cell : grave.cells) {
-        const int own = type == 0 ? BoxUnit(BoxOf(cell)) : type == 1 ? RowUnit(RowOf(cell)) : ColumnUnit(ColumnOf(cell));
+        const int own = type == 0   ? BoxUnit(BoxOf(cell))
+                        : type == 1 ? RowUnit(RowOf(cell))
+                                    : ColumnUnit(ColumnOf(cell));
         if (unit >= 0 && unit != own) {
           unit = -1;
           break;
@@ -153,7 +156,7 @@ StepFound Type3(const CandidateGrid& grid, const Grave& grave) {
       }
       if (unit < 0) continue;
       std::vector<int> unit_cells;
-      for (int cell : grave.common & kUnitSets[unit]) unit_cells.push_back(cell);
+      for (int cell : grave.common& kUnitSets[unit]) unit_cells.push_back(cell);
       const int count = static_cast<int>(unit_cells.size());
       if (count < degree) continue;
       StepFound found;

@@ -192,7 +192,8 @@ std::string Apply(const Transform& transform, std::string_view puzzle, Canonical
       const int cell = transform.transposed ? column * 9 + row : row * 9 + column;
       const char ch = puzzle[static_cast<std::size_t>(cell)];
       if (ch >= '1' && ch <= '9') {
-        out[static_cast<std::size_t>(r * 9 + c)] = static_cast<char>('0' + transform.label[ch - '0']);
+        out[static_cast<std::size_t>(r * 9 + c)] =
+            static_cast<char>('0' + transform.label[ch - '0']);
       }
       if (form != nullptr) form->original_cell[r * 9 + c] = static_cast<std::int8_t>(cell);
     }

@@ -5,6 +5,9 @@
 
 namespace korvani::expert::chains {
 
+Graph::Graph() : sets_(std::make_unique<NodeSetPool>()) {}
+Graph::~Graph() = default;
+
 const std::vector<int>& Graph::Chain(int node) {
   if (++run_ == 0) {
     std::fill(stamp_.begin(), stamp_.end(), 0u);

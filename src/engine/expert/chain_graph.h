@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/expert/expert_step.h"
@@ -60,10 +61,17 @@ struct ChainHint {
   ExpertStep pattern;
 };
 
+class NodeSetPool;
+
 // Every state and deduction made while one rule looks at the grid. Nodes
 // and hints are only ever added; Clear() forgets them all.
 class Graph {
  public:
+  Graph();
+  ~Graph();
+  // The sets the searches on this graph borrow.
+  NodeSetPool& Sets() { return *sets_; }
+
   int AddNode(int cell, int digit, bool on, Cause cause) {
     Node node;
     node.cell = static_cast<std::int16_t>(cell);
@@ -115,6 +123,7 @@ class Graph {
   std::vector<int> next_;
   std::vector<std::uint32_t> stamp_ = std::vector<std::uint32_t>(kKeyCount * 2, 0);
   std::uint32_t run_ = 0;
+  std::unique_ptr<NodeSetPool> sets_;
 };
 
 // The states of one polarity reached so far, each candidate once, in the
@@ -122,34 +131,94 @@ class Graph {
 class NodeSet {
  public:
   NodeSet() { slot_.fill(-1); }
+  NodeSet(const NodeSet&) = default;
+  NodeSet& operator=(const NodeSet& other) {
+    Clear();
+    for (std::size_t i = 0; i < other.order_.size(); ++i) Put(other.keys_[i], other.order_[i]);
+    return *this;
+  }
+
   bool Has(int key) const { return slot_[static_cast<std::size_t>(key)] >= 0; }
   int Get(int key) const { return slot_[static_cast<std::size_t>(key)]; }
   // False when the candidate was already in.
   bool Add(const Graph& graph, int node) {
     const int key = graph.At(node).Key();
     if (Has(key)) return false;
-    slot_[static_cast<std::size_t>(key)] = node;
-    order_.push_back(node);
+    Put(key, node);
     return true;
   }
   const std::vector<int>& Order() const { return order_; }
+  // Empties the set, in time proportional to its size.
+  void Clear() {
+    for (int key : keys_) slot_[static_cast<std::size_t>(key)] = -1;
+    order_.clear();
+    keys_.clear();
+  }
   // Keeps the states whose candidate is also in `other`.
-  void RetainAll(const Graph& graph, const NodeSet& other) {
-    std::vector<int> kept;
-    for (int node : order_) {
-      const int key = graph.At(node).Key();
+  void RetainAll(const NodeSet& other) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+      const int key = keys_[i];
       if (other.Has(key)) {
-        kept.push_back(node);
+        order_[kept] = order_[i];
+        keys_[kept] = key;
+        ++kept;
       } else {
         slot_[static_cast<std::size_t>(key)] = -1;
       }
     }
-    order_ = std::move(kept);
+    order_.resize(kept);
+    keys_.resize(kept);
   }
 
  private:
+  void Put(int key, int node) {
+    slot_[static_cast<std::size_t>(key)] = node;
+    order_.push_back(node);
+    keys_.push_back(key);
+  }
+
   std::array<std::int32_t, kKeyCount> slot_{};
   std::vector<int> order_;
+  std::vector<int> keys_;
+};
+
+// Sets lent out and taken back, so that a search does not clear or
+// allocate a fresh set for every assumption it follows.
+class NodeSetPool {
+ public:
+  // A set that goes back to the pool when it goes out of scope.
+  class Lease {
+   public:
+    Lease(NodeSetPool& pool, std::unique_ptr<NodeSet> set) : pool_(&pool), set_(std::move(set)) {}
+    Lease(Lease&&) = default;
+    Lease& operator=(Lease&&) = default;
+    ~Lease() {
+      if (set_) pool_->Return(std::move(set_));
+    }
+    NodeSet& operator*() const { return *set_; }
+    NodeSet* operator->() const { return set_.get(); }
+    NodeSet* get() const { return set_.get(); }
+
+   private:
+    NodeSetPool* pool_;
+    std::unique_ptr<NodeSet> set_;
+  };
+
+  Lease Take() {
+    if (free_.empty()) return Lease(*this, std::make_unique<NodeSet>());
+    std::unique_ptr<NodeSet> set = std::move(free_.back());
+    free_.pop_back();
+    return Lease(*this, std::move(set));
+  }
+
+ private:
+  void Return(std::unique_ptr<NodeSet> set) {
+    set->Clear();
+    free_.push_back(std::move(set));
+  }
+
+  std::vector<std::unique_ptr<NodeSet>> free_;
 };
 
 // The tenths (as the scale's solver adds them, in steps of 0.1) a chain of

@@ -3,6 +3,8 @@
 // patterns and (from level 2) the chains of the grid it has reached may
 // remove more candidates, as long as they rest on what the chain removed.
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 #include "engine/expert/chain_patterns.h"
 #include "engine/expert/chain_search.h"
@@ -78,7 +80,8 @@ std::vector<int> ChainParents(Graph& graph, int hint_index, const CandidateGrid&
 std::vector<Candidate> HashOrder(const std::vector<Candidate>& removed) {
   std::vector<int> cells;
   for (const Candidate& c : removed) {
-    if (std::find(cells.begin(), cells.end(), c.cell - 1) == cells.end()) cells.push_back(c.cell - 1);
+    if (std::find(cells.begin(), cells.end(), c.cell - 1) == cells.end())
+      cells.push_back(c.cell - 1);
   }
   int table = 16;
   while (static_cast<int>(cells.size()) > table * 3 / 4) table *= 2;
@@ -103,8 +106,19 @@ std::vector<Candidate> HashOrder(const std::vector<Candidate>& removed) {
 void ChainSearch::Inner(const CandidateGrid& work, const CandidateGrid& source, const NodeSet& off,
                         std::vector<int>& out) {
   out.clear();
+  // The same grid reached from another assumption finds the same inner
+  // deductions: they are worked out once.
+  std::string grid_key(kCellCount * sizeof(Digits), '\0');
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    const Digits digits = work.Candidates(cell);
+    std::memcpy(grid_key.data() + cell * sizeof(Digits), &digits, sizeof(Digits));
+  }
+  InnerRecipe* known = nullptr;
+  if (auto it = inner_cache_.find(grid_key); it != inner_cache_.end()) known = &it->second;
+  InnerRecipe recipe;
   // Turns the removals of deduction `hint` into states resting on `parents`.
   auto add = [&](int hint, const std::vector<int>& parents) {
+    if (known == nullptr) recipe.emplace_back(hint, parents);
     for (const Candidate& c : HashOrder(graph_.Hint(hint).removed)) {
       const int node = graph_.AddNode(c.cell - 1, c.digit, false, Cause::kInner);
       graph_.At(node).inner = hint;
@@ -115,8 +129,12 @@ void ChainSearch::Inner(const CandidateGrid& work, const CandidateGrid& source, 
       out.push_back(node);
     }
   };
+  if (known != nullptr) {
+    for (const auto& [hint, parents] : *known) add(hint, parents);
+    return;
+  }
   for (int rule = 0; rule < 4 && out.empty(); ++rule) {
-    for (PatternFinding& found : FindPatterns(rule, work, source)) {
+    for (PatternFinding& found : FindPatterns(rule, work, source, mode_.earlier_rules_exhausted)) {
       if (found.parents.empty()) continue;
       ChainHint hint;
       hint.kind = HintKind::kPattern;
@@ -125,7 +143,10 @@ void ChainSearch::Inner(const CandidateGrid& work, const CandidateGrid& source, 
       add(graph_.AddHint(std::move(hint)), found.parents);
     }
   }
-  if (!out.empty()) return;
+  if (!out.empty()) {
+    inner_cache_.emplace(std::move(grid_key), std::move(recipe));
+    return;
+  }
   // Then the nested chains, one kind after the other.
   std::vector<ChainMode> nested;
   if (mode_.level < 4) {
@@ -138,7 +159,10 @@ void ChainSearch::Inner(const CandidateGrid& work, const CandidateGrid& source, 
     if (!out.empty() || stop_.stop_requested()) break;
     std::vector<int> hints;
     ChainSearch inner(graph_, mode, stop_);
-    if (!inner.Run(work, [&](int hint) { hints.push_back(hint); }, [] {})) {
+    // Loops and chains that ran on the plain grid found nothing there.
+    if (mode_.earlier_rules_exhausted && mode.Unary()) inner.SetOnlyNewLinks(&source);
+    if (!inner.Run(
+            work, [&](int hint) { hints.push_back(hint); }, [] {})) {
       stopped_ = true;
       return;
     }
@@ -164,6 +188,7 @@ void ChainSearch::Inner(const CandidateGrid& work, const CandidateGrid& source, 
       if (!parents.empty()) add(hint, parents);
     }
   }
+  if (!stop_.stop_requested()) inner_cache_.emplace(std::move(grid_key), std::move(recipe));
 }
 
 }  // namespace korvani::expert::chains

@@ -72,32 +72,34 @@ std::vector<int> FishParents(const CandidateGrid& grid, const CandidateGrid& sou
 }  // namespace
 
 std::vector<PatternFinding> FindPatterns(int rule, const CandidateGrid& grid,
-                                         const CandidateGrid& source) {
+                                         const CandidateGrid& source, bool only_new) {
   std::vector<PatternFinding> found;
+  const CandidateGrid* before = only_new ? &source : nullptr;
   auto keep = [&](ExpertStep& step, std::vector<int> parents) {
     found.push_back({std::move(step), std::move(parents)});
     return false;
   };
   switch (rule) {
     case 0:
-      ForEachIntersection(grid, false, [&](ExpertStep& step) {
-        return keep(step, IntersectionParents(grid, source, step));
-      });
+      ForEachIntersection(
+          grid, false,
+          [&](ExpertStep& step) { return keep(step, IntersectionParents(grid, source, step)); },
+          before);
       break;
     case 1:
-      ForEachHiddenSubset(grid, 2, false, [&](ExpertStep& step) {
-        return keep(step, HiddenParents(source, step));
-      });
+      ForEachHiddenSubset(
+          grid, 2, false, [&](ExpertStep& step) { return keep(step, HiddenParents(source, step)); },
+          before);
       break;
     case 2:
-      ForEachNakedSubset(grid, 2, [&](ExpertStep& step) {
-        return keep(step, NakedParents(source, step));
-      });
+      ForEachNakedSubset(
+          grid, 2, [&](ExpertStep& step) { return keep(step, NakedParents(source, step)); },
+          before);
       break;
     default:
-      ForEachFish(grid, 2, [&](ExpertStep& step) {
-        return keep(step, FishParents(grid, source, step));
-      });
+      ForEachFish(
+          grid, 2, [&](ExpertStep& step) { return keep(step, FishParents(grid, source, step)); },
+          before);
       break;
   }
   return found;

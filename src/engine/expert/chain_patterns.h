@@ -16,8 +16,10 @@ struct PatternFinding {
 
 // Every step of plain pattern `rule` on `grid` (0 pointing and claiming,
 // 1 hidden pairs, 2 naked pairs, 3 X-Wings), in search order, with the
-// candidates of `source` each rests on that `grid` no longer holds.
+// candidates of `source` each rests on that `grid` no longer holds. With
+// `only_new` (the patterns found nothing on `source`), the patterns that
+// rest on nothing removed are not looked for.
 std::vector<PatternFinding> FindPatterns(int rule, const CandidateGrid& grid,
-                                         const CandidateGrid& source);
+                                         const CandidateGrid& source, bool only_new);
 
 }  // namespace korvani::expert::chains

@@ -3,6 +3,7 @@
 // makes, as a step with its branches and the inner deductions it used.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/expert/chain_search.h"
 #include "engine/expert/chains.h"
@@ -120,6 +121,28 @@ StepFound FindChains(const CandidateGrid& grid, const chains::ChainMode& mode,
   double best_difficulty = 0;
   int best_complexity = 0;
   int best_key = 0;
+  // Once a deduction is in hand, one resting on more states can only beat
+  // it while its length does not push its value higher.
+  search.SetBound([&](double base) {
+    if (!best) return std::numeric_limits<int>::max();
+    auto may_win = [&](int complexity) {
+      const double difficulty = base + chains::LengthDifficulty(complexity);
+      return difficulty < best_difficulty ||
+             (difficulty == best_difficulty && complexity <= best_complexity);
+    };
+    if (!may_win(0)) return -1;
+    int low = 0;
+    int high = 1 << 20;
+    while (low < high) {
+      const int middle = low + (high - low + 1) / 2;
+      if (may_win(middle)) {
+        low = middle;
+      } else {
+        high = middle - 1;
+      }
+    }
+    return low;
+  });
   const bool finished = search.Run(
       grid,
       [&](int hint) {

@@ -127,18 +127,30 @@ StepFound RunRule(Rule rule, const CandidateGrid& grid, const RuleContext& conte
     case Rule::kDynamic:
       return Chains(grid, context, ChainMode{.multiple = true, .dynamic = true}, cancelled);
     case Rule::kDynamicPlus:
-      return Chains(grid, context, ChainMode{.multiple = true, .dynamic = true, .level = 1},
-                    cancelled);
+      return Chains(
+          grid, context,
+          ChainMode{.multiple = true, .dynamic = true, .level = 1, .earlier_rules_exhausted = true},
+          cancelled);
+    // The chains with inner deductions are tried after the plain patterns,
+    // loops and chains found nothing on this grid.
     case Rule::kNestedChains:
-      return Chains(grid, context, ChainMode{.multiple = true, .dynamic = true, .level = 2},
-                    cancelled);
+      return Chains(
+          grid, context,
+          ChainMode{.multiple = true, .dynamic = true, .level = 2, .earlier_rules_exhausted = true},
+          cancelled);
     case Rule::kNestedMultiple:
-      return Chains(grid, context, ChainMode{.multiple = true, .dynamic = true, .level = 3},
-                    cancelled);
+      return Chains(
+          grid, context,
+          ChainMode{.multiple = true, .dynamic = true, .level = 3, .earlier_rules_exhausted = true},
+          cancelled);
     default: {
       const int limit = static_cast<int>(rule) - static_cast<int>(Rule::kNestedDynamic);
       return Chains(grid, context,
-                    ChainMode{.multiple = true, .dynamic = true, .level = 4, .nesting_limit = limit},
+                    ChainMode{.multiple = true,
+                              .dynamic = true,
+                              .level = 4,
+                              .nesting_limit = limit,
+                              .earlier_rules_exhausted = true},
                     cancelled);
     }
   }
@@ -149,7 +161,11 @@ StepFound RunRule(Rule rule, const CandidateGrid& grid, const RuleContext& conte
 std::optional<ExpertStep> ExpertSolver::NextStep(const CandidateGrid& grid, bool unique_solution,
                                                  std::stop_token stop) {
   const RuleContext context{unique_solution, std::move(stop)};
-  for (int rule = 0; rule < kRuleCount; ++rule) {
+  // The chains search every candidate of the grid, which on a grid of
+  // several solutions (an empty one, say) takes without end and yields no
+  // rating anyway: such a grid gets the patterns only.
+  const int last = unique_solution ? kRuleCount : static_cast<int>(Rule::kCyclesAndChains);
+  for (int rule = 0; rule < last; ++rule) {
     if (context.stop.stop_requested()) return std::nullopt;
     bool cancelled = false;
     StepFound step = RunRule(static_cast<Rule>(rule), grid, context, cancelled);

@@ -53,8 +53,10 @@ class ExpertSolver {
   // rating early with kCancelled and the steps so far.
   ExpertRating Rate(std::string_view grid, std::stop_token stop = {}) const;
 
-  // One round of the search on a position: the easiest step the techniques
-  // find, or none. For tests and hints on a position set up by hand.
+  // One round of the search on a position: the step the first rule that
+  // applies finds, or none. Without `unique_solution` the uniqueness
+  // patterns and the chains are left out. For tests and hints on a
+  // position set up by hand.
   static std::optional<ExpertStep> NextStep(const CandidateGrid& grid, bool unique_solution,
                                             std::stop_token stop = {});
 

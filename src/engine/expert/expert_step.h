@@ -16,51 +16,51 @@ namespace korvani::expert {
 // 12 stands for 1.2; where a technique's value depends on the pattern, the
 // comment gives the range.
 enum class Technique : std::uint8_t {
-  kFullHouse,                    // 1.0: the last open cell of a row, column or box
-  kHiddenSingleBox,              // 1.2
-  kHiddenSingleLine,             // 1.5
-  kDirectPointing,               // 1.7: pointing that leaves a hidden single in a box
-  kDirectClaiming,               // 1.9: claiming that leaves a hidden single in a line
-  kDirectHiddenPair,             // 2.0: a hidden pair that leaves a hidden single in its unit
-  kNakedSingle,                  // 2.3
-  kDirectHiddenTriple,           // 2.5
-  kPointing,                     // 2.6
-  kClaiming,                     // 2.8
-  kNakedPair,                    // 3.0
-  kXWing,                        // 3.2
-  kHiddenPair,                   // 3.4
-  kNakedTriple,                  // 3.6
-  kSwordfish,                    // 3.8
-  kHiddenTriple,                 // 4.0
-  kSkyscraper,                   // 4.0: two conjugate pairs in parallel lines
-  kTwoStringKite,                // 4.1: a row's and a column's conjugate pair
-  kTurbotFish,                   // 4.2: two conjugate pairs, one of them in a box
-  kGroupedStrongLinks,           // 4.3: two strong links, an end a group of cells
-  kXYWing,                       // 4.2
-  kXYZWing,                      // 4.4
-  kUniqueRectangle,              // 4.5 to 4.8 (type 3 by the size of its subset)
-  kUniqueLoop,                   // 4.6 to 5.3: by the loop's length and type
-  kNakedQuad,                    // 5.0
-  kJellyfish,                    // 5.2
-  kHiddenQuad,                   // 5.4
-  kThreeStrongLinks,             // 5.4 to 5.7
-  kWXYZWing,                     // 5.5 or 5.6 by its largest cell
-  kBug,                          // 5.6 to 6.2, by type
-  kVWXYZWing,                    // 6.2 to 6.4 by its largest cell
-  kAlignedPairExclusion,         // 6.2
-  kXCycle,                       // 6.5 and up: loops and chains add by length
-  kYCycle,                       // 6.5 and up: a loop of bivalue cells
-  kXChain,                       // 6.6 and up: a forcing chain of one digit
-  kBidirectionalCycle,           // 7.0 and up: a loop mixing both kinds of link
-  kForcingChain,                 // 7.0 and up
-  kAlignedTripleExclusion,       // 7.5
-  kNishio,                       // 7.5 and up
-  kCellForcingChains,            // 8.0 and up
-  kRegionForcingChains,          // 8.0 and up
-  kContradictionForcingChains,   // 8.5 and up (9.0, 9.5, ... nested)
-  kDoubleForcingChains,          // 8.5 and up
-  kDynamicCellForcingChains,     // 8.5 and up
-  kDynamicRegionForcingChains,   // 8.5 and up
+  kFullHouse,                   // 1.0: the last open cell of a row, column or box
+  kHiddenSingleBox,             // 1.2
+  kHiddenSingleLine,            // 1.5
+  kDirectPointing,              // 1.7: pointing that leaves a hidden single in a box
+  kDirectClaiming,              // 1.9: claiming that leaves a hidden single in a line
+  kDirectHiddenPair,            // 2.0: a hidden pair that leaves a hidden single in its unit
+  kNakedSingle,                 // 2.3
+  kDirectHiddenTriple,          // 2.5
+  kPointing,                    // 2.6
+  kClaiming,                    // 2.8
+  kNakedPair,                   // 3.0
+  kXWing,                       // 3.2
+  kHiddenPair,                  // 3.4
+  kNakedTriple,                 // 3.6
+  kSwordfish,                   // 3.8
+  kHiddenTriple,                // 4.0
+  kSkyscraper,                  // 4.0: two conjugate pairs in parallel lines
+  kTwoStringKite,               // 4.1: a row's and a column's conjugate pair
+  kTurbotFish,                  // 4.2: two conjugate pairs, one of them in a box
+  kGroupedStrongLinks,          // 4.3: two strong links, an end a group of cells
+  kXYWing,                      // 4.2
+  kXYZWing,                     // 4.4
+  kUniqueRectangle,             // 4.5 to 4.8 (type 3 by the size of its subset)
+  kUniqueLoop,                  // 4.6 to 5.3: by the loop's length and type
+  kNakedQuad,                   // 5.0
+  kJellyfish,                   // 5.2
+  kHiddenQuad,                  // 5.4
+  kThreeStrongLinks,            // 5.4 to 5.7
+  kWXYZWing,                    // 5.5 or 5.6 by its largest cell
+  kBug,                         // 5.6 to 6.2, by type
+  kVWXYZWing,                   // 6.2 to 6.4 by its largest cell
+  kAlignedPairExclusion,        // 6.2
+  kXCycle,                      // 6.5 and up: loops and chains add by length
+  kYCycle,                      // 6.5 and up: a loop of bivalue cells
+  kXChain,                      // 6.6 and up: a forcing chain of one digit
+  kBidirectionalCycle,          // 7.0 and up: a loop mixing both kinds of link
+  kForcingChain,                // 7.0 and up
+  kAlignedTripleExclusion,      // 7.5
+  kNishio,                      // 7.5 and up
+  kCellForcingChains,           // 8.0 and up
+  kRegionForcingChains,         // 8.0 and up
+  kContradictionForcingChains,  // 8.5 and up (9.0, 9.5, ... nested)
+  kDoubleForcingChains,         // 8.5 and up
+  kDynamicCellForcingChains,    // 8.5 and up
+  kDynamicRegionForcingChains,  // 8.5 and up
 };
 
 inline constexpr int kTechniqueCount = static_cast<int>(Technique::kDynamicRegionForcingChains) + 1;

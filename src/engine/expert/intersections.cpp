@@ -49,10 +49,11 @@ int FollowingSingle(const CandidateGrid& grid, int first_kind, int confined, int
 // Digits confined within a unit of `first_kind` to its crossing with a
 // unit of `second_kind`.
 bool ForEachConfined(const CandidateGrid& grid, int first_kind, int second_kind, bool direct,
-                     const StepVisitor& visit) {
+                     const StepVisitor& visit, const CandidateGrid* before) {
   for (int digit = 1; digit <= 9; ++digit) {
     for (int i = 0; i < 9; ++i) {
       const int confined = first_kind + i;
+      if (before != nullptr && !LostPlace(grid, *before, confined, digit)) continue;
       const CellSet places = grid.CellsWith(digit) & kUnitSets[confined];
       if (!places.HasSeveral()) continue;
       for (int j = 0; j < 9; ++j) {
@@ -81,11 +82,12 @@ bool ForEachConfined(const CandidateGrid& grid, int first_kind, int second_kind,
 
 }  // namespace
 
-void ForEachIntersection(const CandidateGrid& grid, bool direct, const StepVisitor& visit) {
+void ForEachIntersection(const CandidateGrid& grid, bool direct, const StepVisitor& visit,
+                         const CandidateGrid* before) {
   constexpr int kOrder[4][2] = {
       {kBoxes, kColumns}, {kBoxes, kRows}, {kColumns, kBoxes}, {kRows, kBoxes}};
   for (const auto& [first, second] : kOrder) {
-    if (ForEachConfined(grid, first, second, direct, visit)) return;
+    if (ForEachConfined(grid, first, second, direct, visit, before)) return;
   }
 }
 

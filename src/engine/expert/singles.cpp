@@ -25,9 +25,10 @@ StepFound FindSingles(const CandidateGrid& grid, bool last_cell) {
     for (int digit = 1; digit <= 9; ++digit) {
       const CellSet places = grid.CellsWith(digit) & kUnitSets[unit];
       if (places.Empty() || places.HasSeveral()) continue;
-      const Technique technique = last_cell                      ? Technique::kFullHouse
-                                  : KindOfUnit(unit) == UnitKind::kBox ? Technique::kHiddenSingleBox
-                                                                       : Technique::kHiddenSingleLine;
+      const Technique technique = last_cell ? Technique::kFullHouse
+                                  : KindOfUnit(unit) == UnitKind::kBox
+                                      ? Technique::kHiddenSingleBox
+                                      : Technique::kHiddenSingleLine;
       return Placement(technique, places.First(), digit, unit);
     }
   }
@@ -45,9 +46,8 @@ std::vector<int> OneBased(CellSet cells) {
 
 unsigned PlacesInUnit(const CandidateGrid& grid, int unit, int digit) {
   unsigned places = 0;
-  for (int i = 0; i < 9; ++i) {
-    if (grid.Has(kUnitCells[unit][static_cast<std::size_t>(i)], digit)) places |= 1u << i;
-  }
+  for (int cell : grid.CellsWith(digit) & kUnitSets[unit])
+    places |= 1u << kPositionInUnit[unit][cell];
   return places;
 }
 

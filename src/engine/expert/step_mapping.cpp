@@ -1,6 +1,8 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include "engine/expert/step_mapping.h"
 
+#include <algorithm>
+
 namespace korvani::expert {
 namespace {
 
@@ -14,7 +16,8 @@ int Digit(const CanonicalForm& form, int digit) {
 
 Digits DigitsOf(const CanonicalForm& form, Digits digits) {
   Digits out = 0;
-  for (Digits rest = digits; rest != 0; rest &= rest - 1) out |= DigitBit(Digit(form, FirstDigit(rest)));
+  for (Digits rest = digits; rest != 0; rest &= rest - 1)
+    out |= DigitBit(Digit(form, FirstDigit(rest)));
   return out;
 }
 
@@ -34,6 +37,29 @@ std::vector<int> Cells(const CanonicalForm& form, const std::vector<int>& cells)
   return out;
 }
 
+bool HasCellsInGridOrder(Technique technique) {
+  switch (technique) {
+    case Technique::kNakedPair:
+    case Technique::kNakedTriple:
+    case Technique::kNakedQuad:
+    case Technique::kHiddenPair:
+    case Technique::kHiddenTriple:
+    case Technique::kHiddenQuad:
+    case Technique::kDirectHiddenPair:
+    case Technique::kDirectHiddenTriple:
+    case Technique::kAlignedPairExclusion:
+    case Technique::kAlignedTripleExclusion:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsFish(Technique technique) {
+  return technique == Technique::kXWing || technique == Technique::kSwordfish ||
+         technique == Technique::kJellyfish;
+}
+
 }  // namespace
 
 ExpertStep ToOriginal(const ExpertStep& step, const CanonicalForm& form) {
@@ -45,6 +71,14 @@ ExpertStep ToOriginal(const ExpertStep& step, const CanonicalForm& form) {
   out.digits = DigitsOf(form, step.digits);
   out.cells = Cells(form, step.cells);
   for (int& unit : out.units) unit = Unit(form, unit);
+  // The cells of a subset and the lines of a fish read in the grid's order
+  // in the puzzle as given too; a wing's or a loop's cells keep theirs.
+  if (HasCellsInGridOrder(step.technique)) std::sort(out.cells.begin(), out.cells.end());
+  if (IsFish(step.technique)) {
+    const auto half = out.units.begin() + static_cast<std::ptrdiff_t>(out.units.size() / 2);
+    std::sort(out.units.begin(), half);
+    std::sort(half, out.units.end());
+  }
   for (Candidate& c : out.removed) c = {Cell(form, c.cell), Digit(form, c.digit)};
   for (ExpertStep::LinkEnds& link : out.links) {
     link.from = Cells(form, link.from);

@@ -3,6 +3,7 @@
 
 #include <bit>
 
+#include "engine/expert/cell_set.h"
 #include "engine/expert/geometry.h"
 
 namespace korvani::expert {
@@ -19,11 +20,11 @@ constexpr unsigned Bits(std::initializer_list<int> positions) {
   return bits;
 }
 
-constexpr unsigned kBoxEmpty[15] = {
-    Bits({4, 5, 7, 8}), Bits({3, 5, 6, 8}), Bits({3, 4, 6, 7}), Bits({1, 2, 7, 8}),
-    Bits({0, 2, 6, 8}), Bits({0, 1, 6, 7}), Bits({1, 2, 4, 5}), Bits({0, 2, 3, 5}),
-    Bits({0, 1, 3, 4}), Bits({6, 7, 8}),    Bits({3, 4, 5}),    Bits({0, 1, 2}),
-    Bits({2, 5, 8}),    Bits({1, 4, 7}),    Bits({0, 3, 6})};
+constexpr unsigned kBoxEmpty[15] = {Bits({4, 5, 7, 8}), Bits({3, 5, 6, 8}), Bits({3, 4, 6, 7}),
+                                    Bits({1, 2, 7, 8}), Bits({0, 2, 6, 8}), Bits({0, 1, 6, 7}),
+                                    Bits({1, 2, 4, 5}), Bits({0, 2, 3, 5}), Bits({0, 1, 3, 4}),
+                                    Bits({6, 7, 8}),    Bits({3, 4, 5}),    Bits({0, 1, 2}),
+                                    Bits({2, 5, 8}),    Bits({1, 4, 7}),    Bits({0, 3, 6})};
 // The two groups of each configuration: for a cross, the cell's column
 // mates and its row mates.
 constexpr unsigned kBoxGroups[15][2] = {
@@ -61,7 +62,7 @@ LinkShape Shape(std::array<int, 3> from, std::array<int, 3> to, bool grouped) {
 }  // namespace
 
 std::vector<LinkShape> LinkShapes(int kind, unsigned places) {
-  const int n = std::popcount(places);
+  const int n = BitCount(places);
   if (n < 2 || n > 6) return {};
   if (n == 2) {
     const int a = Nth(places, 0);
@@ -82,8 +83,8 @@ std::vector<LinkShape> LinkShapes(int kind, unsigned places) {
   const unsigned one = places & (box ? kBoxGroups[e][0] : kLineGroups[e][0]);
   const unsigned two = places & (box ? kBoxGroups[e][1] : kLineGroups[e][1]);
   if (one == 0 || two == 0) return {};
-  const int count_one = std::popcount(one);
-  const int count_two = std::popcount(two);
+  const int count_one = BitCount(one);
+  const int count_two = BitCount(two);
   // A cross's own cell stands in the group of a lone place's partner.
   const int heart = box && e < 9 ? e : -1;
   if (count_one == 1 || count_two == 1) {
@@ -98,31 +99,13 @@ std::vector<LinkShape> LinkShapes(int kind, unsigned places) {
   std::array<int, 3> second = {Nth(two, 0), Nth(two, 1), Nth(two, 2)};
   // Four places in a rectangle of a box read both ways: by rows and by
   // columns.
-  const bool rectangle = e > 8 && n == 4 && SameBoxLine(first[1], second[1]) &&
-                         SameBoxLine(first[0], second[0]);
+  const bool rectangle =
+      e > 8 && n == 4 && SameBoxLine(first[1], second[1]) && SameBoxLine(first[0], second[0]);
   if (rectangle) {
     return {Shape(first, second, true),
             Shape({first[0], second[0], -1}, {first[1], second[1], -1}, true)};
   }
   return {Shape(first, second, true)};
-}
-
-int SharedUnit(const std::array<int, 3>& a, const std::array<int, 3>& b) {
-  const int anchor = a[0];
-  const int units[3] = {ColumnUnit(ColumnOf(anchor)), RowUnit(RowOf(anchor)),
-                        BoxUnit(BoxOf(anchor))};
-  for (int unit : units) {
-    bool all = true;
-    for (int cell : a) all &= cell < 0 || kUnitSets[unit].Has(cell);
-    for (int cell : b) all &= cell < 0 || kUnitSets[unit].Has(cell);
-    if (all) return unit;
-  }
-  return -1;
-}
-
-int UnitNumber(int unit) {
-  const int kind = KindOfUnit(unit) == UnitKind::kBox ? 0 : KindOfUnit(unit) == UnitKind::kRow ? 1 : 2;
-  return kind * 10 + IndexInKind(unit) + 1;
 }
 
 }  // namespace korvani::expert

@@ -24,12 +24,4 @@ struct LinkShape {
 // two of its box segments.
 std::vector<LinkShape> LinkShapes(int kind, unsigned places);
 
-// The unit that holds every cell of both ends (-1 entries skipped), looked
-// for as a column, a row, then a box; -1 when there is none.
-int SharedUnit(const std::array<int, 3>& a, const std::array<int, 3>& b);
-
-// A unit's number as the search orders loops by: boxes 1-9, rows 11-19,
-// columns 21-29.
-int UnitNumber(int unit);
-
 }  // namespace korvani::expert

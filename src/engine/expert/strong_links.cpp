@@ -24,8 +24,20 @@ struct Link {
   int unit = 0;
   bool grouped = false;
   std::array<Group, 2> ends{};
-  CellSet places;  // the digit's places in the unit
+  std::array<CellSet, 2> end_cells{};  // the same ends as sets
+  CellSet places;                      // the digit's places in the unit
 };
+
+// The unit holding both ends, looked for as a column, a row, then a box
+// of `from`'s first cell; -1 when none.
+int SharedUnit(const Link& from, int from_side, const Link& to, int to_side) {
+  const int anchor = from.ends[from_side][0];
+  const CellSet cells = from.end_cells[from_side] | to.end_cells[to_side];
+  for (int unit : {ColumnUnit(ColumnOf(anchor)), RowUnit(RowOf(anchor)), BoxUnit(BoxOf(anchor))}) {
+    if (kUnitSets[unit].Contains(cells)) return unit;
+  }
+  return -1;
+}
 
 struct Found {
   ExpertStep step;
@@ -36,7 +48,9 @@ struct Found {
 
 constexpr double kBaseValue[kMaxLinks + 1] = {0, 0, 4.0, 5.4};
 
-int UnitOfKind(int kind, int index) { return kind == 0 ? 18 + index : kind == 1 ? index : 9 + index; }
+int UnitOfKind(int kind, int index) {
+  return kind == 0 ? 18 + index : kind == 1 ? index : 9 + index;
+}
 
 CellSet SeenByAll(const Group& group) {
   CellSet seen = CellSet::All();
@@ -78,7 +92,16 @@ std::string KindsText(const std::vector<int>& kinds) {
 class StrongLinkSearch {
  public:
   StrongLinkSearch(const CandidateGrid& grid, int count, std::vector<Found>& found)
-      : grid_(grid), count_(count), found_(found) {}
+      : grid_(grid), count_(count), found_(found) {
+    for (int digit = 1; digit <= 9; ++digit) {
+      for (int unit = 0; unit < kUnitCount; ++unit) {
+        const int kind = KindOfUnit(unit) == UnitKind::kBox   ? 0
+                         : KindOfUnit(unit) == UnitKind::kRow ? 1
+                                                              : 2;
+        shapes_[digit - 1][unit] = LinkShapes(kind, PlacesInUnit(grid, unit, digit));
+      }
+    }
+  }
 
   void Run(const Order& kinds) {
     kinds_ = kinds;
@@ -97,6 +120,7 @@ class StrongLinkSearch {
   int digit_ = 0;
   Order kinds_{};
   std::array<Link, kMaxLinks> links_{};
+  std::array<std::array<std::vector<LinkShape>, kUnitCount>, 9> shapes_;
 };
 
 void StrongLinkSearch::Build(int depth, int previous) {
@@ -112,13 +136,15 @@ void StrongLinkSearch::Build(int depth, int previous) {
     // No place may be shared with the links before.
     bool overlap = false;
     for (int d = 0; d < depth; ++d) overlap |= links_[d].places.Intersects(link.places);
-    for (const LinkShape& shape : LinkShapes(kind, PlacesInUnit(grid_, unit, digit_))) {
-      if (overlap) break;
+    if (overlap) continue;
+    for (const LinkShape& shape : shapes_[digit_ - 1][unit]) {
       link.grouped = shape.grouped;
       for (int side = 0; side < 2; ++side) {
+        link.end_cells[side] = CellSet();
         for (int k = 0; k < 3; ++k) {
           const int position = shape.ends[side][k];
           link.ends[side][k] = position < 0 ? -1 : kUnitCells[unit][position];
+          if (position >= 0) link.end_cells[side].Add(link.ends[side][k]);
         }
       }
       Build(depth + 1, index);
@@ -169,7 +195,7 @@ void StrongLinkSearch::TryChain(const Order& order, const Order& way) {
   for (int w = 0; w + 1 < count_; ++w) {
     const Link& from = links_[order[w]];
     const Link& to = links_[order[w + 1]];
-    shared[w] = SharedUnit(from.ends[1 - way[w]], to.ends[way[w + 1]]);
+    shared[w] = SharedUnit(from, 1 - way[w], to, way[w + 1]);
     if (shared[w] < 0) return;
   }
   AddStep(order, way, shared);
@@ -186,7 +212,7 @@ void StrongLinkSearch::AddStep(const Order& order, const Order& way, const Order
   ExpertStep& step = found.step;
   CellSet removed;
   auto remove = [&](CellSet victims) {
-    for (int cell : victims & grid_.CellsWith(digit_)) {
+    for (int cell : victims& grid_.CellsWith(digit_)) {
       ++found.removals;
       if (removed.Has(cell)) continue;
       removed.Add(cell);
@@ -221,11 +247,11 @@ void StrongLinkSearch::AddStep(const Order& order, const Order& way, const Order
   }
   found.difficulty = difficulty;
   step.value = static_cast<int>(std::lround(difficulty * 10));
-  step.technique = count_ == 3   ? Technique::kThreeStrongLinks
-                   : grouped > 0 ? Technique::kGroupedStrongLinks
+  step.technique = count_ == 3              ? Technique::kThreeStrongLinks
+                   : grouped > 0            ? Technique::kGroupedStrongLinks
                    : !has_box && !has_cross ? Technique::kSkyscraper
-                   : !has_box              ? Technique::kTwoStringKite
-                                           : Technique::kTurbotFish;
+                   : !has_box               ? Technique::kTwoStringKite
+                                            : Technique::kTurbotFish;
   if (grouped > 0 && count_ > 2) step.variant = "grouped";
   step.digit = digit_;
   step.digits = DigitBit(digit_);
@@ -265,11 +291,12 @@ StepFound FindStrongLinks(const CandidateGrid& grid, int count) {
     next(next, 0, 0);
   }
   if (found.empty()) return std::nullopt;
-  const auto best = std::min_element(found.begin(), found.end(), [](const Found& a, const Found& b) {
-    if (a.difficulty != b.difficulty) return a.difficulty < b.difficulty;
-    if (a.removals != b.removals) return a.removals > b.removals;
-    return a.suffix < b.suffix;
-  });
+  const auto best =
+      std::min_element(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        if (a.difficulty != b.difficulty) return a.difficulty < b.difficulty;
+        if (a.removals != b.removals) return a.removals > b.removals;
+        return a.suffix < b.suffix;
+      });
   return std::move(best->step);
 }
 

@@ -94,10 +94,23 @@ StepFound HiddenSubsetOf(const CandidateGrid& grid, int unit, int size, unsigned
 
 }  // namespace
 
-void ForEachNakedSubset(const CandidateGrid& grid, int size, const StepVisitor& visit) {
+void ForEachNakedSubset(const CandidateGrid& grid, int size, const StepVisitor& visit,
+                        const CandidateGrid* before) {
   for (int unit : kScanOrder) {
     if (OpenIn(grid, unit).Count() < size * 2) continue;
+    // A cell with fewer than two candidates or more than `size` is in no
+    // naked subset of this size.
+    unsigned unusable = 0;
+    unsigned changed = 0;
+    for (int i = 0; i < 9; ++i) {
+      const int cell = kUnitCells[unit][i];
+      const int count = DigitCount(grid.Candidates(cell));
+      if (count < 2 || count > size) unusable |= 1u << i;
+      if (before == nullptr || before->Candidates(cell) != grid.Candidates(cell))
+        changed |= 1u << i;
+    }
     const bool stop = ForEachCombination(9, size, [&](unsigned mask) {
+      if ((mask & unusable) != 0 || (mask & changed) == 0) return false;
       StepFound found = NakedSubsetAt(grid, unit, size, mask);
       return found && visit(*found);
     });
@@ -105,14 +118,24 @@ void ForEachNakedSubset(const CandidateGrid& grid, int size, const StepVisitor& 
   }
 }
 
-void ForEachHiddenSubset(const CandidateGrid& grid, int size, bool direct,
-                         const StepVisitor& visit) {
+void ForEachHiddenSubset(const CandidateGrid& grid, int size, bool direct, const StepVisitor& visit,
+                         const CandidateGrid* before) {
   for (int unit : kScanOrder) {
     // A hidden subset in a unit of few open cells is the naked subset of
     // the others, which the scale counts instead.
     const int open = OpenIn(grid, unit).Count();
     if (open <= (direct ? size : size * 2)) continue;
+    // A digit with fewer than two places or more than `size` is in no
+    // hidden subset of this size.
+    unsigned unusable = 0;
+    unsigned changed = 0;
+    for (int digit = 1; digit <= 9; ++digit) {
+      const int count = (grid.CellsWith(digit) & kUnitSets[unit]).Count();
+      if (count < 2 || count > size) unusable |= 1u << (digit - 1);
+      if (before == nullptr || LostPlace(grid, *before, unit, digit)) changed |= 1u << (digit - 1);
+    }
     const bool stop = ForEachCombination(9, size, [&](unsigned mask) {
+      if ((mask & unusable) != 0 || (mask & changed) == 0) return false;
       StepFound found = HiddenSubsetOf(grid, unit, size, mask, direct);
       return found && visit(*found);
     });

@@ -62,9 +62,9 @@ constexpr std::array<TechniqueEntry, kTechniqueCount> kTable = {{
 }};
 
 // What the nested chains may use, after the name.
-constexpr std::array<std::string_view, 5> kNestingSuffix = {
-    "", " (+)", " (+ Forcing Chains)", " (+ Multiple Forcing Chains)",
-    " (+ Dynamic Forcing Chains)"};
+constexpr std::array<std::string_view, 5> kNestingSuffix = {"", " (+)", " (+ Forcing Chains)",
+                                                            " (+ Multiple Forcing Chains)",
+                                                            " (+ Dynamic Forcing Chains)"};
 
 }  // namespace
 

@@ -40,20 +40,26 @@ StepFound FindNakedSingle(const CandidateGrid& grid);
 // a pattern whose removals leave a hidden single in another box (pointing)
 // or line (claiming), and places it.
 StepFound FindIntersection(const CandidateGrid& grid, bool direct);
-void ForEachIntersection(const CandidateGrid& grid, bool direct, const StepVisitor& visit);
+// With `before`, the ForEach functions skip patterns that stood on `before`
+// already (a grid with the same candidates and more): a pattern counts only
+// when some cell or place it rests on has lost a candidate since.
+void ForEachIntersection(const CandidateGrid& grid, bool direct, const StepVisitor& visit,
+                         const CandidateGrid* before = nullptr);
 
 // Naked and hidden subsets of `size` cells within one unit; the direct
 // hidden subsets (sizes 2 and 3) only where the removals leave a hidden
 // single in the same unit, which they place.
 StepFound FindNakedSubset(const CandidateGrid& grid, int size);
 StepFound FindHiddenSubset(const CandidateGrid& grid, int size, bool direct);
-void ForEachNakedSubset(const CandidateGrid& grid, int size, const StepVisitor& visit);
-void ForEachHiddenSubset(const CandidateGrid& grid, int size, bool direct,
-                         const StepVisitor& visit);
+void ForEachNakedSubset(const CandidateGrid& grid, int size, const StepVisitor& visit,
+                        const CandidateGrid* before = nullptr);
+void ForEachHiddenSubset(const CandidateGrid& grid, int size, bool direct, const StepVisitor& visit,
+                         const CandidateGrid* before = nullptr);
 
 // X-Wing (2), Swordfish (3) and Jellyfish (4): columns as the base first.
 StepFound FindFish(const CandidateGrid& grid, int size);
-void ForEachFish(const CandidateGrid& grid, int size, const StepVisitor& visit);
+void ForEachFish(const CandidateGrid& grid, int size, const StepVisitor& visit,
+                 const CandidateGrid* before = nullptr);
 
 // Chains of `count` (2 or 3) strong links of one digit, some of them
 // grouped: skyscrapers, kites, turbot fish and their longer kin.
@@ -119,5 +125,10 @@ inline CellSet OpenIn(const CandidateGrid& grid, int unit) {
 
 // The places of `digit` in `unit`, as positions 0..8 within the unit.
 unsigned PlacesInUnit(const CandidateGrid& grid, int unit, int digit);
+
+// True when `digit` has lost a place in `unit` between `before` and `grid`.
+inline bool LostPlace(const CandidateGrid& grid, const CandidateGrid& before, int unit, int digit) {
+  return (before.CellsWith(digit) & kUnitSets[unit]) != (grid.CellsWith(digit) & kUnitSets[unit]);
+}
 
 }  // namespace korvani::expert

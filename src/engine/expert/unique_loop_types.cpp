@@ -83,8 +83,7 @@ void LoopFindings::Add() {
   } else if (extra_cells.size() == 2) {
     const int r1 = extra_cells[0];
     const int r2 = extra_cells[1];
-    const Digits extra =
-        static_cast<Digits>((grid_.Candidates(r1) | grid_.Candidates(r2)) & ~pair);
+    const Digits extra = static_cast<Digits>((grid_.Candidates(r1) | grid_.Candidates(r2)) & ~pair);
     if (DigitCount(extra) == 1) {
       Type2(extra_cells);
     } else if (DigitCount(extra) >= 2) {
@@ -101,7 +100,7 @@ void LoopFindings::Type2(const std::vector<int>& extra_cells) {
   for (int cell : extra_cells) common &= kPeers[cell];
   ExpertStep step;
   step.digit = digit;
-  for (int cell : common & grid_.CellsWith(digit)) step.removed.push_back(CandidateOf(cell, digit));
+  for (int cell : common& grid_.CellsWith(digit)) step.removed.push_back(CandidateOf(cell, digit));
   Offer(kType2, 2, base_, std::move(step));
 }
 
@@ -110,10 +109,13 @@ void LoopFindings::Type3(int r1, int r2) {
   const Digits extra = static_cast<Digits>((grid_.Candidates(r1) | grid_.Candidates(r2)) & ~pair);
   for (int degree = 2; degree <= 7; ++degree) {
     for (int type = 0; type < 3; ++type) {
-      const int unit = type == 0 ? BoxUnit(BoxOf(r1)) : type == 1 ? RowUnit(RowOf(r1)) : ColumnUnit(ColumnOf(r1));
+      const int unit = type == 0   ? BoxUnit(BoxOf(r1))
+                       : type == 1 ? RowUnit(RowOf(r1))
+                                   : ColumnUnit(ColumnOf(r1));
       if (!kUnitSets[unit].Has(r2)) continue;
       const int open = OpenIn(grid_, unit).Count();
-      if (degree * 2 <= open && degree >= DigitCount(extra)) Type3Naked(unit, degree, extra, r1, r2);
+      if (degree * 2 <= open && degree >= DigitCount(extra))
+        Type3Naked(unit, degree, extra, r1, r2);
       if (degree * 2 < open) Type3Hidden(unit, degree, extra, r1, r2);
     }
   }
@@ -185,7 +187,7 @@ void LoopFindings::Type3Hidden(int unit, int degree, Digits extra, int r1, int r
       if (own == 0) return false;
       places |= own;
     }
-    if (std::popcount(places) != degree) return false;
+    if (BitCount(places) != degree) return false;
     places &= ~(1u << first);
     ExpertStep step;
     step.unit = unit;
@@ -197,7 +199,7 @@ void LoopFindings::Type3Hidden(int unit, int degree, Digits extra, int r1, int r
         step.removed.push_back(CandidateOf(cell, FirstDigit(rest)));
       }
     }
-    Offer(kType3Hidden, 3, base_ + (std::popcount(places) - 1) * 0.1, std::move(step));
+    Offer(kType3Hidden, 3, base_ + (BitCount(places) - 1) * 0.1, std::move(step));
     return false;
   };
   if (degree == 2) {
@@ -213,7 +215,9 @@ void LoopFindings::Type4(int r1, int r2) {
   int lock_a = -1;
   int lock_b = -1;
   for (int type = 0; type < 3; ++type) {
-    const int unit = type == 0 ? BoxUnit(BoxOf(r1)) : type == 1 ? RowUnit(RowOf(r1)) : ColumnUnit(ColumnOf(r1));
+    const int unit = type == 0   ? BoxUnit(BoxOf(r1))
+                     : type == 1 ? RowUnit(RowOf(r1))
+                                 : ColumnUnit(ColumnOf(r1));
     if (!kUnitSets[unit].Has(r2)) continue;
     const CellSet rest = kUnitSets[unit].AndNot(CellSet::Of(r1) | CellSet::Of(r2));
     if (!rest.Intersects(grid_.CellsWith(a_))) lock_a = unit;

@@ -16,7 +16,9 @@ namespace {
 // The units of a cell in the order the loop search walks them: box, row,
 // column.
 int UnitOfType(int type, int cell) {
-  return type == 0 ? BoxUnit(BoxOf(cell)) : type == 1 ? RowUnit(RowOf(cell)) : ColumnUnit(ColumnOf(cell));
+  return type == 0   ? BoxUnit(BoxOf(cell))
+         : type == 1 ? RowUnit(RowOf(cell))
+                     : ColumnUnit(ColumnOf(cell));
 }
 
 class LoopSearch {
@@ -98,10 +100,11 @@ StepFound FindUniqueLoop(const CandidateGrid& grid, const RuleContext& context) 
     }
   }
   if (found.empty()) return std::nullopt;
-  const auto best = std::min_element(found.begin(), found.end(), [](const LoopFinding& x, const LoopFinding& y) {
-    if (x.difficulty != y.difficulty) return x.difficulty < y.difficulty;
-    return x.type < y.type;
-  });
+  const auto best =
+      std::min_element(found.begin(), found.end(), [](const LoopFinding& x, const LoopFinding& y) {
+        if (x.difficulty != y.difficulty) return x.difficulty < y.difficulty;
+        return x.type < y.type;
+      });
   return std::move(best->step);
 }
 
