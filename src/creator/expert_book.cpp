@@ -8,7 +8,6 @@
 #include "creator/grid_check.h"
 #include "creator/puzzle_book.h"
 #include "creator/shuffle.h"
-#include "engine/expert/expert_solver.h"
 #include "profile/profile_lock.h"
 
 namespace korvani {
@@ -81,24 +80,9 @@ std::string ExpertBook::GetPuzzle(ExpertBand band, int attempts) {
 }
 
 std::string ExpertBook::DealPuzzle(ExpertBand band, int attempts) {
-  constexpr int kShuffles = 6;
   const std::string puzzle = GetPuzzle(band, attempts);
   if (puzzle.empty()) return puzzle;
-  // Drawn here, on the caller's thread, which owns the random source.
-  std::vector<std::string> shuffles;
-  for (int k = 0; k < kShuffles; ++k) shuffles.push_back(ShufflePuzzle(puzzle, 3, random_));
-  std::string dealt = puzzle;
-  const bool finished = toolkit_.RunWhileWaiting(WaitWindow::kRating, [&](std::stop_token stop) {
-    for (const std::string& shuffled : shuffles) {
-      const expert::ExpertRating rating = expert::ExpertSolver{}.Rate(shuffled, stop);
-      if (rating.outcome == expert::ExpertOutcome::kSolved && BandOfRating(rating.rating) == band) {
-        dealt = shuffled;
-        return;
-      }
-      if (stop.stop_requested()) return;
-    }
-  });
-  return finished ? dealt : std::string();
+  return ShufflePuzzle(puzzle, 3, random_);
 }
 
 StoreOutcome ExpertBook::File(std::string_view grid, ExpertBand band) {

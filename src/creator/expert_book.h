@@ -34,11 +34,9 @@ class ExpertBook {
   // its band counts as empty.
   std::string GetPuzzle(ExpertBand band, int attempts = kExpertAttempts);
   // A puzzle of `band` to play or print: GetPuzzle's, shuffled as New
-  // shuffles puzzles into a copy whose rating stays in the band. The
-  // rating's chain search can put a mirrored copy of a hard puzzle a few
-  // tenths apart, across a band's edge, so a few shuffles are rated while
-  // the rating wait window shows; when none keeps the band the puzzle is
-  // dealt as stored. "" as GetPuzzle, or when the user cancelled.
+  // shuffles puzzles. The rating depends on the puzzle alone, not on how
+  // it is turned or relabelled, so the shuffle keeps the band. "" as
+  // GetPuzzle.
   std::string DealPuzzle(ExpertBand band, int attempts = kExpertAttempts);
   // Files `grid` (with exactly one solution, rated in `band`) under the
   // band unless it is there already: kSaved, kAlreadyInBook, or

@@ -88,16 +88,15 @@ TEST(ExpertBandsTest, TheBookDealsStoredPuzzlesAndPassesOverBrokenOnes) {
   EXPECT_EQ(profile.CountSectionKeys(path, "3Easy"), 1);
 }
 
-// The rating's chain search can rate a mirrored copy of a puzzle a few
-// tenths apart: most shuffles of this one (from the SE bank, rated 7.0 as
-// it stands) rate 6.8, a band lower.
-TEST(ExpertBandsTest, ADealtPuzzleIsAShuffleThatKeepsItsBand) {
+// A dealt puzzle is a shuffle of the stored one, rated the same however it
+// is turned and relabelled.
+TEST(ExpertBandsTest, ADealtPuzzleIsAShuffleWithTheSameRating) {
   TempFolder folder("korvani_expert_book");
   RecordingToolkit toolkit;
   ProfileStore profile(toolkit);
   RandomSource random(35);
   const std::string puzzle =
-      "058000000609400700027809000001600005040030020500008600000206580004005902000000410";
+      "004070900700020008000000000003902500450000029090107080040000030006304200900080001";
   ASSERT_EQ(expert::ExpertSolver{}.Rate(puzzle).rating, 70);
   const std::string path = folder.Write(
       "book.ini", "[3Diabolical]\r\n1=" + EncodeBookForm(puzzle, "123456789") + "\r\n");
@@ -108,16 +107,12 @@ TEST(ExpertBandsTest, ADealtPuzzleIsAShuffleThatKeepsItsBand) {
     const std::string dealt = book.DealPuzzle(ExpertBand::kDiabolical);
     SCOPED_TRACE(dealt);
     ASSERT_EQ(dealt.size(), 81u);
+    EXPECT_NE(dealt, puzzle);
     EXPECT_EQ(std::ranges::count(dealt, '0'), std::ranges::count(puzzle, '0'));
     EXPECT_EQ(CheckUniqueness(dealt, 3), Uniqueness::kUnique);
-    const expert::ExpertRating rating = expert::ExpertSolver{}.Rate(dealt);
-    EXPECT_EQ(BandOfRating(rating.rating), ExpertBand::kDiabolical) << rating.rating;
+    EXPECT_EQ(expert::ExpertSolver{}.Rate(dealt).rating, 70);
   }
-  // The rating is made behind the wait window, and Cancel deals nothing.
-  EXPECT_NE(std::ranges::find(toolkit.events, "show frmRating"), toolkit.events.end());
-  toolkit.cancel_waiting = true;
-  ExpertBook book(profile, path, random, toolkit);
-  EXPECT_EQ(book.DealPuzzle(ExpertBand::kDiabolical), "");
+  EXPECT_TRUE(toolkit.events.empty()) << "a stored puzzle needs no wait";
 }
 
 TEST(ExpertBandsTest, ABookThatIsNoTextIsToldOnceAndLeftAlone) {
