@@ -1,8 +1,12 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #pragma once
 
+#include <map>
+#include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "creator/expert_bands.h"
 #include "creator/puzzle_book.h"
@@ -17,7 +21,7 @@ namespace korvani {
 inline constexpr int kExpertAttempts = 3000;
 
 // The puzzles of the expert bands in the puzzle book: 9x9 only, one
-// section per band ("3Tough", "3Fiendish", "3Diabolical") beside the
+// section per band ("3Tough", "3Fiendish", "3Diabolical", "3Extreme") beside the
 // designed levels' sections, in the same book form, so the book stays
 // readable by versions that know only the designed levels.
 class ExpertBook {
@@ -30,8 +34,12 @@ class ExpertBook {
   // random, or a new one made while the rating wait window shows (Cancel
   // ends it) and then filed in the band's section. "" when the user
   // cancelled or no puzzle of the band turned up in `attempts` tries; the
-  // latter is told plainly. A book that cannot be read is told once, and
-  // its band counts as empty.
+  // latter is told plainly. A band that is not made on the spot
+  // (MadeWhenBookEmpty) and has no stored puzzle gives "" after telling
+  // how to fill it (FillBandText). Puzzles in Diabolical's section are
+  // rated (the rating wait window shows; Cancel gives "") and dealt from
+  // the band their rating falls in, Diabolical or Extreme. A book that
+  // cannot be read is told once, and its band counts as empty.
   std::string GetPuzzle(ExpertBand band, int attempts = kExpertAttempts);
   // A puzzle of `band` to play or print: GetPuzzle's, shuffled as New
   // shuffles puzzles. The rating depends on the puzzle alone, not on how
@@ -51,13 +59,25 @@ class ExpertBook {
   // File within an operation that may have told the user about the book's
   // file already.
   StoreOutcome File(std::string_view grid, ExpertBand band, ReportedProblems& told);
+  // A stored puzzle of the band; "" when the user cancelled its rating,
+  // nullopt when the book has none.
+  std::optional<std::string> PickStored(ExpertBand band, ReportedProblems& told);
+  // The proper puzzles of the band's section.
+  static std::vector<std::string> StoredPuzzles(const ProfileSnapshot& book, ExpertBand band);
+  // The band a stored puzzle's rating falls in, rated once per book object.
+  std::optional<ExpertBand> RatedBand(const std::string& grid, std::stop_token stop);
 
   ProfileStore& profile_;
   const std::string& profile_path_;
   RandomSource& random_;
   Toolkit& toolkit_;
   std::string last_pick_;
+  std::map<std::string, int> ratings_;  // stored puzzles rated so far, in tenths
 };
+
+// What New on a band that is not made on the spot says when the book holds
+// none of its puzzles: that they are too rare to make, and how to file some.
+std::string FillBandText(ExpertBand band);
 
 // A 9x9 book-form value back as a GridString; "" when it is no such value.
 std::string DecodeNineByNineBookForm(std::string_view book_form);

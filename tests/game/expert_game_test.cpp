@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "creator/expert_book.h"
 #include "engine/exhaustive_solver.h"
 #include "engine/expert/expert_solver.h"
 #include "engine/grid_text.h"
@@ -321,6 +322,13 @@ TEST_F(ExpertGameTest, NewBeyondHardOnABigGridOrCancelledLeavesNoPuzzle) {
   EXPECT_TRUE(toolkit_.messages.empty());
 
   toolkit_.cancel_waiting = false;
+  // Extreme is never made on the spot: with none in the book the game on
+  // screen stays as it is, and the player is told how to fill the band.
+  ASSERT_TRUE(session_.EnterGridText(kSevenZero));
+  session_.NewPuzzle(ExpertBand::kExtreme);
+  EXPECT_EQ(game_.Grid(), kSevenZero);
+  EXPECT_EQ(MessageTexts().back(), FillBandText(ExpertBand::kExtreme));
+
   session_.SetBoxSize(4);
   session_.NewPuzzle(ExpertBand::kTough);
   EXPECT_EQ(MessageTexts().back(), "The levels beyond Hard are made for 9x9 grids only.");
