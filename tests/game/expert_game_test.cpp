@@ -271,6 +271,8 @@ TEST_F(ExpertGameTest, ExpertHintFindsNothingWhereThereIsNothingToFind) {
 TEST_F(ExpertGameTest, NewBeyondHardDealsARatedPuzzleAndFilesItUnderItsBand) {
   const std::string book_path = services_.book.ProfilePath();
   for (ExpertBand band : kExpertBands) {
+    // Extreme is dealt from the book only (see the test below).
+    if (!MadeWhenBookEmpty(band)) continue;
     SCOPED_TRACE(ExpertBandName(band));
     session_.NewPuzzle(band);
     EXPECT_EQ(session_.CaptionText(), "Current Skill Level: " + std::string(ExpertBandName(band)));
