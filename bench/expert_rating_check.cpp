@@ -5,7 +5,12 @@
 // the CPU time of the rating thread, so a loaded machine skews it less.
 //
 //   expert_rating_check [--every N] [--min R] [--max R] [--threads N]
-//                       [--details FILE]
+//                       [--details FILE] [--file FILE] [--as-given]
+//
+// --file rates another list of "grid rating" lines (a held-back part of the
+// bank kept outside the repository); --as-given rates the puzzles as they
+// stand instead of their canonical forms, which shows what the canonical
+// form costs in agreement with the scale's own solver.
 #include <time.h>
 
 #include <algorithm>
@@ -30,6 +35,7 @@ using korvani::expert::ExpertOutcome;
 using korvani::expert::ExpertRating;
 using korvani::expert::ExpertSolver;
 using korvani::expert::FormatRating;
+using korvani::expert::RatingForm;
 using korvani::expert::TechniqueName;
 
 struct Puzzle {
@@ -54,8 +60,10 @@ int Tenths(const std::string& text) {
   return static_cast<int>(std::lround(value * 10));
 }
 
-// The bands a setter offers: 1.2-3.4, 3.5-4.9, 5.0-6.9, 7.0 and up.
-int Band(int tenths) { return tenths < 35 ? 0 : tenths < 50 ? 1 : tenths < 70 ? 2 : 3; }
+// The bands a setter offers: below 3.5, 3.5-4.9, 5.0-6.9, 7.0-8.9, 9.0 and up.
+int Band(int tenths) {
+  return tenths < 35 ? 0 : tenths < 50 ? 1 : tenths < 70 ? 2 : tenths < 90 ? 3 : 4;
+}
 
 // Every removal must spare the solution's digit and every placement
 // agree with it; a step that does not is a fault of its technique.
@@ -73,10 +81,10 @@ std::string FirstWrongStep(const std::string& grid, const ExpertRating& rating) 
   return {};
 }
 
-void RateAll(std::vector<Puzzle>& puzzles, int threads) {
+void RateAll(std::vector<Puzzle>& puzzles, int threads, RatingForm form) {
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    const ExpertSolver solver;
+    const ExpertSolver solver(form);
     for (std::size_t i = next++; i < puzzles.size(); i = next++) {
       Puzzle& p = puzzles[i];
       const double start = ThreadCpuMs();
@@ -124,7 +132,7 @@ void Report(const std::vector<Puzzle>& puzzles) {
                 FormatRating(bank).c_str(), n, Percent(exact, n), Percent(w1, n), Percent(w2, n),
                 Percent(w3, n), diff / n / 10, unsolved);
   }
-  int low = 0, low_exact = 0, low_rest_within = 0, high = 0, high_within = 0, band_same = 0;
+  int low = 0, low_exact = 0, high = 0, high_exact = 0, high_within = 0, band_same = 0;
   int solved = 0;
   for (const Puzzle& p : puzzles) {
     if (!p.wrong.empty()) std::printf("WRONG STEP %s in %s\n", p.wrong.c_str(), p.grid.c_str());
@@ -132,30 +140,33 @@ void Report(const std::vector<Puzzle>& puzzles) {
     if (p.bank <= 62) {
       ++low;
       low_exact += d == 0;
-      low_rest_within += d != 0 && d <= 2;
-    } else if (p.bank >= 65 && p.bank <= 93) {
+    } else if (p.bank <= 93) {
       ++high;
-      high_within += d <= 3;
+      high_exact += d == 0;
+      high_within += d <= 2;
     }
     band_same += Band(p.ours) == Band(p.bank);
     solved += p.solved;
   }
   const int n = static_cast<int>(puzzles.size());
+  std::printf("\nrated up to 6.2: %d puzzles, same rating %.1f%% (target 97%%)\n", low,
+              Percent(low_exact, low));
   std::printf(
-      "\nrated up to 6.2: %d puzzles, same rating %.1f%% (target 95%%); of the rest %d of %d "
-      "within 0.2 (target all)\n",
-      low, Percent(low_exact, low), low_rest_within, low - low_exact);
-  std::printf("rated 6.5 to 9.3: %d puzzles, within 0.3 %.1f%% (target 90%%)\n", high,
-              Percent(high_within, high));
-  std::printf("same band: %.1f%% of %d (target 97%%)\n", Percent(band_same, n), n);
+      "rated 6.3 to 9.3: %d puzzles, same rating %.1f%% (target 85%%), within 0.2 %.1f%% "
+      "(target 97%%)\n",
+      high, Percent(high_exact, high), Percent(high_within, high));
+  std::printf(
+      "same band (below 3.5, 3.5-4.9, 5.0-6.9, 7.0-8.9, 9.0 and up): %.1f%% of %d (target "
+      "99%%)\n",
+      Percent(band_same, n), n);
   std::printf("solved without guessing: %d of %d\n", solved, n);
   std::vector<double> times;
   for (const Puzzle& p : puzzles) times.push_back(p.ms);
   std::sort(times.begin(), times.end());
   if (!times.empty()) {
     std::printf(
-        "CPU time per puzzle: median %.1f ms, 95%% %.1f ms, max %.1f ms (targets 50 ms, 1 s, "
-        "10 s)\n",
+        "CPU time per puzzle: median %.1f ms, 95%% %.1f ms, max %.1f ms (targets 2 ms and "
+        "100 ms)\n",
         times[times.size() / 2], times[times.size() * 95 / 100], times.back());
   }
 }
@@ -168,8 +179,19 @@ int main(int argc, char** argv) {
   int max = 1000;
   int threads = 1;
   std::string details;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  std::string path = korvani::testing::CorpusPath("se_bank_rated_9x9.txt");
+  RatingForm form = RatingForm::kCanonical;
+  for (int i = 1; i < argc; i += 2) {
     const std::string option = argv[i];
+    if (option == "--as-given") {
+      form = RatingForm::kAsGiven;
+      --i;
+      continue;
+    }
+    if (i + 1 >= argc) {
+      std::fprintf(stderr, "expert_rating_check: %s needs a value\n", option.c_str());
+      return 2;
+    }
     const std::string value = argv[i + 1];
     if (option == "--every") {
       every = std::max(1, std::stoi(value));
@@ -181,12 +203,13 @@ int main(int argc, char** argv) {
       threads = std::max(1, std::stoi(value));
     } else if (option == "--details") {
       details = value;
+    } else if (option == "--file") {
+      path = value;
     } else {
       std::fprintf(stderr, "expert_rating_check: unknown option %s\n", option.c_str());
       return 2;
     }
   }
-  const std::string path = korvani::testing::CorpusPath("se_bank_rated_9x9.txt");
   std::vector<Puzzle> puzzles;
   int index = 0;
   for (const std::string& line : korvani::testing::ReadTextLines(path)) {
@@ -203,7 +226,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "expert_rating_check: no puzzles read from %s\n", path.c_str());
     return 1;
   }
-  RateAll(puzzles, threads);
+  RateAll(puzzles, threads, form);
   Report(puzzles);
   if (!details.empty()) {
     std::ofstream out(details);

@@ -19,10 +19,12 @@
 #include "creator/expert_book.h"
 #include "creator/generator.h"
 #include "creator/grader.h"
+#include "creator/grid_check.h"
 #include "creator/levels.h"
 #include "creator/puzzle_book.h"
 #include "creator/random_source.h"
 #include "engine/engine.h"
+#include "engine/expert/expert_solver.h"
 #include "profile/profile_store.h"
 
 namespace korvani::cli {
@@ -31,7 +33,7 @@ namespace {
 constexpr std::string_view kBookUsage =
     "usage: korvani-cli book count [--size 9|16]\n"
     "       korvani-cli book get LEVEL [--size 9|16] [--symmetry KIND]\n"
-    "       korvani-cli book store GRID\n"
+    "       korvani-cli book store [GRID...]\n"
     "       korvani-cli book fill LEVEL COUNT [--size 9|16] [--symmetry KIND] [--jobs N]\n"
     "                                   [--quiet]\n"
     "  The puzzle book of --profile PATH (or the default book).\n"
@@ -41,10 +43,13 @@ constexpr std::string_view kBookUsage =
     "  get    a puzzle of LEVEL (0 to 4 or the name), relabelled and shuffled;\n"
     "         one is made and filed when the level has none to offer. With\n"
     "         korvani-cli --expert, LEVEL may also be a 9x9 level beyond Hard by\n"
-    "         its expert rating: Tough (3.5 to 4.9), Fiendish (5.0 to 6.9) or\n"
-    "         Diabolical (7.0 and up)\n"
-    "  store  grade GRID and file it under its level; a grid without exactly\n"
-    "         one solution is refused\n"
+    "         its expert rating: Tough (3.5 to 4.9), Fiendish (5.0 to 6.9),\n"
+    "         Diabolical (7.0 to 8.9) or Extreme (9.0 and up; these are too rare\n"
+    "         to make, so only those filed by store are dealt)\n"
+    "  store  grade each GRID (or each line of standard input when none is\n"
+    "         given) and file it under its level; a grid without exactly one\n"
+    "         solution is refused. With korvani-cli --expert, a 9x9 puzzle\n"
+    "         rated in a level beyond Hard is filed under that level\n"
     "  fill   make COUNT new puzzles of LEVEL on N threads (the number of cores)\n"
     "         and file them, a batch at a time, each graded and filed as store\n"
     "         does; a puzzle the book holds already is skipped, and one that\n"
@@ -134,6 +139,7 @@ int UsageError(std::ostream& err, const std::string& what) {
 int RunBook(const std::string& action, const std::vector<std::string>& words,
             std::optional<int> size_asked, Symmetry symmetry, const GlobalOptions& options,
             Streams io);
+int RunStore(const std::vector<std::string>& grids, const GlobalOptions& options, Streams io);
 
 }  // namespace
 
@@ -174,7 +180,7 @@ Command AddBookCommand(CLI::App& program) {
     if (!line->words.empty())
       return UsageError(io.err, "has no action '" + line->words.front() + "'");
     if (chosen == actions->end()) {
-      return UsageError(io.err, "needs count, get LEVEL, store GRID or fill LEVEL COUNT");
+      return UsageError(io.err, "needs count, get LEVEL, store [GRID...] or fill LEVEL COUNT");
     }
     const std::vector<std::string>& words = *chosen->words;
     const std::string action = chosen->name;
@@ -206,6 +212,7 @@ Command AddBookCommand(CLI::App& program) {
                           .seed = global.seed.value_or(RandomSource::ClockSeed())},
                          io);
     }
+    if (action == "store") return RunStore(words, global, io);
     const std::size_t wanted = action == "count" ? 0 : 1;
     if (words.size() != wanted) {
       return UsageError(io.err,
@@ -226,7 +233,6 @@ int RunBook(const std::string& action, const std::vector<std::string>& words,
   int box_size = size_asked.value_or(3);
   std::optional<int> level;
   std::optional<ExpertBand> band;
-  ParsedGrid parsed;
   if (action == "get") {
     level = ParseMenuLevel(words[0], names);
     if (!level) band = ExpertBandFromName(words[0]);
@@ -238,17 +244,6 @@ int RunBook(const std::string& action, const std::vector<std::string>& words,
     if (band && box_size != 3) return usage_error(words[0] + " is a level of 9x9 grids only");
     if (!level && !band)
       return usage_error("LEVEL is " + std::string(kLevelWords) + ", not '" + words[0] + "'");
-  } else if (action == "store") {
-    bool readable = true;
-    ReadGrids(
-        "book store", {words[0]}, io.in, io.err,
-        [&parsed](const ParsedGrid& grid, std::string_view, std::size_t) {
-          parsed = grid;
-          return true;
-        },
-        readable);
-    if (!readable) return 1;
-    box_size = parsed.box_size;
   }
 
   const std::string path =
@@ -275,46 +270,90 @@ int RunBook(const std::string& action, const std::vector<std::string>& words,
     }
     return 0;
   }
-  std::error_code ec;
-  const bool book_was_there = std::filesystem::exists(path, ec);
   // As the window does at start-up: an empty book when there is none, and
   // the litter of killed writers cleared away.
   if (!EnsureProfileFile(path, toolkit)) return 1;
-  if (action == "get") {
-    // A book that cannot be read is told once, and nothing is dealt in
-    // place of what it holds.
-    if (!profile.ReadProfile(path).Writable()) return 1;
-    // Dealt as the window's New deals it: taken from the book or made,
-    // relabelled and shuffled.
-    services.dealer.SetSymmetry(symmetry);
-    const std::string puzzle =
-        services.dealer.Deal(band ? BookLevel(*band) : BookLevel(static_cast<Level>(*level)));
+  // get: a book that cannot be read is told once, and nothing is dealt in
+  // place of what it holds.
+  if (!profile.ReadProfile(path).Writable()) return 1;
+  // Dealt as the window's New deals it: taken from the book or made,
+  // relabelled and shuffled.
+  services.dealer.SetSymmetry(symmetry);
+  const std::string puzzle =
+      services.dealer.Deal(band ? BookLevel(*band) : BookLevel(static_cast<Level>(*level)));
+  if (band) {
+    toolkit.WriteReports(io.err, "korvani-cli: book get: ");
+  } else if (book.FileProblem()) {
+    return 1;
+  } else if (puzzle.empty()) {
+    io.err << "korvani-cli: no " << names[*level] << " puzzle could be read from " << path << "\n";
+    return 1;
+  }
+  if (puzzle.empty()) return 1;
+  io.out << puzzle << "\n";
+  return 0;
+}
+
+// Files one grid: with the expert set, a 9x9 puzzle with one solution whose
+// rating falls in a band goes under that band, as the window's Save to book
+// files it; any other grid is graded and filed under its level.
+StoreOutcome StoreGrid(CoreServices& services, const ParsedGrid& parsed, bool expert,
+                       Toolkit& toolkit) {
+  if (expert && parsed.box_size == 3 && CheckUniqueness(parsed.grid, 3) == Uniqueness::kUnique) {
+    const expert::ExpertRating rating = expert::ExpertSolver{}.Rate(parsed.grid);
+    const std::optional<ExpertBand> band = rating.outcome == expert::ExpertOutcome::kSolved
+                                               ? BandOfRating(rating.rating)
+                                               : std::nullopt;
     if (band) {
-      toolkit.WriteReports(io.err, "korvani-cli: book get: ");
-    } else if (book.FileProblem()) {
-      return 1;
-    } else if (puzzle.empty()) {
-      io.err << "korvani-cli: no " << names[*level] << " puzzle could be read from " << path
-             << "\n";
-      return 1;
+      const StoreOutcome outcome = services.expert_book.File(parsed.grid, *band);
+      if (outcome == StoreOutcome::kSaved) {
+        toolkit.ShowMessage("Puzzle saved as " + std::string(ExpertBandName(*band)));
+      } else if (outcome == StoreOutcome::kAlreadyInBook) {
+        toolkit.ShowMessage("This puzzle is already in the book");
+      }
+      return outcome;
     }
-    if (puzzle.empty()) return 1;
-    io.out << puzzle << "\n";
-    return 0;
   }
-  // A refused grid and a failed write (reported by the profile store) are
-  // no success.
-  const StoreOutcome outcome = book.StoreInBook(parsed.grid);
-  const bool stored = outcome == StoreOutcome::kSaved || outcome == StoreOutcome::kAlreadyInBook;
-  // A refusal is named as a grid that cannot be read is ("grid 1").
-  if (stored) {
-    toolkit.WriteReports(io.out);
-  } else {
-    toolkit.WriteReports(io.err, "korvani-cli: book store: grid 1: ");
-  }
-  // A refused grid leaves no trace, not even the empty book made for it.
-  if (outcome == StoreOutcome::kRefused && !book_was_there) std::filesystem::remove(path, ec);
-  return stored ? 0 : 1;
+  return services.book.StoreInBook(parsed.grid);
+}
+
+int RunStore(const std::vector<std::string>& grids, const GlobalOptions& options, Streams io) {
+  const std::string path =
+      options.profile_path.empty() ? DefaultProfilePath() : options.profile_path;
+  std::error_code ec;
+  const bool book_was_there = std::filesystem::exists(path, ec);
+  BookToolkit toolkit(io.err);
+  bool made_book = false;
+  bool any_stored = false;
+  bool all_good = true;
+  const std::uint64_t seed = options.seed.value_or(RandomSource::ClockSeed());
+  ReadGrids(
+      "book store", grids, io.in, io.err,
+      [&](const ParsedGrid& parsed, std::string_view where, std::size_t) {
+        // As the window does at start-up: an empty book when there is none,
+        // and the litter of killed writers cleared away.
+        if (!made_book && !EnsureProfileFile(path, toolkit)) return false;
+        made_book = true;
+        CoreServices services(toolkit, path, seed, parsed.box_size);
+        const StoreOutcome outcome =
+            StoreGrid(services, parsed, options.techniques == TechniqueSet::kExpert, toolkit);
+        // A refused grid and a failed write (reported by the profile store)
+        // are no success; a refusal is named as a grid that cannot be read
+        // is ("grid 1", "line 3").
+        const bool stored =
+            outcome == StoreOutcome::kSaved || outcome == StoreOutcome::kAlreadyInBook;
+        if (stored) {
+          toolkit.WriteReports(io.out);
+        } else {
+          toolkit.WriteReports(io.err, "korvani-cli: book store: " + std::string(where) + ": ");
+        }
+        any_stored |= stored;
+        return stored;
+      },
+      all_good);
+  // Refused grids leave no trace, not even the empty book made for them.
+  if (!any_stored && made_book && !book_was_there) std::filesystem::remove(path, ec);
+  return all_good ? 0 : 1;
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ constexpr std::string_view kCommandsUsage =
     "           [--json]\n"
     "                          make new puzzles of a level (0 Easy .. 4 Hard, or the\n"
     "                          name), each with one solution\n"
-    "  book count|get LEVEL|store GRID|fill LEVEL COUNT\n"
+    "  book count|get LEVEL|store [GRID...]|fill LEVEL COUNT\n"
     "                          use the puzzle book of --profile PATH\n"
     "  print --pdf FILE [--per-page 1|2|4] [--caption] [GRID...]\n"
     "                          print grids into a PDF file (- for standard output)\n"

@@ -42,8 +42,9 @@ constexpr std::string_view kGenerateUsage =
     "  and, as the puzzle book asks, a ten-run grade that agrees with LEVEL.\n"
     "  Nothing is filed in the book. With korvani-cli --expert, LEVEL may also be a\n"
     "  9x9 level beyond Hard by its expert rating: Tough (3.5 to 4.9), Fiendish\n"
-    "  (5.0 to 6.9) or Diabolical (7.0 and up); such puzzles are minimal, with\n"
-    "  exactly one solution and a rating in the band.\n"
+    "  (5.0 to 6.9) or Diabolical (7.0 to 8.9); such puzzles are minimal, with\n"
+    "  exactly one solution and a rating in the band. Extreme (9.0 and up) is\n"
+    "  too rare to make: book store files such puzzles, book get deals them.\n"
     "  --size 9|16  grid size (9)\n"
     "  --count N    how many puzzles (1)\n"
     "  --shard I/N  only the puzzles k of the N-way split (0 <= I < N) with\n"
@@ -314,6 +315,11 @@ int CheckLevel(GenerateOptions& generate, const GlobalOptions& global, std::ostr
   if (global.techniques != TechniqueSet::kExpert) {
     return usage_error(
         band + " is a level of the expert techniques: korvani-cli --expert generate " + band);
+  }
+  if (!MadeWhenBookEmpty(*generate.band)) {
+    return usage_error(band + " puzzles are too rare to make; file some with korvani-cli " +
+                       "--expert book store < FILE and deal them with korvani-cli --expert " +
+                       "book get " + band);
   }
   if (generate.box_size != 3 || generate.quick) {
     return usage_error(band +

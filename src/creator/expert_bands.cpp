@@ -19,6 +19,8 @@ int LeastRating(ExpertBand band) { return RowOf(band).least; }
 
 int MostRating(ExpertBand band) { return RowOf(band).most; }
 
+bool MadeWhenBookEmpty(ExpertBand band) { return RowOf(band).when_empty == WhenBookEmpty::kMake; }
+
 std::string ExpertBandMenuText(ExpertBand band) {
   const auto tenths = [](int value) {
     return std::to_string(value / 10) + "." + std::to_string(value % 10);

@@ -73,7 +73,7 @@ ExplainedSolve ExplainExpertSteps(std::string_view grid,
     const std::string finding = expert::StepFinding(step);
     shown.text = finding.substr(0, finding.find("\r\n"));
     shown.technique = static_cast<int>(step.technique);
-    shown.technique_name = std::string(expert::TechniqueName(step.technique));
+    shown.technique_name = expert::StepName(step);
     Outline(step, shown);
     const std::vector<Step> records = expert::EngineSteps(step, *candidates);
     solve.steps.insert(solve.steps.end(), records.begin(), records.end());

@@ -49,6 +49,9 @@ void GameSession::NewPuzzle(const BookLevel& level) {
   // screen is not touched until the dealt puzzle (or nothing) replaces it
   // in one step, so the order makes no difference to the player.
   const std::string puzzle = services_.dealer.Deal(level);
+  // A band that deals nothing (its rating cancelled, or Extreme with an
+  // empty book, which has said how to fill it) leaves the game as it is.
+  if (puzzle.empty() && std::holds_alternative<ExpertBand>(level)) return;
   game_.StartPuzzle(puzzle, level, ClashTeller());
 }
 

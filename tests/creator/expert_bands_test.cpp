@@ -25,11 +25,13 @@ TEST(ExpertBandsTest, RatingsFallInTheirBandsAtBothEnds) {
   for (const Case& c : {Case{12, std::nullopt}, Case{34, std::nullopt},
                         Case{35, ExpertBand::kTough}, Case{49, ExpertBand::kTough},
                         Case{50, ExpertBand::kFiendish}, Case{69, ExpertBand::kFiendish},
-                        Case{70, ExpertBand::kDiabolical}, Case{112, ExpertBand::kDiabolical}}) {
+                        Case{70, ExpertBand::kDiabolical}, Case{89, ExpertBand::kDiabolical},
+                        Case{90, ExpertBand::kExtreme}, Case{119, ExpertBand::kExtreme}}) {
     EXPECT_EQ(BandOfRating(c.tenths), c.band) << c.tenths;
   }
   EXPECT_EQ(ExpertBandMenuText(ExpertBand::kTough), "Tough (3.5 to 4.9)");
-  EXPECT_EQ(ExpertBandMenuText(ExpertBand::kDiabolical), "Diabolical (7.0 and up)");
+  EXPECT_EQ(ExpertBandMenuText(ExpertBand::kDiabolical), "Diabolical (7.0 to 8.9)");
+  EXPECT_EQ(ExpertBandMenuText(ExpertBand::kExtreme), "Extreme (9.0 and up)");
   EXPECT_EQ(ExpertBandFromName("fIENDISH"), ExpertBand::kFiendish);
   EXPECT_EQ(ExpertBandFromName("Fiend"), std::nullopt);
   EXPECT_EQ(ExpertBandFromName(""), std::nullopt);
@@ -88,16 +90,15 @@ TEST(ExpertBandsTest, TheBookDealsStoredPuzzlesAndPassesOverBrokenOnes) {
   EXPECT_EQ(profile.CountSectionKeys(path, "3Easy"), 1);
 }
 
-// The rating's chain search can rate a mirrored copy of a puzzle a few
-// tenths apart: most shuffles of this one (from the SE bank, rated 7.0 as
-// it stands) rate 6.8, a band lower.
-TEST(ExpertBandsTest, ADealtPuzzleIsAShuffleThatKeepsItsBand) {
+// A dealt puzzle is a shuffle of the stored one, rated the same however it
+// is turned and relabelled.
+TEST(ExpertBandsTest, ADealtPuzzleIsAShuffleWithTheSameRating) {
   TempFolder folder("korvani_expert_book");
   RecordingToolkit toolkit;
   ProfileStore profile(toolkit);
   RandomSource random(35);
   const std::string puzzle =
-      "058000000609400700027809000001600005040030020500008600000206580004005902000000410";
+      "004070900700020008000000000003902500450000029090107080040000030006304200900080001";
   ASSERT_EQ(expert::ExpertSolver{}.Rate(puzzle).rating, 70);
   const std::string path = folder.Write(
       "book.ini", "[3Diabolical]\r\n1=" + EncodeBookForm(puzzle, "123456789") + "\r\n");
@@ -108,16 +109,55 @@ TEST(ExpertBandsTest, ADealtPuzzleIsAShuffleThatKeepsItsBand) {
     const std::string dealt = book.DealPuzzle(ExpertBand::kDiabolical);
     SCOPED_TRACE(dealt);
     ASSERT_EQ(dealt.size(), 81u);
+    EXPECT_NE(dealt, puzzle);
     EXPECT_EQ(std::ranges::count(dealt, '0'), std::ranges::count(puzzle, '0'));
     EXPECT_EQ(CheckUniqueness(dealt, 3), Uniqueness::kUnique);
-    const expert::ExpertRating rating = expert::ExpertSolver{}.Rate(dealt);
-    EXPECT_EQ(BandOfRating(rating.rating), ExpertBand::kDiabolical) << rating.rating;
+    EXPECT_EQ(expert::ExpertSolver{}.Rate(dealt).rating, 70);
   }
-  // The rating is made behind the wait window, and Cancel deals nothing.
-  EXPECT_NE(std::ranges::find(toolkit.events, "show frmRating"), toolkit.events.end());
-  toolkit.cancel_waiting = true;
+}
+
+// Extreme is dealt from the book only: its own section, and the puzzles of
+// Diabolical's section (which once spanned 7.0 and up) rated 9.0 or more,
+// which Diabolical no longer deals. An empty band says how to fill it.
+TEST(ExpertBandsTest, ExtremeIsDealtFromTheBookAndFromDiabolicalsOlderPuzzles) {
+  TempFolder folder("korvani_expert_book");
+  RecordingToolkit toolkit;
+  ProfileStore profile(toolkit);
+  RandomSource random(5);
+  const std::string seven =
+      "004070900700020008000000000003902500450000029090107080040000030006304200900080001";
+  const std::string nine =
+      "030010040000597000001804600020000010100050006003000400087000590002060800000209000";
+  ASSERT_EQ(expert::ExpertSolver{}.Rate(nine).rating, 90);
+  const std::string empty_path = folder.Write("empty.ini", "[3Easy]\r\n");
+  {
+    ExpertBook book(profile, empty_path, random, toolkit);
+    EXPECT_EQ(book.DealPuzzle(ExpertBand::kExtreme), "");
+    ASSERT_EQ(toolkit.messages.size(), 1u);
+    EXPECT_EQ(toolkit.messages[0].text, FillBandText(ExpertBand::kExtreme));
+    EXPECT_NE(toolkit.messages[0].text.find("korvani-cli --expert book store < FILE"),
+              std::string::npos);
+    EXPECT_EQ(std::ranges::find(toolkit.events, "show frmRating"), toolkit.events.end())
+        << "nothing is made for Extreme";
+  }
+  const std::string path =
+      folder.Write("book.ini", "[3Diabolical]\r\n1=" + EncodeBookForm(seven, "123456789") +
+                                   "\r\n2=" + EncodeBookForm(nine, "123456789") + "\r\n");
+  const std::string before = ReadFileBytes(path);
   ExpertBook book(profile, path, random, toolkit);
-  EXPECT_EQ(book.DealPuzzle(ExpertBand::kDiabolical), "");
+  for (int deal = 0; deal < 4; ++deal) {
+    // The only Extreme puzzle is dealt again rather than none.
+    EXPECT_EQ(book.GetPuzzle(ExpertBand::kExtreme), nine);
+    EXPECT_EQ(book.GetPuzzle(ExpertBand::kDiabolical, 0), seven);
+  }
+  EXPECT_EQ(ReadFileBytes(path), before) << "the book is not rewritten";
+  // Saved to the book, a puzzle rated 9.0 goes to Extreme's own section.
+  EXPECT_EQ(book.File(nine, ExpertBand::kExtreme), StoreOutcome::kSaved);
+  EXPECT_EQ(profile.CountSectionKeys(path, "3Extreme"), 1);
+  // Cancel while the old section's puzzles are rated deals nothing.
+  toolkit.cancel_waiting = true;
+  ExpertBook cancelled(profile, path, random, toolkit);
+  EXPECT_EQ(cancelled.GetPuzzle(ExpertBand::kDiabolical), "");
 }
 
 TEST(ExpertBandsTest, ABookThatIsNoTextIsToldOnceAndLeftAlone) {

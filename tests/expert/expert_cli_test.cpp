@@ -28,7 +28,7 @@ TEST(ExpertCli, GradeRatingPrintsTheRatingAfterTheLevel) {
   const CliRun json =
       RunCliArgs({"--seed", "1", "--expert", "grade", "--rating", "--json", std::string(kPuzzle)});
   EXPECT_EQ(json.status, 0) << json.err;
-  EXPECT_NE(json.out.find(",\"rating\":6.6,\"rating_technique\":\"XY-Cycle\"}"), std::string::npos)
+  EXPECT_NE(json.out.find(",\"rating\":6.6,\"rating_technique\":\"Y-Cycle\"}"), std::string::npos)
       << json.out;
 }
 
@@ -56,13 +56,13 @@ TEST(ExpertCli, GradeRatingOfGridsTheExpertSetCannotRate) {
 TEST(ExpertCli, SolveWritesTheExpertLogAndTheRating) {
   const CliRun run = RunCliArgs({"--expert", "solve", std::string(kPuzzle)});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("\nSolving using XY-Cycle\n"), std::string::npos);
-  EXPECT_NE(run.out.find("Solved; rating 6.6 (XY-Cycle); 65 steps\n"), std::string::npos);
+  EXPECT_NE(run.out.find("\nSolving using Y-Cycle\n"), std::string::npos);
+  EXPECT_NE(run.out.find("Solved; rating 6.6 (Y-Cycle); 65 steps\n"), std::string::npos);
   EXPECT_EQ(run.out.find('\r'), std::string::npos);
   const CliRun json = RunCliArgs({"--expert", "solve", "--json", std::string(kPuzzle)});
   EXPECT_TRUE(
       json.out.starts_with("{\"grid\": \"" + std::string(kPuzzle) +
-                           "\", \"solved\": true, \"rating\": 6.6, \"hardest\": \"XY-Cycle\""))
+                           "\", \"solved\": true, \"rating\": 6.6, \"hardest\": \"Y-Cycle\""))
       << json.out.substr(0, 200);
 }
 
@@ -107,6 +107,39 @@ TEST(ExpertCli, BookGetDealsTheLevelsBeyondHardByName) {
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find(r.said), std::string::npos) << run.err;
   }
+}
+
+// Extreme puzzles are too rare to make: the book is filled from a file, a
+// line each, by store, which files each puzzle under the band of its rating.
+TEST(ExpertCli, StoreFillsTheBandsFromAFileAndExtremeIsDealtOnlyFromTheBook) {
+  TempFolder folder("korvani_expert_cli");
+  const std::string book = folder.PathOf("book.ini");
+  const CliRun empty = RunCliArgs({"--profile", book, "--expert", "book", "get", "extreme"});
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_EQ(empty.out, "");
+  EXPECT_NE(empty.err.find("korvani-cli --expert book store < FILE"), std::string::npos)
+      << empty.err;
+
+  const std::string file =
+      "030010040000597000001804600020000010100050006003000400087000590002060800000209000 9.0\n"
+      "\n"
+      "004070900700020008000000000003902500450000029090107080040000030006304200900080001\n"
+      "11\n";
+  const CliRun stored = RunCliArgs({"--profile", book, "--expert", "book", "store"}, file);
+  EXPECT_EQ(stored.status, 1) << "the line that is no grid fails the run";
+  EXPECT_EQ(stored.out, "Puzzle saved as Extreme\nPuzzle saved as Diabolical\n");
+  EXPECT_NE(stored.err.find("korvani-cli: book store: line 4: "), std::string::npos) << stored.err;
+  const CliRun count = RunCliArgs({"--profile", book, "book", "count", "--size", "9"});
+  EXPECT_NE(count.out.find("\n9x9 Diabolical 1\n9x9 Extreme 1\n"), std::string::npos) << count.out;
+  const CliRun got = RunCliArgs({"--profile", book, "--expert", "book", "get", "Extreme"});
+  ASSERT_EQ(got.status, 0) << got.err;
+  EXPECT_EQ(expert::ExpertSolver().Rate(got.out.substr(0, 81)).rating, 90);
+  // Without the expert set, the same grid is graded and filed by its level.
+  const CliRun plain = RunCliArgs(
+      {"--profile", book, "book", "store",
+       "030010040000597000001804600020000010100050006003000400087000590002060800000209000"});
+  EXPECT_EQ(plain.status, 0) << plain.err;
+  EXPECT_EQ(plain.out.find("Extreme"), std::string::npos) << plain.out;
 }
 
 TEST(ExpertCli, GenerateMakesPuzzlesOfABandTheSameForAnyJobs) {

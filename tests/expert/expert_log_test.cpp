@@ -27,8 +27,9 @@ TEST(ExpertLog, WritesHeadersFindingsRemovalsAndTheRating) {
   EXPECT_TRUE(HasLine(log, "Solving using Pointing"));
   EXPECT_TRUE(HasLine(log, "in block [D1] number 4 could only be in column 2 (rating 2.6)"));
   EXPECT_TRUE(HasLine(log, "removing 4 from [A2] leaves 157"));
-  EXPECT_TRUE(HasLine(log, "found naked pair 17 in cells [D3] and [F3] in column 3 (rating 3.0)"));
-  EXPECT_TRUE(HasLine(log, "Expert rating 6.6: the hardest step was XY-Cycle"));
+  EXPECT_TRUE(
+      HasLine(log, "found naked pair 17 in cells [D3] and [F3] in block [D1] (rating 3.0)"));
+  EXPECT_TRUE(HasLine(log, "Expert rating 6.6: the hardest step was Y-Cycle"));
   // The candidate picture comes before a pattern's header, not before singles.
   EXPECT_NE(log.find("------\r\nA|"), std::string::npos);
   for (auto at = log.find("Solving using Singles", 3); at != std::string::npos;
@@ -51,12 +52,11 @@ TEST(ExpertLog, FindingsNameCellsTheWayTheDesignedLogDoes) {
             "found X-Wing on 5 in rows B and F, columns 3 and 7 (rating 3.2)");
 
   expert::ExpertStep chain;
-  chain.technique = expert::Technique::kDynamicForcingChain;
+  chain.technique = expert::Technique::kDoubleForcingChains;
   chain.value = 88;
-  chain.variant = "double";
   chain.branches = {{{1, 5, true}, {2, 5, false}}, {{1, 5, false}, {2, 5, false}}};
   EXPECT_EQ(expert::StepFinding(chain),
-            "found Dynamic Forcing Chain (double) (rating 8.8):\r\n"
+            "found Double Forcing Chains (rating 8.8):\r\n"
             "  [A1]=5 -> [A2]<>5\r\n"
             "  [A1]<>5 -> [A2]<>5");
 }

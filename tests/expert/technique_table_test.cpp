@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/expert/chains.h"
 #include "engine/expert/expert_solver.h"
 #include "engine/expert/techniques.h"
 #include "positions.h"
@@ -61,6 +60,22 @@ void ExpectAgreesWithSolution(const ExpertStep& step, const std::string& solutio
   }
 }
 
+// A nested chain names each inner deduction it leans on, and each is a
+// step of its own.
+void ExpectInnerStepsNamed(const ExpertStep& step) {
+  std::set<int> named;
+  for (const auto& branch : step.branches) {
+    for (const expert::ChainNode& node : branch) {
+      if (node.via < 0) continue;
+      ASSERT_LT(node.via, static_cast<int>(step.inner.size()));
+      EXPECT_FALSE(node.on) << "an inner deduction only ever turns a candidate off";
+      named.insert(node.via);
+    }
+  }
+  EXPECT_EQ(named.size(), step.inner.size()) << "every inner step is used by a link";
+  for (const ExpertStep& inner : step.inner) EXPECT_FALSE(inner.removed.empty());
+}
+
 TEST(TechniqueTable, EachTechniqueFindsItsStepOnItsPosition) {
   const std::vector<PositionCase> cases = ReadCases();
   ASSERT_FALSE(cases.empty());
@@ -79,23 +94,28 @@ TEST(TechniqueTable, EachTechniqueFindsItsStepOnItsPosition) {
     const std::optional<ExpertStep> step = expert::ExpertSolver::NextStep(grid, true);
     ASSERT_TRUE(step.has_value());
     EXPECT_EQ(expert::TechniqueName(step->technique), c.technique);
+    EXPECT_EQ(c.name.starts_with(expert::StepName(*step)), true) << expert::StepName(*step);
     EXPECT_EQ(expert::FormatRating(step->value), c.value);
     EXPECT_EQ(DecisionText(*step), c.decides);
     EXPECT_EQ(RemovalText(*step), c.removes);
     ExpectAgreesWithSolution(*step, c.solution);
+    if (step->nesting >= 2) {
+      EXPECT_FALSE(step->inner.empty());
+      ExpectInnerStepsNamed(*step);
+    }
   }
 }
 
-// Techniques the bank never makes the easiest step, on positions set up by
-// hand.
+// Patterns where the rule has a choice, on positions set up by hand: the
+// rule must take the step the scale takes.
 struct HandCase {
   std::string_view name;
   std::vector<std::string_view> setup;
-  void (*find)(const CandidateGrid&, expert::HintCollector&);
+  expert::StepFound (*find)(const CandidateGrid&);
   std::string_view technique;
   std::string_view value;
-  std::string_view decides;
   std::string_view removes;
+  std::string_view decides = "-";
 };
 
 void PrintTo(const HandCase& c, std::ostream* out) { *out << c.name; }
@@ -104,78 +124,62 @@ class HandTable : public ::testing::TestWithParam<HandCase> {};
 
 TEST_P(HandTable, FindsItsStep) {
   const HandCase& c = GetParam();
-  const CandidateGrid grid = HandPosition(c.setup);
-  const expert::SearchContext context{true, {}};
-  expert::HintCollector hints(context);
-  c.find(grid, hints);
-  ASSERT_TRUE(hints.HasStep());
-  const ExpertStep& step = hints.Best();
-  EXPECT_EQ(expert::TechniqueName(step.technique), c.technique);
-  EXPECT_EQ(expert::FormatRating(step.value), c.value);
-  EXPECT_EQ(DecisionText(step), c.decides);
-  EXPECT_EQ(RemovalText(step), c.removes);
+  const expert::StepFound step = c.find(HandPosition(c.setup));
+  ASSERT_TRUE(step.has_value());
+  EXPECT_EQ(expert::TechniqueName(step->technique), c.technique);
+  EXPECT_EQ(expert::FormatRating(step->value), c.value);
+  EXPECT_EQ(RemovalText(*step), c.removes);
+  EXPECT_EQ(DecisionText(*step), c.decides);
 }
 
-INSTANTIATE_TEST_SUITE_P(Expert, HandTable,
-                         ::testing::Values(
-                             // Row A holds 5 only in box 1, so box 1 loses it elsewhere, which
-                             // leaves B5 the only 5 of row B.
-                             HandCase{"DirectClaiming",
-                                      {"5@rA:A1 A2", "5@rB:B1 B5"},
-                                      expert::FindDirectClaiming,
-                                      "Direct Claiming",
-                                      "1.9",
-                                      "B5=5",
-                                      "B1:5 C1:5 C2:5 C3:5"},
-                             // Conjugate pairs A1-B3 (box), B3-B7 (row) and B7-H7 (column) colour
-                             // A1 and H7 apart: H1 sees both colours.
-                             HandCase{"SimpleColouring",
-                                      {"5@b1:A1 B3", "5@rB:B3 B7", "5@c7:B7 H7"},
-                                      expert::FindStaticChains,
-                                      "Simple Colouring",
-                                      "6.6",
-                                      "-",
-                                      "H1:5"},
-                             // Column 1 and column 4 hold 4 twice each, with E1 and E4 in one
-                             // row: one of A1 and C4 is 4.
-                             HandCase{"Skyscraper",
-                                      {"4@c1:A1 E1", "4@c4:C4 E4"},
-                                      [](const CandidateGrid& g, expert::HintCollector& h) {
-                                        expert::FindStrongLinkChains(g, 2, h);
-                                      },
-                                      "Skyscraper",
-                                      "4.0",
-                                      "-",
-                                      "A5:4 A6:4 C2:4 C3:4"},
-                             // Pivot A1 (12), pincers A5 (13) and D1 (23): D5 sees both pincers.
-                             HandCase{"XYWing",
-                                      {"A1:12", "A5:13", "D1:23"},
-                                      expert::FindXYWings,
-                                      "XY-Wing",
-                                      "4.2",
-                                      "-",
-                                      "D5:3"}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
-
-TEST(TechniqueTable, DynamicChainsWithPatternsFindTheirStepToo) {
-  for (const PositionCase& c : ReadCases()) {
-    if (c.technique != "Dynamic Forcing Chain") continue;
-    const CandidateGrid grid = ParsePosition(c.position);
-    const expert::SearchContext context{true, {}};
-    expert::HintCollector hints(context);
-    expert::FindDynamicForcingChainsPlus(grid, hints);
-    ASSERT_TRUE(hints.HasStep());
-    EXPECT_EQ(hints.Best().technique, expert::Technique::kDynamicForcingChainPlus);
-    EXPECT_GE(hints.Best().value, 90);
-    ExpectAgreesWithSolution(hints.Best(), c.solution);
-    return;
-  }
-  FAIL() << "no dynamic forcing chain position in the table";
+expert::StepFound TwoStrongLinks(const CandidateGrid& grid) {
+  return expert::FindStrongLinks(grid, 2);
 }
+expert::StepFound ThreeStrongLinks(const CandidateGrid& grid) {
+  return expert::FindStrongLinks(grid, 3);
+}
+expert::StepFound XYWing(const CandidateGrid& grid) { return expert::FindXYWing(grid, false); }
+expert::StepFound DirectIntersection(const CandidateGrid& grid) {
+  return expert::FindIntersection(grid, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Expert, HandTable,
+    ::testing::Values(
+        // Columns 1 and 4 hold 4 twice each, with E1 and E4 in one row: one
+        // of A1 and C4 is 4.
+        HandCase{"Skyscraper",
+                 {"4@c1:A1 E1", "4@c4:C4 E4"},
+                 TwoStrongLinks,
+                 "Skyscraper",
+                 "4.0",
+                 "A5:4 A6:4 C2:4 C3:4"},
+        // Row A holds 5 only in box 1, so box 1 loses it elsewhere, which
+        // leaves B5 the only 5 of row B: the step places it. Row C's 5s
+        // all stand in box 3, so that no pointing comes first.
+        HandCase{"DirectClaiming",
+                 {"5@rA:A1 A2", "5@rB:B1 B5", "5@rC:C7 C8 C9"},
+                 DirectIntersection,
+                 "Direct Claiming",
+                 "1.9",
+                 "-",
+                 "B5=5"},
+        // Column 2, row C and column 8 each hold 6 twice, B2 and C3 in box
+        // 1, C7 and B8 in box 3: E2 or F8 is 6, so no cell outside the
+        // links' units that sees both (E7, E9, F1, F3).
+        HandCase{"ThreeLinks",
+                 {"6@c2:B2 E2", "6@rC:C3 C7", "6@c8:B8 F8"},
+                 ThreeStrongLinks,
+                 "Three Strong Links",
+                 "5.6",
+                 "E7:6 E9:6 F1:6 F3:6"},
+        // Pivot A1 (12), pincers A5 (13) and D1 (23): D5 sees both pincers.
+        HandCase{"XYWing", {"A1:12", "A5:13", "D1:23"}, XYWing, "XY-Wing", "4.2", "D5:3"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // The table covers the whole expert set.
 TEST(TechniqueTable, CoversEveryTechnique) {
-  std::set<std::string> covered{"Direct Claiming", "Simple Colouring", "Dynamic Forcing Chain (+)"};
+  std::set<std::string> covered{"Direct Claiming", "Skyscraper", "Three Strong Links", "XY-Wing"};
   for (const PositionCase& c : ReadCases()) covered.insert(c.technique);
   for (int t = 0; t < expert::kTechniqueCount; ++t) {
     const std::string name(expert::TechniqueName(static_cast<expert::Technique>(t)));

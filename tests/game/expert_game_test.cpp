@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "creator/expert_book.h"
 #include "engine/exhaustive_solver.h"
 #include "engine/expert/expert_solver.h"
 #include "engine/grid_text.h"
@@ -145,6 +146,12 @@ void CheckExpertReplay(const ExplainedSolve& explained) {
   ASSERT_TRUE(grid.has_value());
   const std::vector<std::string_view> log = SplitLines(explained.log);
   ASSERT_EQ(replay.PositionCount(), static_cast<int>(explained.expert_steps.size()));
+  // A solve's steps are the rating's (taken in the grid's canonical form and
+  // carried back); a hint's are those the grid as it stands gives.
+  const bool solved = explained.ending != SolveEnding::kHintFound;
+  const std::vector<expert::ExpertStep> rated =
+      solved ? expert::ExpertSolver().Rate(explained.grid).steps
+             : std::vector<expert::ExpertStep>{};
   for (int position = 0; position < replay.PositionCount(); ++position) {
     replay.GoTo(position);
     SCOPED_TRACE(replay.StepText());
@@ -153,7 +160,9 @@ void CheckExpertReplay(const ExplainedSolve& explained) {
     ASSERT_GE(replay.LogLine(), 0);
     EXPECT_EQ(log[static_cast<std::size_t>(replay.LogLine())], replay.StepText());
     const expert::CandidateGrid before = *grid;
-    std::optional<expert::ExpertStep> step = expert::ExpertSolver::NextStep(before, true);
+    std::optional<expert::ExpertStep> step =
+        solved ? std::optional(rated.at(static_cast<std::size_t>(position)))
+               : expert::ExpertSolver::NextStep(before, true);
     ASSERT_TRUE(step.has_value());
     expert::ExpertSolver::Apply(*step, *grid);
     for (int cell = 1; cell <= 81; ++cell) {
@@ -262,6 +271,8 @@ TEST_F(ExpertGameTest, ExpertHintFindsNothingWhereThereIsNothingToFind) {
 TEST_F(ExpertGameTest, NewBeyondHardDealsARatedPuzzleAndFilesItUnderItsBand) {
   const std::string book_path = services_.book.ProfilePath();
   for (ExpertBand band : kExpertBands) {
+    // Extreme is dealt from the book only (see the test below).
+    if (!MadeWhenBookEmpty(band)) continue;
     SCOPED_TRACE(ExpertBandName(band));
     session_.NewPuzzle(band);
     EXPECT_EQ(session_.CaptionText(), "Current Skill Level: " + std::string(ExpertBandName(band)));
@@ -313,6 +324,13 @@ TEST_F(ExpertGameTest, NewBeyondHardOnABigGridOrCancelledLeavesNoPuzzle) {
   EXPECT_TRUE(toolkit_.messages.empty());
 
   toolkit_.cancel_waiting = false;
+  // Extreme is never made on the spot: with none in the book the game on
+  // screen stays as it is, and the player is told how to fill the band.
+  ASSERT_TRUE(session_.EnterGridText(kSevenZero));
+  session_.NewPuzzle(ExpertBand::kExtreme);
+  EXPECT_EQ(game_.Grid(), kSevenZero);
+  EXPECT_EQ(MessageTexts().back(), FillBandText(ExpertBand::kExtreme));
+
   session_.SetBoxSize(4);
   session_.NewPuzzle(ExpertBand::kTough);
   EXPECT_EQ(MessageTexts().back(), "The levels beyond Hard are made for 9x9 grids only.");

@@ -340,11 +340,11 @@ TEST(PrintBookDialogTest, OffersTheBandsAfterTheDesignedLevelsWhenAsked) {
     std::vector<QString> bands;   // the texts after Hard
     BookLevel fiendish_shown_as;  // what a request for Fiendish comes back as
   };
-  for (const Case& c :
-       {Case{BandOffer::kWithBands,
-             {"Tough (3.5 to 4.9)", "Fiendish (5.0 to 6.9)", "Diabolical (7.0 and up)"},
-             ExpertBand::kFiendish},
-        Case{BandOffer::kDesignedOnly, {}, Level::kHard}}) {
+  for (const Case& c : {Case{BandOffer::kWithBands,
+                             {"Tough (3.5 to 4.9)", "Fiendish (5.0 to 6.9)",
+                              "Diabolical (7.0 to 8.9)", "Extreme (9.0 and up)"},
+                             ExpertBand::kFiendish},
+                        Case{BandOffer::kDesignedOnly, {}, Level::kHard}}) {
     SCOPED_TRACE(c.bands.size());
     PrintBookDialog dialog(names, c.offer);
     auto* level = dialog.findChild<QComboBox*>("cboLevel");

@@ -267,7 +267,7 @@ TEST_F(ReplayTest, AHintIsShownFromItsMethodToItsStep) {
 // With the expert techniques on, Solve explains a grid the six cannot
 // finish with the expert steps, and the replay shows them one by one.
 TEST_F(ReplayTest, TheExpertSolveIsShownStepByStepWithItsTechniques) {
-  // Rated 7.0 on the scale: an alternating inference loop is needed.
+  // Rated 7.0 on the scale: a bidirectional cycle (a loop of both kinds of link) is needed.
   const std::string puzzle =
       "004070900700020008000000000003902500450000029090107080040000030006304200900080001";
   ShowActive();
@@ -285,12 +285,12 @@ TEST_F(ReplayTest, TheExpertSolveIsShownStepByStepWithItsTechniques) {
   // Page Down goes technique by technique until the loop that rates it.
   bool met_loop = false;
   for (int presses = 0; presses < Replay()->PositionCount() && !met_loop; ++presses) {
-    met_loop = Replay()->ExpertTechnique() == "Alternating Inference Loop";
+    met_loop = Replay()->ExpertTechnique() == "Bidirectional Cycle";
     if (!met_loop) Press(Qt::Key_PageDown);
   }
   ASSERT_TRUE(met_loop);
-  EXPECT_TRUE(Window().ReplayControls()->CounterLabel()->text().endsWith(
-      "Expert · Alternating Inference Loop"))
+  EXPECT_TRUE(
+      Window().ReplayControls()->CounterLabel()->text().endsWith("Expert · Bidirectional Cycle"))
       << Window().ReplayControls()->CounterLabel()->text().toStdString();
   EXPECT_EQ(Window().ReplayControls()->LineLabel()->text().toStdString(), Replay()->StepText());
   EXPECT_EQ(LogText()->document()->findBlockByNumber(MarkedLine()).text().toStdString(),

@@ -168,7 +168,7 @@ TEST_F(WindowTest, TheExpertSwitchIsKeptAndOffersTheLevelsBeyondHard) {
   ASSERT_EQ(band_menus.size(), 2);  // the New button's menu and the menu bar's
   for (QMenu* menu : band_menus) {
     EXPECT_FALSE(menu->isEnabled());
-    EXPECT_EQ(menu->actions().size(), 3);
+    EXPECT_EQ(menu->actions().size(), static_cast<qsizetype>(kExpertBands.size()));
   }
   EXPECT_EQ(Window().Actions().BandItem(ExpertBand::kFiendish)->text(), "Fiendish (5.0 to 6.9)");
 

@@ -1,4 +1,8 @@
 // Korvani Sudoku. Licensed under the MIT licence.
+// Aligned exclusion: of the ways two or three cells can take their digits,
+// some are impossible because they would leave a cell that sees all of them
+// without a digit; a digit no remaining way uses leaves its cell.
+#include <array>
 #include <vector>
 
 #include "engine/expert/techniques.h"
@@ -6,127 +10,113 @@
 namespace korvani::expert {
 namespace {
 
-// The candidate sets of the cells that see all of a group: a choice of
-// digits for the group that covers one of them would leave that cell
-// nothing, so the choice is impossible.
-std::vector<Digits> ExcludingSets(const CandidateGrid& grid, CellSet group, int max_size) {
-  std::vector<Digits> sets;
-  for (int cell : grid.OpenCells() & CommonPeers(group)) {
-    const Digits candidates = grid.Candidates(cell);
-    if (DigitCount(candidates) <= max_size) sets.push_back(candidates);
+struct Base {
+  int cell;
+  CellSet excluders;  // the cells it sees with two digits (up to `size` for triples)
+};
+
+// The cells that may take part, in reading order: two digits or more, no
+// naked single among the cells they see, and some excluder.
+std::vector<Base> BaseCells(const CandidateGrid& grid, int size) {
+  std::vector<Base> bases;
+  for (int cell : grid.OpenCells()) {
+    if (DigitCount(grid.Candidates(cell)) < 2) continue;
+    bool single = false;
+    CellSet excluders;
+    for (int peer : kPeers[cell]) {
+      const int count = DigitCount(grid.Candidates(peer));
+      if (count == 1) single = true;
+      if (count >= 2 && count <= size) excluders.Add(peer);
+    }
+    if (!single && excluders.Any()) bases.push_back({cell, excluders});
   }
-  return sets;
+  return bases;
 }
 
-bool Excluded(const std::vector<Digits>& excluding, Digits chosen) {
-  for (Digits set : excluding) {
-    if ((set & ~chosen) == 0) return true;
+// Removes from each of `cells` the digits that no allowed way gives it.
+StepFound Exclude(const CandidateGrid& grid, const std::vector<int>& cells, CellSet excluders) {
+  const int size = static_cast<int>(cells.size());
+  std::vector<Digits> excluder_digits;
+  for (int cell : excluders) excluder_digits.push_back(grid.Candidates(cell));
+  std::array<Digits, 3> used{};
+  std::array<int, 3> digit{};
+  auto allowed = [&]() {
+    for (int i = 0; i < size; ++i) {
+      for (int j = i + 1; j < size; ++j) {
+        if (digit[i] == digit[j] && SeeEachOther(cells[i], cells[j])) return false;
+      }
+    }
+    Digits chosen = 0;
+    for (int i = 0; i < size; ++i) chosen |= DigitBit(digit[i]);
+    for (Digits d : excluder_digits) {
+      if ((d & ~chosen) == 0) return false;
+    }
+    return true;
+  };
+  auto choose = [&](auto&& self, int i) -> void {
+    if (i == size) {
+      if (!allowed()) return;
+      for (int k = 0; k < size; ++k) used[k] |= DigitBit(digit[k]);
+      return;
+    }
+    for (Digits d = grid.Candidates(cells[i]); d != 0; d &= d - 1) {
+      digit[i] = FirstDigit(d);
+      self(self, i + 1);
+    }
+  };
+  choose(choose, 0);
+  ExpertStep step;
+  for (int i = 0; i < size; ++i) {
+    for (Digits d = grid.Candidates(cells[i]) & ~used[i]; d != 0; d &= d - 1) {
+      step.removed.push_back(CandidateOf(cells[i], FirstDigit(d)));
+    }
   }
-  return false;
+  if (step.removed.empty()) return std::nullopt;
+  step.technique =
+      size == 2 ? Technique::kAlignedPairExclusion : Technique::kAlignedTripleExclusion;
+  step.value = BaseValue(step.technique);
+  for (int cell : cells) step.cells.push_back(cell + 1);
+  return step;
 }
 
 }  // namespace
 
-void FindAlignedPairExclusions(const CandidateGrid& grid, HintCollector& hints) {
-  constexpr Technique kTechnique = Technique::kAlignedPairExclusion;
-  if (!hints.Wants(BaseValue(kTechnique))) return;
-  for (int first : grid.OpenCells()) {
-    for (int second : grid.OpenCells() & kPeers[first]) {
-      if (second <= first) continue;
-      const CellSet pair = CellSet::Of(first) | CellSet::Of(second);
-      const std::vector<Digits> excluding = ExcludingSets(grid, pair, 2);
-      if (excluding.empty()) continue;
-      Digits allowed_first = 0;
-      Digits allowed_second = 0;
-      for (Digits a = grid.Candidates(first); a != 0; a &= a - 1) {
-        const Digits da = a & -a;
-        for (Digits b = grid.Candidates(second); b != 0; b &= b - 1) {
-          const Digits db = b & -b;
-          if (da == db || Excluded(excluding, static_cast<Digits>(da | db))) continue;
-          allowed_first |= da;
-          allowed_second |= db;
+StepFound FindAlignedExclusion(const CandidateGrid& grid, int size) {
+  const std::vector<Base> bases = BaseCells(grid, size);
+  const int count = static_cast<int>(bases.size());
+  CellSet base_cells;
+  for (const Base& base : bases) base_cells.Add(base.cell);
+  // Pairs in the order (0,1), (0,2), (1,2), (0,3), ...
+  for (int second = 1; second < count; ++second) {
+    for (int first = 0; first < second; ++first) {
+      const Base& a = bases[first];
+      const Base& b = bases[second];
+      if (size == 2) {
+        const CellSet common = a.excluders & b.excluders;
+        if (common.Count() < 2) continue;
+        if (StepFound step = Exclude(grid, {a.cell, b.cell}, common)) return step;
+        continue;
+      }
+      // The third cell is an excluder of one of the two that may itself
+      // take part: those of the first in order, then the second's new ones.
+      std::vector<int> tail;
+      for (const CellSet& own : {a.excluders, b.excluders.AndNot(a.excluders)}) {
+        for (int cell : own& base_cells) {
+          if (cell != a.cell && cell != b.cell) tail.push_back(cell);
         }
       }
-      ExpertStep step;
-      for (Digits r = grid.Candidates(first) & ~allowed_first; r != 0; r &= r - 1) {
-        step.removed.push_back(CandidateOf(first, FirstDigit(r)));
-      }
-      for (Digits r = grid.Candidates(second) & ~allowed_second; r != 0; r &= r - 1) {
-        step.removed.push_back(CandidateOf(second, FirstDigit(r)));
-      }
-      if (step.removed.empty()) continue;
-      step.technique = kTechnique;
-      step.value = BaseValue(kTechnique);
-      step.cells = {first + 1, second + 1};
-      hints.Offer(std::move(step));
-      return;
-    }
-  }
-}
-
-void FindAlignedTripleExclusions(const CandidateGrid& grid, HintCollector& hints) {
-  constexpr Technique kTechnique = Technique::kAlignedTripleExclusion;
-  if (!hints.Wants(BaseValue(kTechnique))) return;
-  const CellSet open = grid.OpenCells();
-  // Any three cells: the scale's triple exclusion does not ask them to see
-  // each other, only that some cell sees two or all three of them.
-  for (int first : open) {
-    for (int second : open) {
-      if (second <= first) continue;
-      for (int third : open) {
-        if (third <= second) continue;
-        const CellSet triple = CellSet::Of(first) | CellSet::Of(second) | CellSet::Of(third);
-        // Cells that see all three exclude with up to three candidates;
-        // cells that see two of them exclude the pairs they cover.
-        const std::vector<Digits> excluding = ExcludingSets(grid, triple, 3);
-        const std::vector<Digits> excluding12 =
-            ExcludingSets(grid, CellSet::Of(first) | CellSet::Of(second), 2);
-        const std::vector<Digits> excluding13 =
-            ExcludingSets(grid, CellSet::Of(first) | CellSet::Of(third), 2);
-        const std::vector<Digits> excluding23 =
-            ExcludingSets(grid, CellSet::Of(second) | CellSet::Of(third), 2);
-        if (excluding.empty() && excluding12.empty() && excluding13.empty() && excluding23.empty())
-          continue;
-        Digits allowed[3] = {0, 0, 0};
-        const bool peers12 = SeeEachOther(first, second);
-        const bool peers13 = SeeEachOther(first, third);
-        const bool peers23 = SeeEachOther(second, third);
-        for (Digits a = grid.Candidates(first); a != 0; a &= a - 1) {
-          const Digits da = a & -a;
-          for (Digits b = grid.Candidates(second); b != 0; b &= b - 1) {
-            const Digits db = b & -b;
-            if ((peers12 && da == db) || Excluded(excluding12, static_cast<Digits>(da | db)))
-              continue;
-            for (Digits c = grid.Candidates(third); c != 0; c &= c - 1) {
-              const Digits dc = c & -c;
-              if ((peers13 && dc == da) || (peers23 && dc == db)) continue;
-              if (Excluded(excluding13, static_cast<Digits>(da | dc)) ||
-                  Excluded(excluding23, static_cast<Digits>(db | dc)) ||
-                  Excluded(excluding, static_cast<Digits>(da | db | dc))) {
-                continue;
-              }
-              allowed[0] |= da;
-              allowed[1] |= db;
-              allowed[2] |= dc;
-            }
-          }
+      for (int third : tail) {
+        const Base* c = nullptr;
+        for (const Base& base : bases) {
+          if (base.cell == third) c = &base;
         }
-        ExpertStep step;
-        const int cells[3] = {first, second, third};
-        for (int i = 0; i < 3; ++i) {
-          for (Digits r = grid.Candidates(cells[i]) & ~allowed[i]; r != 0; r &= r - 1) {
-            step.removed.push_back(CandidateOf(cells[i], FirstDigit(r)));
-          }
-        }
-        if (step.removed.empty()) continue;
-        step.technique = kTechnique;
-        step.value = BaseValue(kTechnique);
-        step.cells = {first + 1, second + 1, third + 1};
-        hints.Offer(std::move(step));
-        return;
+        const CellSet common = a.excluders & b.excluders & c->excluders;
+        if (common.Count() < 2) continue;
+        if (StepFound step = Exclude(grid, {a.cell, b.cell, third}, common)) return step;
       }
     }
   }
+  return std::nullopt;
 }
 
 }  // namespace korvani::expert

@@ -1,164 +1,224 @@
 // Korvani Sudoku. Licensed under the MIT licence.
+// Bivalue universal graves: a grid whose open cells all hold two digits,
+// each digit twice in every unit where it is open, has two solutions. The
+// cells with more digits (the "BUG cells") must keep one of their extras.
 #include <array>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/expert/techniques.h"
-#include "engine/expert/uniqueness.h"
 
 namespace korvani::expert {
 namespace {
 
-constexpr int kType1 = 56;
-constexpr int kType2 = 57;
-constexpr int kType3Base = 57;  // plus one tenth per cell of the naked subset
-constexpr int kType4 = 57;
-
-// The extra candidates that stand between the grid and a bivalue universal
-// grave (every open cell with two candidates, every digit twice in every
-// unit where it is open). Empty when the grid is no such grave plus extras.
 struct Grave {
-  std::array<Digits, kCellCount> extras{};
-  CellSet cells;  // the cells with extras
+  std::vector<int> cells;                  // the BUG cells, as found
+  std::array<Digits, kCellCount> extra{};  // each BUG cell's extra digits
+  Digits all_extra = 0;                    // the digits found by a single BUG cell
+  CellSet common;                          // the cells that see every BUG cell
+  bool common_known = false;
 };
 
-bool FindGrave(const CandidateGrid& grid, Grave& grave) {
-  for (int cell : grid.OpenCells()) {
-    const Digits candidates = grid.Candidates(cell);
-    const int n = DigitCount(candidates);
-    if (n < 2) return false;
-    if (n == 2) continue;
-    // In a grave plus extras, a cell's extras are the digits that stand
-    // more than twice in each of its units.
-    Digits extras = 0;
-    for (Digits rest = candidates; rest != 0; rest &= rest - 1) {
-      const int digit = FirstDigit(rest);
-      bool crowded = true;
-      for (int unit : UnitsOf(cell)) {
-        if ((grid.CellsWith(digit) & kUnitSets[unit]).Count() <= 2) crowded = false;
+ExpertStep GraveStep(const Grave& grave, int type, double difficulty) {
+  ExpertStep step;
+  step.technique = Technique::kBug;
+  step.value = static_cast<int>(std::lround(difficulty * 10));
+  step.variant = "type " + std::to_string(type);
+  step.digits = grave.all_extra;
+  for (int cell : grave.cells) step.cells.push_back(cell + 1);
+  return step;
+}
+
+// Adds a BUG cell; false when the cells can no longer share a peer while
+// holding more than one extra digit (no type applies then).
+bool AddCell(Grave& grave, int cell, CellSet bug_cells) {
+  grave.common = grave.common_known ? grave.common & kPeers[cell] : kPeers[cell];
+  grave.common_known = true;
+  grave.common = grave.common.AndNot(bug_cells);
+  return !(grave.cells.size() > 1 && DigitCount(grave.all_extra) > 1 && grave.common.Empty());
+}
+
+// Finds the BUG cells: in every unit where a digit is open but not twice,
+// the one place of it in a cell of three digits or more. False when the
+// grid is no grave plus extras.
+bool FindGrave(const CandidateGrid& grid, Grave& grave, CandidateGrid& rest) {
+  CellSet bug_cells;
+  CellSet one_digit_cells;
+  int only_digit = 0;
+  bool first = true;
+  bool one_digit = true;
+  for (int unit : kScanOrder) {
+    for (int digit = 1; digit <= 9; ++digit) {
+      const CellSet places = grid.CellsWith(digit) & kUnitSets[unit];
+      const int count = places.Count();
+      if (count == 0 || count == 2) continue;
+      CellSet wide;
+      for (int cell : kUnitCells[unit]) {
+        if (places.Has(cell) && DigitCount(grid.Candidates(cell)) >= 3) wide.Add(cell);
       }
-      if (crowded) extras |= DigitBit(digit);
+      if (first) {
+        one_digit_cells = wide;
+        only_digit = digit;
+        first = false;
+      } else if (one_digit) {
+        if (only_digit == digit) {
+          one_digit_cells |= wide;
+        } else {
+          one_digit = false;
+        }
+      }
+      if (wide.Count() == 1) {
+        const int cell = wide.First();
+        if (!bug_cells.Has(cell)) grave.cells.push_back(cell);
+        bug_cells.Add(cell);
+        grave.extra[cell] |= DigitBit(digit);
+        grave.all_extra |= DigitBit(digit);
+        rest.Eliminate(cell, digit);
+        if (!AddCell(grave, cell, bug_cells)) return false;
+      }
+      if (wide.Empty()) return false;
     }
-    if (DigitCount(extras) != n - 2) return false;
-    grave.extras[cell] = extras;
-    grave.cells.Add(cell);
   }
-  if (grave.cells.Empty()) return false;
-  // Without the extras, every digit must stand exactly twice (or not at
-  // all) in every unit.
+  // One digit crowds every unit: each of its wide places is a BUG cell.
+  if (one_digit && !first && one_digit_cells.Count() > static_cast<int>(grave.cells.size())) {
+    for (int cell : one_digit_cells.AndNot(bug_cells)) {
+      grave.cells.push_back(cell);
+      bug_cells.Add(cell);
+      grave.extra[cell] = DigitBit(only_digit);
+      rest.Eliminate(cell, only_digit);
+      if (!AddCell(grave, cell, bug_cells)) return false;
+    }
+  }
+  for (int cell : rest.OpenCells()) {
+    if (DigitCount(rest.Candidates(cell)) != 2) return false;
+  }
   for (int unit = 0; unit < kUnitCount; ++unit) {
     for (int digit = 1; digit <= 9; ++digit) {
-      int count = 0;
-      for (int cell : grid.CellsWith(digit) & kUnitSets[unit]) {
-        if ((grave.extras[cell] & DigitBit(digit)) == 0) ++count;
-      }
+      const int count = (rest.CellsWith(digit) & kUnitSets[unit]).Count();
       if (count != 0 && count != 2) return false;
     }
   }
   return true;
 }
 
-ExpertStep GraveStep(const Grave& grave, int value, std::string variant) {
-  ExpertStep step;
-  step.technique = Technique::kBug;
-  step.value = value;
-  step.cells = OneBased(grave.cells);
-  for (int cell : grave.cells) step.digits |= grave.extras[cell];
-  step.variant = std::move(variant);
+StepFound Type2(const CandidateGrid& grid, const Grave& grave) {
+  const int digit = FirstDigit(grave.all_extra);
+  if (!grave.common_known) return std::nullopt;
+  ExpertStep step = GraveStep(grave, 2, 5.7);
+  step.digit = digit;
+  for (int cell : grave.common& grid.CellsWith(digit))
+    step.removed.push_back(CandidateOf(cell, digit));
+  if (step.removed.empty()) return std::nullopt;
   return step;
 }
 
-// Type 3: the cells with extras all lie in one unit, so their extras act as
-// one cell there, which forms a naked subset with `size` - 1 other cells.
-bool OfferType3(const CandidateGrid& grid, const Grave& grave, HintCollector& hints) {
-  const int first = grave.cells.First();
-  Digits extras = 0;
-  for (int cell : grave.cells) extras |= grave.extras[cell];
-  for (int unit : UnitsOf(first)) {
-    if (!kUnitSets[unit].Contains(grave.cells)) continue;
-    const CellSet others = (grid.OpenCells() & kUnitSets[unit]).AndNot(grave.cells);
-    const ExtrasSubsetResult found = OfferExtrasSubset(
-        grid, unit, others, extras, kType3Base,
-        [&grave](int value) { return GraveStep(grave, value, "type 3"); }, hints);
-    if (found != ExtrasSubsetResult::kNone) return found == ExtrasSubsetResult::kOffered;
+// Two BUG cells in one unit with one more digit in common: both keep it or
+// their extras, so they lose the rest.
+StepFound Type4(const CandidateGrid& grid, const Grave& grave) {
+  const int c1 = grave.cells[0];
+  const int c2 = grave.cells[1];
+  const Digits common =
+      static_cast<Digits>(grid.Candidates(c1) & grid.Candidates(c2) & ~grave.all_extra);
+  if (DigitCount(common) != 1) return std::nullopt;
+  for (int unit : {BoxUnit(BoxOf(c1)), RowUnit(RowOf(c1)), ColumnUnit(ColumnOf(c1))}) {
+    if (!kUnitSets[unit].Has(c2)) continue;
+    ExpertStep step = GraveStep(grave, 4, 5.7);
+    step.unit = unit;
+    step.unit_kind = KindOfUnit(unit);
+    step.digit = FirstDigit(common);
+    for (int cell : {c1, c2}) {
+      for (Digits d = grid.Candidates(cell) & ~grave.extra[cell] & ~common; d != 0; d &= d - 1) {
+        step.removed.push_back(CandidateOf(cell, FirstDigit(d)));
+      }
+    }
+    if (step.removed.empty()) return std::nullopt;
+    return step;
   }
-  return false;
+  return std::nullopt;
+}
+
+// The BUG cells' extras act as one cell forming a naked subset with cells
+// that see them all in a unit they share.
+StepFound Type3(const CandidateGrid& grid, const Grave& grave) {
+  for (int degree = 2; degree <= 6; ++degree) {
+    for (int type = 0; type < 3; ++type) {
+      int unit = -1;
+      for (int cell : grave.cells) {
+        const int own = type == 0   ? BoxUnit(BoxOf(cell))
+                        : type == 1 ? RowUnit(RowOf(cell))
+                                    : ColumnUnit(ColumnOf(cell));
+        if (unit >= 0 && unit != own) {
+          unit = -1;
+          break;
+        }
+        unit = own;
+      }
+      if (unit < 0) continue;
+      std::vector<int> unit_cells;
+      for (int cell : grave.common& kUnitSets[unit]) unit_cells.push_back(cell);
+      const int count = static_cast<int>(unit_cells.size());
+      if (count < degree) continue;
+      StepFound found;
+      ForEachCombination(count, degree - 1, [&](unsigned mask) {
+        Digits others = 0;
+        bool each_two = DigitCount(grave.all_extra) >= 2;
+        CellSet members;
+        for (int i = 0; i < count; ++i) {
+          if (((mask >> i) & 1) == 0) continue;
+          const Digits digits = grid.Candidates(unit_cells[i]);
+          others |= digits;
+          each_two &= DigitCount(digits) >= 2;
+          members.Add(unit_cells[i]);
+        }
+        if (DigitCount(others) != degree || !each_two) return false;
+        const Digits subset = others | grave.all_extra;
+        if (DigitCount(subset) != degree) return false;
+        ExpertStep step = GraveStep(grave, 3, 5.7 + (degree - 1) * 0.1);
+        step.unit = unit;
+        step.unit_kind = KindOfUnit(unit);
+        for (int cell : unit_cells) {
+          if (members.Has(cell)) continue;
+          for (Digits d = grid.Candidates(cell) & subset; d != 0; d &= d - 1) {
+            step.removed.push_back(CandidateOf(cell, FirstDigit(d)));
+          }
+        }
+        if (step.removed.empty()) return false;
+        found = std::move(step);
+        return true;
+      });
+      if (found) return found;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
-void FindBivalueGraves(const CandidateGrid& grid, HintCollector& hints) {
-  if (!hints.Context().unique_solution || !hints.Wants(kType1)) return;
+StepFound FindBivalueGrave(const CandidateGrid& grid, const RuleContext& context) {
+  if (!context.unique_solution) return std::nullopt;
   Grave grave;
-  if (!FindGrave(grid, grave)) return;
-  if (!grave.cells.HasSeveral()) {
-    // One cell with extras: one of them must be true, and with a single
-    // extra candidate that decides the cell.
-    const int cell = grave.cells.First();
-    if (DigitCount(grave.extras[cell]) != 1) return;
-    ExpertStep step = GraveStep(grave, kType1, "type 1");
-    step.cell = cell + 1;
-    step.digit = FirstDigit(grave.extras[cell]);
-    for (Digits rest = grid.Candidates(cell) & ~grave.extras[cell]; rest != 0; rest &= rest - 1) {
-      step.removed.push_back(CandidateOf(cell, FirstDigit(rest)));
+  CandidateGrid rest = grid;
+  if (!FindGrave(grid, grave, rest)) return std::nullopt;
+  if (grave.cells.size() == 1) {
+    const int cell = grave.cells[0];
+    ExpertStep step = GraveStep(grave, 1, 5.6);
+    for (Digits d = grid.Candidates(cell) & ~grave.all_extra; d != 0; d &= d - 1) {
+      step.removed.push_back(CandidateOf(cell, FirstDigit(d)));
     }
-    hints.Offer(std::move(step));
-    return;
+    if (step.removed.empty()) return std::nullopt;
+    return step;
   }
-  // Several cells, one extra each, all the same digit: one of them holds
-  // it, so every cell that sees them all loses it.
-  Digits all_extras = 0;
-  bool one_each = true;
-  for (int cell : grave.cells) {
-    all_extras |= grave.extras[cell];
-    if (DigitCount(grave.extras[cell]) != 1) one_each = false;
+  if (DigitCount(grave.all_extra) == 1) {
+    if (StepFound step = Type2(grid, grave)) return step;
+    if (grave.cells.size() == 2) return Type4(grid, grave);
+    return std::nullopt;
   }
-  if (one_each && DigitCount(all_extras) == 1 && hints.Wants(kType2)) {
-    const int digit = FirstDigit(all_extras);
-    const CellSet targets = (grid.CellsWith(digit) & CommonPeers(grave.cells));
-    if (targets.Any()) {
-      ExpertStep step = GraveStep(grave, kType2, "type 2");
-      step.digit = digit;
-      for (int cell : targets) step.removed.push_back(CandidateOf(cell, digit));
-      hints.Offer(std::move(step));
-      return;
-    }
+  if (!grave.common_known || grave.common.Empty()) return std::nullopt;
+  if (grave.cells.size() == 2) {
+    if (StepFound step = Type4(grid, grave)) return step;
   }
-  if (grave.cells.Count() != 2) {
-    OfferType3(grid, grave, hints);
-    return;
-  }
-  const int first = grave.cells.First();
-  const int second = grave.cells.AndNot(CellSet::Of(first)).First();
-  if (!SeeEachOther(first, second)) return;
-  // Type 4: the two cells share a unit where one of their common grave
-  // digits stands nowhere else; one extra is true, so that digit goes to
-  // the cell whose extra is false, and the other grave digit of each cell
-  // is ruled out.
-  if (one_each && hints.Wants(kType4)) {
-    const Digits base1 = grid.Candidates(first) & ~grave.extras[first];
-    const Digits base2 = grid.Candidates(second) & ~grave.extras[second];
-    const Digits shared = base1 & base2;
-    for (int unit : UnitsOf(first)) {
-      if (!kUnitSets[unit].Has(second)) continue;
-      for (Digits rest = shared; rest != 0; rest &= rest - 1) {
-        const int digit = FirstDigit(rest);
-        if ((grid.CellsWith(digit) & kUnitSets[unit]).Count() != 2) continue;
-        ExpertStep step = GraveStep(grave, kType4, "type 4");
-        step.unit = unit;
-        step.unit_kind = KindOfUnit(unit);
-        step.digit = digit;
-        for (int cell : {first, second}) {
-          const Digits base = cell == first ? base1 : base2;
-          for (Digits other = base & ~DigitBit(digit); other != 0; other &= other - 1) {
-            step.removed.push_back(CandidateOf(cell, FirstDigit(other)));
-          }
-        }
-        if (step.removed.empty()) continue;
-        hints.Offer(std::move(step));
-        return;
-      }
-    }
-  }
-  OfferType3(grid, grave, hints);
+  return Type3(grid, grave);
 }
 
 }  // namespace korvani::expert

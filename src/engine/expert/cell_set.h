@@ -6,6 +6,21 @@
 
 namespace korvani::expert {
 
+// The number of bits set. Without the processor's own instruction (the
+// build does not assume it), std::popcount calls a library routine; these
+// few operations are several times faster, and the rules count millions of
+// sets per rating.
+constexpr int BitCount(std::uint64_t x) {
+#if defined(__POPCNT__)
+  return std::popcount(x);
+#else
+  x = x - ((x >> 1) & 0x5555555555555555ull);
+  x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+#endif
+}
+
 // A set of cells of a 9x9 grid, cell indices 0..80 (row-major). Two words
 // hold the 81 bits, so unions and intersections of units, peers and digit
 // positions are a handful of instructions: the patterns and chains ask
@@ -29,7 +44,7 @@ class CellSet {
   constexpr void Remove(int cell) { *this = AndNot(Of(cell)); }
   constexpr bool Empty() const { return (low_ | high_) == 0; }
   constexpr bool Any() const { return !Empty(); }
-  constexpr int Count() const { return std::popcount(low_) + std::popcount(high_); }
+  constexpr int Count() const { return BitCount(low_) + BitCount(high_); }
   // The lowest cell of the set; 81 when it is empty.
   constexpr int First() const {
     return low_ != 0 ? std::countr_zero(low_) : high_ != 0 ? 64 + std::countr_zero(high_) : 81;
@@ -98,7 +113,7 @@ using Digits = std::uint16_t;
 inline constexpr Digits kAllNine = 0x1FF;
 
 constexpr Digits DigitBit(int digit) { return static_cast<Digits>(1u << (digit - 1)); }
-constexpr int DigitCount(Digits digits) { return std::popcount(static_cast<unsigned>(digits)); }
+constexpr int DigitCount(Digits digits) { return BitCount(digits); }
 // The lowest digit of a non-empty set.
 constexpr int FirstDigit(Digits digits) {
   return std::countr_zero(static_cast<unsigned>(digits)) + 1;

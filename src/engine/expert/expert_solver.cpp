@@ -5,79 +5,174 @@
 #include <array>
 
 #include "engine/exhaustive_solver.h"
+#include "engine/expert/canonical_form.h"
 #include "engine/expert/chains.h"
-#include "engine/expert/techniques.h"
+#include "engine/expert/step_mapping.h"
 
 namespace korvani::expert {
 namespace {
 
-using FinderFunction = void (*)(const CandidateGrid&, HintCollector&);
+using chains::ChainMode;
 
-struct Finder {
-  int least_value;  // no step of the finder is worth less
-  FinderFunction find;
-  bool ends_round = false;  // a step found here is taken, whatever follows
+// The rules in the order the rating scale's solver tries them, as the
+// release that rated the puzzles of the scale's bank had them (without the
+// UVWXYZ- and TUVWXYZ-Wings and the four strong links later releases add).
+// The first rule that finds a step gives it, even when a later rule would
+// have found an easier one: the scale's ratings follow from that order.
+enum class Rule : std::uint8_t {
+  kHiddenSingle,
+  kDirectIntersection,
+  kDirectHiddenPair,
+  kNakedSingle,
+  kDirectHiddenTriple,
+  kIntersection,
+  kNakedPair,
+  kXWing,
+  kHiddenPair,
+  kNakedTriple,
+  kSwordfish,
+  kHiddenTriple,
+  kTwoStrongLinks,
+  kXYWing,
+  kXYZWing,
+  kUniqueLoop,
+  kNakedQuad,
+  kJellyfish,
+  kHiddenQuad,
+  kThreeStrongLinks,
+  kWXYZWing,
+  kBug,
+  kVWXYZWing,
+  kAlignedPair,
+  kCyclesAndChains,
+  kAlignedTriple,
+  kNishio,
+  kMultiple,
+  kDynamic,
+  kDynamicPlus,
+  kNestedChains,
+  kNestedMultiple,
+  kNestedDynamic,
+  kNestedDynamicPlus,
+  kNestedDynamicNested,
+  kNestedDynamicNestedMultiple,
 };
 
-// Every finder by the least value of its steps. A round runs them in this
-// order and stops before the first that cannot beat the step in hand, so
-// the step applied is the easiest any technique offers.
-constexpr std::array kFinders = {
-    Finder{10, FindFullHouses},
-    Finder{12, FindHiddenSinglesInBoxes},
-    Finder{15, FindHiddenSinglesInLines},
-    Finder{17, FindDirectPointing},
-    Finder{19, FindDirectClaiming},
-    Finder{20, [](const CandidateGrid& g, HintCollector& h) { FindDirectHiddenSubsets(g, 2, h); }},
-    Finder{23, FindNakedSingles},
-    Finder{25, [](const CandidateGrid& g, HintCollector& h) { FindDirectHiddenSubsets(g, 3, h); }},
-    Finder{26, FindPointing},
-    Finder{28, FindClaiming},
-    Finder{30, [](const CandidateGrid& g, HintCollector& h) { FindNakedSubsets(g, 2, h); }},
-    Finder{32, [](const CandidateGrid& g, HintCollector& h) { FindFish(g, 2, h); }},
-    Finder{34, [](const CandidateGrid& g, HintCollector& h) { FindHiddenSubsets(g, 2, h); }},
-    Finder{36, [](const CandidateGrid& g, HintCollector& h) { FindNakedSubsets(g, 3, h); }},
-    Finder{38, [](const CandidateGrid& g, HintCollector& h) { FindFish(g, 3, h); }},
-    Finder{40, [](const CandidateGrid& g, HintCollector& h) { FindHiddenSubsets(g, 3, h); }},
-    // Skyscrapers, kites, turbot fish and their grouped forms are looked
-    // for as one block before the wings, and one of them is taken even when
-    // a wing would be worth a tenth less: the scale's own solver does so.
-    Finder{40, [](const CandidateGrid& g, HintCollector& h) { FindStrongLinkChains(g, 2, h); },
-           true},
-    Finder{42, FindXYWings},
-    Finder{44, FindXYZWings},
-    Finder{45, FindUniqueRectangles},
-    Finder{46, FindUniqueLoops},
-    Finder{50, [](const CandidateGrid& g, HintCollector& h) { FindNakedSubsets(g, 4, h); }},
-    Finder{52, [](const CandidateGrid& g, HintCollector& h) { FindFish(g, 4, h); }},
-    Finder{54, [](const CandidateGrid& g, HintCollector& h) { FindHiddenSubsets(g, 4, h); }},
-    Finder{54, [](const CandidateGrid& g, HintCollector& h) { FindStrongLinkChains(g, 3, h); }},
-    Finder{55, [](const CandidateGrid& g, HintCollector& h) { FindLargeWings(g, 4, h); }},
-    Finder{56, FindBivalueGraves},
-    Finder{62, FindAlignedPairExclusions},
-    Finder{63, [](const CandidateGrid& g, HintCollector& h) { FindLargeWings(g, 5, h); }},
-    Finder{65, FindStaticChains},
-    Finder{75, FindAlignedTripleExclusions},
-    Finder{75, FindNishioChains},
-    Finder{80, FindMultipleForcingChains},
-    Finder{85, FindDynamicForcingChains},
-    Finder{90, FindDynamicForcingChainsPlus},
-};
+constexpr int kRuleCount = static_cast<int>(Rule::kNestedDynamicNestedMultiple) + 1;
+
+StepFound Chains(const CandidateGrid& grid, const RuleContext& context, ChainMode mode,
+                 bool& cancelled) {
+  return FindChains(grid, mode, context, &cancelled);
+}
+
+StepFound RunRule(Rule rule, const CandidateGrid& grid, const RuleContext& context,
+                  bool& cancelled) {
+  switch (rule) {
+    case Rule::kHiddenSingle:
+      return FindHiddenSingle(grid);
+    case Rule::kDirectIntersection:
+      return FindIntersection(grid, true);
+    case Rule::kDirectHiddenPair:
+      return FindHiddenSubset(grid, 2, true);
+    case Rule::kNakedSingle:
+      return FindNakedSingle(grid);
+    case Rule::kDirectHiddenTriple:
+      return FindHiddenSubset(grid, 3, true);
+    case Rule::kIntersection:
+      return FindIntersection(grid, false);
+    case Rule::kNakedPair:
+      return FindNakedSubset(grid, 2);
+    case Rule::kXWing:
+      return FindFish(grid, 2);
+    case Rule::kHiddenPair:
+      return FindHiddenSubset(grid, 2, false);
+    case Rule::kNakedTriple:
+      return FindNakedSubset(grid, 3);
+    case Rule::kSwordfish:
+      return FindFish(grid, 3);
+    case Rule::kHiddenTriple:
+      return FindHiddenSubset(grid, 3, false);
+    case Rule::kTwoStrongLinks:
+      return FindStrongLinks(grid, 2);
+    case Rule::kXYWing:
+      return FindXYWing(grid, false);
+    case Rule::kXYZWing:
+      return FindXYWing(grid, true);
+    case Rule::kUniqueLoop:
+      return FindUniqueLoop(grid, context);
+    case Rule::kNakedQuad:
+      return FindNakedSubset(grid, 4);
+    case Rule::kJellyfish:
+      return FindFish(grid, 4);
+    case Rule::kHiddenQuad:
+      return FindHiddenSubset(grid, 4, false);
+    case Rule::kThreeStrongLinks:
+      return FindStrongLinks(grid, 3);
+    case Rule::kWXYZWing:
+      return FindAlsWing(grid, 3);
+    case Rule::kBug:
+      return FindBivalueGrave(grid, context);
+    case Rule::kVWXYZWing:
+      return FindAlsWing(grid, 4);
+    case Rule::kAlignedPair:
+      return FindAlignedExclusion(grid, 2);
+    case Rule::kCyclesAndChains:
+      return Chains(grid, context, ChainMode{}, cancelled);
+    case Rule::kAlignedTriple:
+      return FindAlignedExclusion(grid, 3);
+    case Rule::kNishio:
+      return Chains(grid, context, ChainMode{.dynamic = true, .nishio = true}, cancelled);
+    case Rule::kMultiple:
+      return Chains(grid, context, ChainMode{.multiple = true}, cancelled);
+    case Rule::kDynamic:
+      return Chains(grid, context, ChainMode{.multiple = true, .dynamic = true}, cancelled);
+    case Rule::kDynamicPlus:
+      return Chains(
+          grid, context,
+          ChainMode{.multiple = true, .dynamic = true, .level = 1, .earlier_rules_exhausted = true},
+          cancelled);
+    // The chains with inner deductions are tried after the plain patterns,
+    // loops and chains found nothing on this grid.
+    case Rule::kNestedChains:
+      return Chains(
+          grid, context,
+          ChainMode{.multiple = true, .dynamic = true, .level = 2, .earlier_rules_exhausted = true},
+          cancelled);
+    case Rule::kNestedMultiple:
+      return Chains(
+          grid, context,
+          ChainMode{.multiple = true, .dynamic = true, .level = 3, .earlier_rules_exhausted = true},
+          cancelled);
+    default: {
+      const int limit = static_cast<int>(rule) - static_cast<int>(Rule::kNestedDynamic);
+      return Chains(grid, context,
+                    ChainMode{.multiple = true,
+                              .dynamic = true,
+                              .level = 4,
+                              .nesting_limit = limit,
+                              .earlier_rules_exhausted = true},
+                    cancelled);
+    }
+  }
+}
 
 }  // namespace
 
 std::optional<ExpertStep> ExpertSolver::NextStep(const CandidateGrid& grid, bool unique_solution,
                                                  std::stop_token stop) {
-  SearchContext context{unique_solution, std::move(stop)};
-  HintCollector hints(context);
-  for (const Finder& finder : kFinders) {
-    if (hints.HasStep() && finder.least_value >= hints.BestValue()) break;
-    if (hints.StopRequested()) return std::nullopt;
-    finder.find(grid, hints);
-    if (finder.ends_round && hints.HasStep()) break;
+  const RuleContext context{unique_solution, std::move(stop)};
+  // The chains search every candidate of the grid, which on a grid of
+  // several solutions (an empty one, say) takes without end and yields no
+  // rating anyway: such a grid gets the patterns only.
+  const int last = unique_solution ? kRuleCount : static_cast<int>(Rule::kCyclesAndChains);
+  for (int rule = 0; rule < last; ++rule) {
+    if (context.stop.stop_requested()) return std::nullopt;
+    bool cancelled = false;
+    StepFound step = RunRule(static_cast<Rule>(rule), grid, context, cancelled);
+    if (cancelled) return std::nullopt;
+    if (step) return step;
   }
-  if (!hints.HasStep()) return std::nullopt;
-  return std::move(hints.Best());
+  return std::nullopt;
 }
 
 void ExpertSolver::Apply(const ExpertStep& step, CandidateGrid& grid) {
@@ -99,21 +194,35 @@ ExpertRating ExpertSolver::Rate(std::string_view grid_text, std::stop_token stop
   }
   result.unique_solution = search.solutions == 1;
   result.outcome = ExpertOutcome::kStuck;
-  while (!grid->IsSolved()) {
+  // A puzzle with one solution is solved in its canonical form, so that
+  // every puzzle equivalent to it gets the same steps and rating; the
+  // steps are carried back to the puzzle as given.
+  std::optional<CanonicalForm> form;
+  std::optional<CandidateGrid> canonical;
+  if (result.unique_solution && form_ == RatingForm::kCanonical) {
+    form = Canonicalize(normalized, search.solution);
+    canonical = CandidateGrid::FromGridString(form->grid);
+  }
+  CandidateGrid& working = canonical ? *canonical : *grid;
+  while (!working.IsSolved()) {
     if (stop.stop_requested()) {
       result.outcome = ExpertOutcome::kCancelled;
       break;
     }
-    std::optional<ExpertStep> step = NextStep(*grid, result.unique_solution, stop);
+    std::optional<ExpertStep> step = NextStep(working, result.unique_solution, stop);
     if (!step) {
       if (stop.stop_requested()) result.outcome = ExpertOutcome::kCancelled;
       break;
     }
-    Apply(*step, *grid);
+    Apply(*step, working);
+    if (form) {
+      *step = ToOriginal(*step, *form);
+      Apply(*step, *grid);
+    }
     result.rating = std::max(result.rating, step->value);
     result.steps.push_back(std::move(*step));
   }
-  if (grid->IsSolved()) result.outcome = ExpertOutcome::kSolved;
+  if (working.IsSolved()) result.outcome = ExpertOutcome::kSolved;
   result.final_grid = *grid;
   return result;
 }

@@ -11,9 +11,10 @@
 
 namespace korvani::expert {
 
-// The expert techniques, in the order of their least value on the rating
-// scale (Sudoku Explainer's, as Sukaku Explainer extends it). Values are in
-// tenths: 12 stands for 1.2.
+// The expert techniques, in the order the solve first tries them (Sudoku
+// Explainer's scale as Sukaku Explainer extends it). Values are in tenths:
+// 12 stands for 1.2; where a technique's value depends on the pattern, the
+// comment gives the range.
 enum class Technique : std::uint8_t {
   kFullHouse,                   // 1.0: the last open cell of a row, column or box
   kHiddenSingleBox,             // 1.2
@@ -32,39 +33,37 @@ enum class Technique : std::uint8_t {
   kSwordfish,                   // 3.8
   kHiddenTriple,                // 4.0
   kSkyscraper,                  // 4.0: two conjugate pairs in parallel lines
-  kTwoStringKite,               // 4.1: a row's and a column's conjugate pair joined in a box
-  kTurbotFish,                  // 4.1: two conjugate pairs, one of them in a box
-  kGroupedStrongLinks,          // 4.3: two strong links, one end a group of cells
+  kTwoStringKite,               // 4.1: a row's and a column's conjugate pair
+  kTurbotFish,                  // 4.2: two conjugate pairs, one of them in a box
+  kGroupedStrongLinks,          // 4.3: two strong links, an end a group of cells
   kXYWing,                      // 4.2
   kXYZWing,                     // 4.4
-  kUniqueRectangle,             // 4.5 and up (type 3 by the size of its subset)
-  kUniqueLoop,                  // 4.6 and up: a tenth more for every two cells beyond four
+  kUniqueRectangle,             // 4.5 to 4.8 (type 3 by the size of its subset)
+  kUniqueLoop,                  // 4.6 to 5.3: by the loop's length and type
   kNakedQuad,                   // 5.0
   kJellyfish,                   // 5.2
   kHiddenQuad,                  // 5.4
-  kThreeStrongLinks,            // 5.4; 5.7 with a group
-  kWXYZWing,                    // 5.5 to 5.7 by the candidates it spans
-  kBug,                         // 5.6 and up, by type
+  kThreeStrongLinks,            // 5.4 to 5.7
+  kWXYZWing,                    // 5.5 or 5.6 by its largest cell
+  kBug,                         // 5.6 to 6.2, by type
+  kVWXYZWing,                   // 6.2 to 6.4 by its largest cell
   kAlignedPairExclusion,        // 6.2
-  kVWXYZWing,                   // 6.3 or 6.4 by the candidates it spans
   kXCycle,                      // 6.5 and up: loops and chains add by length
-  kXChain,                      // 6.6
-  kSimpleColouring,             // an X-chain along conjugate pairs only
-  kXYCycle,                     // 6.6: a loop of bivalue cells
-  kCycle,                       // 7.0: an alternating inference loop
-  kForcingChain,                // 7.0: an alternating inference chain
-  kXYChain,                     // 7.0: a chain whose strong links are all bivalue cells
+  kYCycle,                      // 6.5 and up: a loop of bivalue cells
+  kXChain,                      // 6.6 and up: a forcing chain of one digit
+  kBidirectionalCycle,          // 7.0 and up: a loop mixing both kinds of link
+  kForcingChain,                // 7.0 and up
   kAlignedTripleExclusion,      // 7.5
-  kNishio,                      // 7.5
-  kCellForcingChains,           // 8.0
-  kRegionForcingChains,         // 8.0
-  kDynamicForcingChain,         // 8.5
-  kDynamicCellForcingChains,    // 8.5
-  kDynamicRegionForcingChains,  // 8.5
-  kDynamicForcingChainPlus,     // 9.0: the chains also use pointing, claiming, pairs, X-Wings
+  kNishio,                      // 7.5 and up
+  kCellForcingChains,           // 8.0 and up
+  kRegionForcingChains,         // 8.0 and up
+  kContradictionForcingChains,  // 8.5 and up (9.0, 9.5, ... nested)
+  kDoubleForcingChains,         // 8.5 and up
+  kDynamicCellForcingChains,    // 8.5 and up
+  kDynamicRegionForcingChains,  // 8.5 and up
 };
 
-inline constexpr int kTechniqueCount = static_cast<int>(Technique::kDynamicForcingChainPlus) + 1;
+inline constexpr int kTechniqueCount = static_cast<int>(Technique::kDynamicRegionForcingChains) + 1;
 
 // The technique's name as headers and summaries write it ("X-Wing").
 std::string_view TechniqueName(Technique technique);
@@ -85,6 +84,9 @@ struct ChainNode {
   int cell = 0;
   int digit = 0;
   bool on = false;
+  // For a candidate an inner deduction turned off: its index in the step's
+  // `inner`; -1 for a plain link.
+  int via = -1;
   friend bool operator==(const ChainNode&, const ChainNode&) = default;
 };
 
@@ -115,7 +117,18 @@ struct ExpertStep {
   // forcing chain has one, a cell or region forcing chain one per choice.
   std::vector<std::vector<ChainNode>> branches;
   int chain_length = 0;  // the length the value was reckoned from
-  std::string variant;   // "type 2", "cell", ...: a refinement of the technique
+  // The forcing chains' nesting: 0 for plain dynamic chains, 1 when the
+  // chains also use pointing, claiming, pairs and X-Wings ("(+)"), 2 to 4
+  // when they use forcing chains, multiple forcing chains or dynamic
+  // forcing chains of their own.
+  int nesting = 0;
+  // The deductions inside a nested chain that a node's `via` names, each a
+  // step of its own on the grid the outer chain had reached.
+  std::vector<ExpertStep> inner;
+  std::string variant;  // "type 2", "cell", ...: a refinement of the technique
 };
+
+// The technique's name with its nesting: "Dynamic Cell Forcing Chains (+)".
+std::string StepName(const ExpertStep& step);
 
 }  // namespace korvani::expert

@@ -78,6 +78,23 @@ inline constexpr std::array<CellSet, kUnitCount> kUnitSets = detail::MakeUnitSet
 // The 20 cells that share a row, column or box with each cell.
 inline constexpr std::array<CellSet, kCellCount> kPeers = detail::MakePeers();
 
+namespace detail {
+
+constexpr std::array<std::array<std::int8_t, kCellCount>, kUnitCount> MakePositions() {
+  std::array<std::array<std::int8_t, kCellCount>, kUnitCount> positions{};
+  for (int u = 0; u < kUnitCount; ++u) {
+    for (int i = 0; i < 9; ++i) positions[u][kUnitCells[u][i]] = static_cast<std::int8_t>(i);
+  }
+  return positions;
+}
+
+}  // namespace detail
+
+// Where a cell stands within a unit that holds it (0..8, the order of
+// kUnitCells); 0 for a cell outside the unit.
+inline constexpr std::array<std::array<std::int8_t, kCellCount>, kUnitCount> kPositionInUnit =
+    detail::MakePositions();
+
 // The three units of a cell: its row, its column and its box.
 constexpr std::array<int, 3> UnitsOf(int cell) {
   return {RowUnit(RowOf(cell)), ColumnUnit(ColumnOf(cell)), BoxUnit(BoxOf(cell))};

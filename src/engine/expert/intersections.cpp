@@ -4,77 +4,95 @@
 namespace korvani::expert {
 namespace {
 
-// Offers the intersection of `from` (where the digit is confined) and `to`
-// (whose other cells lose it). Returns true when the search may stop.
-bool OfferIntersection(const CandidateGrid& grid, Technique technique, bool direct, int digit,
-                       int from, int to, CellSet places, HintCollector& hints) {
-  const CellSet targets = (grid.CellsWith(digit) & kUnitSets[to]).AndNot(kUnitSets[from]);
-  if (targets.Empty()) return false;
+// The first unit of each kind.
+constexpr int kRows = 0;
+constexpr int kColumns = 9;
+constexpr int kBoxes = 18;
+
+ExpertStep IntersectionStep(const CandidateGrid& grid, int confined, int line, int digit,
+                            bool direct) {
+  const bool pointing = KindOfUnit(confined) == UnitKind::kBox;
   ExpertStep step;
-  step.technique = technique;
-  step.value = BaseValue(technique);
-  step.unit = from;
-  step.unit_kind = KindOfUnit(from);
-  step.units = {to};
+  step.technique = direct ? (pointing ? Technique::kDirectPointing : Technique::kDirectClaiming)
+                          : (pointing ? Technique::kPointing : Technique::kClaiming);
+  step.value = BaseValue(step.technique);
+  step.unit = confined;
+  step.unit_kind = KindOfUnit(confined);
+  step.units = {line};
   step.digit = digit;
   step.digits = DigitBit(digit);
+  const CellSet places = grid.CellsWith(digit) & kUnitSets[confined];
   step.cells = OneBased(places);
-  for (int cell : targets) step.removed.push_back(CandidateOf(cell, digit));
-  if (direct) {
-    // The single counts only in a unit of the kind the digit was confined
-    // in: a box for pointing, a row or a column for claiming from one.
-    const std::uint32_t units = technique == Technique::kDirectPointing ? kBoxUnits
-                                : KindOfUnit(from) == UnitKind::kRow    ? kRowUnits
-                                                                        : kColumnUnits;
-    const HiddenSingle single = HiddenSingleAfter(grid, step.removed, units);
-    if (single.cell < 0) return false;
-    step.cell = single.cell + 1;
+  for (int cell : kUnitCells[line]) {
+    if (!kUnitSets[confined].Has(cell) && grid.Has(cell, digit)) {
+      step.removed.push_back(CandidateOf(cell, digit));
+    }
   }
-  hints.Offer(std::move(step));
-  return true;
+  return step;
 }
 
-// Box to line when `pointing`, line to box otherwise.
-void FindIntersections(const CandidateGrid& grid, bool pointing, bool direct,
-                       HintCollector& hints) {
-  const Technique technique = pointing
-                                  ? (direct ? Technique::kDirectPointing : Technique::kPointing)
-                                  : (direct ? Technique::kDirectClaiming : Technique::kClaiming);
-  if (!hints.Wants(BaseValue(technique))) return;
-  const int first = pointing ? BoxUnit(0) : RowUnit(0);
-  const int last = pointing ? BoxUnit(8) : ColumnUnit(8);
-  for (int from = first; from <= last; ++from) {
-    for (int digit = 1; digit <= 9; ++digit) {
-      const CellSet places = grid.CellsWith(digit) & kUnitSets[from];
+// The direct form: another unit of the confined unit's kind that crosses
+// `line` and is left with one place for the digit once the removals are
+// made. That place, or -1.
+int FollowingSingle(const CandidateGrid& grid, int first_kind, int confined, int line, int digit) {
+  for (int i = 0; i < 9; ++i) {
+    const int other = first_kind + i;
+    if (other == confined || !kUnitSets[other].Intersects(kUnitSets[line])) continue;
+    const CellSet places = grid.CellsWith(digit) & kUnitSets[other];
+    if (!places.HasSeveral()) continue;
+    const CellSet left = places.AndNot(kUnitSets[line]);
+    if (left.Any() && !left.HasSeveral()) return left.First();
+  }
+  return -1;
+}
+
+// Digits confined within a unit of `first_kind` to its crossing with a
+// unit of `second_kind`.
+bool ForEachConfined(const CandidateGrid& grid, int first_kind, int second_kind, bool direct,
+                     const StepVisitor& visit, const CandidateGrid* before) {
+  for (int digit = 1; digit <= 9; ++digit) {
+    for (int i = 0; i < 9; ++i) {
+      const int confined = first_kind + i;
+      if (before != nullptr && !LostPlace(grid, *before, confined, digit)) continue;
+      const CellSet places = grid.CellsWith(digit) & kUnitSets[confined];
       if (!places.HasSeveral()) continue;
-      const int cell = places.First();
-      for (int to : UnitsOf(cell)) {
-        if (to == from || KindOfUnit(to) == KindOfUnit(from)) continue;
-        if (pointing && KindOfUnit(to) == UnitKind::kBox) continue;
-        if (!pointing && KindOfUnit(to) != UnitKind::kBox) continue;
-        if (!kUnitSets[to].Contains(places)) continue;
-        if (OfferIntersection(grid, technique, direct, digit, from, to, places, hints)) return;
+      for (int j = 0; j < 9; ++j) {
+        const int line = second_kind + j;
+        if (!kUnitSets[confined].Intersects(kUnitSets[line])) continue;
+        if (!kUnitSets[line].Contains(places)) continue;
+        int single = -1;
+        if (direct) {
+          single = FollowingSingle(grid, first_kind, confined, line, digit);
+          if (single < 0) continue;
+        }
+        ExpertStep step = IntersectionStep(grid, confined, line, digit, direct);
+        if (step.removed.empty()) continue;
+        if (direct) {
+          // The direct form only places the single: the pattern's removals
+          // are left for the techniques that need them.
+          step.cell = single + 1;
+          step.removed.clear();
+        }
+        if (visit(step)) return true;
       }
     }
   }
+  return false;
 }
 
 }  // namespace
 
-void FindDirectPointing(const CandidateGrid& grid, HintCollector& hints) {
-  FindIntersections(grid, true, true, hints);
+void ForEachIntersection(const CandidateGrid& grid, bool direct, const StepVisitor& visit,
+                         const CandidateGrid* before) {
+  constexpr int kOrder[4][2] = {
+      {kBoxes, kColumns}, {kBoxes, kRows}, {kColumns, kBoxes}, {kRows, kBoxes}};
+  for (const auto& [first, second] : kOrder) {
+    if (ForEachConfined(grid, first, second, direct, visit, before)) return;
+  }
 }
 
-void FindDirectClaiming(const CandidateGrid& grid, HintCollector& hints) {
-  FindIntersections(grid, false, true, hints);
-}
-
-void FindPointing(const CandidateGrid& grid, HintCollector& hints) {
-  FindIntersections(grid, true, false, hints);
-}
-
-void FindClaiming(const CandidateGrid& grid, HintCollector& hints) {
-  FindIntersections(grid, false, false, hints);
+StepFound FindIntersection(const CandidateGrid& grid, bool direct) {
+  return FirstStep([&](const StepVisitor& visit) { ForEachIntersection(grid, direct, visit); });
 }
 
 }  // namespace korvani::expert

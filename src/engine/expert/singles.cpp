@@ -16,18 +16,23 @@ ExpertStep Placement(Technique technique, int cell, int digit, int unit) {
   return step;
 }
 
-void FindHiddenSingles(const CandidateGrid& grid, int first_unit, int last_unit,
-                       Technique technique, HintCollector& hints) {
-  if (!hints.Wants(BaseValue(technique))) return;
-  for (int unit = first_unit; unit <= last_unit; ++unit) {
+// The first digit of the scan that has one place in its unit, the unit
+// holding one open cell (a full house) or several, as `last_cell` asks.
+StepFound FindSingles(const CandidateGrid& grid, bool last_cell) {
+  for (int unit : kScanOrder) {
+    const CellSet open = OpenIn(grid, unit);
+    if (open.Empty() || open.HasSeveral() == last_cell) continue;
     for (int digit = 1; digit <= 9; ++digit) {
       const CellSet places = grid.CellsWith(digit) & kUnitSets[unit];
-      if (places.Any() && !places.HasSeveral()) {
-        hints.Offer(Placement(technique, places.First(), digit, unit));
-        return;
-      }
+      if (places.Empty() || places.HasSeveral()) continue;
+      const Technique technique = last_cell ? Technique::kFullHouse
+                                  : KindOfUnit(unit) == UnitKind::kBox
+                                      ? Technique::kHiddenSingleBox
+                                      : Technique::kHiddenSingleLine;
+      return Placement(technique, places.First(), digit, unit);
     }
   }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -39,55 +44,26 @@ std::vector<int> OneBased(CellSet cells) {
   return out;
 }
 
-void FindFullHouses(const CandidateGrid& grid, HintCollector& hints) {
-  if (!hints.Wants(BaseValue(Technique::kFullHouse))) return;
-  for (int unit = 0; unit < kUnitCount; ++unit) {
-    const CellSet open = grid.OpenCells() & kUnitSets[unit];
-    if (open.Any() && !open.HasSeveral()) {
-      const int cell = open.First();
-      const Digits candidates = grid.Candidates(cell);
-      if (candidates == 0 || DigitCount(candidates) != 1) continue;
-      hints.Offer(Placement(Technique::kFullHouse, cell, FirstDigit(candidates), unit));
-      return;
-    }
-  }
+unsigned PlacesInUnit(const CandidateGrid& grid, int unit, int digit) {
+  unsigned places = 0;
+  for (int cell : grid.CellsWith(digit) & kUnitSets[unit])
+    places |= 1u << kPositionInUnit[unit][cell];
+  return places;
 }
 
-// Boxes before lines: the scale counts a single in a box as easier to see.
-void FindHiddenSinglesInBoxes(const CandidateGrid& grid, HintCollector& hints) {
-  FindHiddenSingles(grid, BoxUnit(0), BoxUnit(8), Technique::kHiddenSingleBox, hints);
+StepFound FindHiddenSingle(const CandidateGrid& grid) {
+  if (StepFound full_house = FindSingles(grid, true)) return full_house;
+  return FindSingles(grid, false);
 }
 
-void FindHiddenSinglesInLines(const CandidateGrid& grid, HintCollector& hints) {
-  FindHiddenSingles(grid, RowUnit(0), ColumnUnit(8), Technique::kHiddenSingleLine, hints);
-}
-
-void FindNakedSingles(const CandidateGrid& grid, HintCollector& hints) {
-  if (!hints.Wants(BaseValue(Technique::kNakedSingle))) return;
+StepFound FindNakedSingle(const CandidateGrid& grid) {
   for (int cell : grid.OpenCells()) {
     const Digits candidates = grid.Candidates(cell);
-    if (candidates != 0 && DigitCount(candidates) == 1) {
-      hints.Offer(Placement(Technique::kNakedSingle, cell, FirstDigit(candidates), -1));
-      return;
+    if (DigitCount(candidates) == 1) {
+      return Placement(Technique::kNakedSingle, cell, FirstDigit(candidates), -1);
     }
   }
-}
-
-HiddenSingle HiddenSingleAfter(const CandidateGrid& grid, const std::vector<Candidate>& removed,
-                               std::uint32_t units) {
-  for (int unit = 0; unit < kUnitCount; ++unit) {
-    if (((units >> unit) & 1) == 0) continue;
-    for (int digit = 1; digit <= 9; ++digit) {
-      CellSet gone;
-      for (const Candidate& c : removed) {
-        if (c.digit == digit && kUnitSets[unit].Has(c.cell - 1)) gone.Add(c.cell - 1);
-      }
-      if (gone.Empty()) continue;
-      const CellSet left = (grid.CellsWith(digit) & kUnitSets[unit]).AndNot(gone);
-      if (left.Any() && !left.HasSeveral()) return {left.First(), digit, unit};
-    }
-  }
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace korvani::expert

@@ -57,15 +57,31 @@ std::string SubsetName(Technique technique) {
   }
 }
 
-std::string NodeText(const ChainNode& node) {
-  return Label(node.cell) + (node.on ? "=" : "<>") + std::to_string(node.digit);
+bool IsChain(const ExpertStep& step) { return !step.branches.empty(); }
+
+// The name a nested chain's line gives an inner deduction: the pattern's
+// technique, or the inner chain numbered among the step's inner chains.
+std::string InnerLabel(const ExpertStep& step, int via) {
+  const ExpertStep& inner = step.inner[static_cast<std::size_t>(via)];
+  if (!IsChain(inner)) return std::string(TechniqueName(inner.technique));
+  int number = 0;
+  for (int i = 0; i <= via; ++i) number += IsChain(step.inner[static_cast<std::size_t>(i)]);
+  return "inner chain " + std::to_string(number);
 }
 
-std::string ChainText(const std::vector<ChainNode>& chain) {
+std::string NodeText(const ChainNode& node, const ExpertStep& step) {
+  std::string text = Label(node.cell) + (node.on ? "=" : "<>") + std::to_string(node.digit);
+  if (node.via >= 0 && node.via < static_cast<int>(step.inner.size())) {
+    text += " (by " + InnerLabel(step, node.via) + ")";
+  }
+  return text;
+}
+
+std::string ChainText(const std::vector<ChainNode>& chain, const ExpertStep& step) {
   std::string text;
   for (std::size_t i = 0; i < chain.size(); ++i) {
     if (i > 0) text += " -> ";
-    text += NodeText(chain[i]);
+    text += NodeText(chain[i], step);
   }
   return text;
 }
@@ -131,7 +147,9 @@ std::string Pattern(const ExpertStep& step) {
     case Technique::kTurbotFish:
     case Technique::kGroupedStrongLinks:
     case Technique::kThreeStrongLinks: {
-      std::string text = "found " + name + " on " + digit + ":";
+      std::string text = "found " + name;
+      if (!step.variant.empty()) text += " (" + step.variant + ")";
+      text += " on " + digit + ":";
       for (std::size_t i = 0; i < step.links.size(); ++i) {
         text += i == 0 ? " " : " - ";
         text += EndText(step.links[i].from) + "=" + EndText(step.links[i].to);
@@ -152,11 +170,23 @@ std::string Pattern(const ExpertStep& step) {
       break;
   }
   // The chains: a single chain on the same line, branches on lines of
-  // their own.
-  std::string text = "found " + name;
+  // their own; a nested chain's inner chains follow, each on one line and
+  // named as its branches name it.
+  std::string text = "found " + StepName(step);
   if (!step.variant.empty()) text += " (" + step.variant + ")";
-  if (step.branches.size() == 1) return text + ": " + ChainText(step.branches[0]);
-  for (const auto& branch : step.branches) text += "\r\n  " + ChainText(branch);
+  if (step.branches.size() == 1 && step.inner.empty()) {
+    return text + ": " + ChainText(step.branches[0], step);
+  }
+  for (const auto& branch : step.branches) text += "\r\n  " + ChainText(branch, step);
+  for (std::size_t i = 0; i < step.inner.size(); ++i) {
+    const ExpertStep& inner = step.inner[i];
+    if (!IsChain(inner)) continue;
+    text += "\r\n  " + InnerLabel(step, static_cast<int>(i)) + ", " + StepName(inner) + ": ";
+    for (std::size_t b = 0; b < inner.branches.size(); ++b) {
+      if (b > 0) text += "; ";
+      text += ChainText(inner.branches[b], inner);
+    }
+  }
   return text;
 }
 

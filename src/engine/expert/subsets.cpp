@@ -1,6 +1,4 @@
 // Korvani Sudoku. Licensed under the MIT licence.
-#include <array>
-
 #include "engine/expert/techniques.h"
 
 namespace korvani::expert {
@@ -11,31 +9,6 @@ constexpr Technique kNaked[] = {Technique::kNakedPair, Technique::kNakedTriple,
 constexpr Technique kHidden[] = {Technique::kHiddenPair, Technique::kHiddenTriple,
                                  Technique::kHiddenQuad};
 
-// Calls `visit` with every choice of `size` indices out of `count`, in
-// lexicographic order, until it returns true.
-template <typename Visit>
-bool ForEachChoice(int count, int size, Visit&& visit) {
-  std::array<int, 4> chosen{};
-  int depth = 0;
-  chosen[0] = -1;
-  while (depth >= 0) {
-    ++chosen[static_cast<std::size_t>(depth)];
-    if (chosen[static_cast<std::size_t>(depth)] > count - (size - depth)) {
-      --depth;
-      continue;
-    }
-    if (depth + 1 == size) {
-      if (visit(chosen)) return true;
-    } else {
-      chosen[static_cast<std::size_t>(depth + 1)] = chosen[static_cast<std::size_t>(depth)];
-      ++depth;
-    }
-  }
-  return false;
-}
-
-// Names the subset a step found: its technique at its base value, its
-// unit, digits and cells.
 void DescribeSubset(ExpertStep& step, Technique technique, int unit, Digits digits, CellSet cells) {
   step.technique = technique;
   step.value = BaseValue(technique);
@@ -45,95 +18,138 @@ void DescribeSubset(ExpertStep& step, Technique technique, int unit, Digits digi
   step.cells = OneBased(cells);
 }
 
+// A naked subset of the unit's cells at positions `mask`: each with two
+// candidates or more, `size` digits between them.
+StepFound NakedSubsetAt(const CandidateGrid& grid, int unit, int size, unsigned mask) {
+  Digits digits = 0;
+  CellSet members;
+  for (int i = 0; i < 9; ++i) {
+    if (((mask >> i) & 1) == 0) continue;
+    const int cell = kUnitCells[unit][static_cast<std::size_t>(i)];
+    const Digits candidates = grid.Candidates(cell);
+    if (DigitCount(candidates) < 2) return std::nullopt;
+    digits |= candidates;
+    members.Add(cell);
+  }
+  if (DigitCount(digits) != size) return std::nullopt;
+  ExpertStep step;
+  for (int cell : kUnitCells[unit]) {
+    if (members.Has(cell)) continue;
+    for (Digits rest = grid.Candidates(cell) & digits; rest != 0; rest &= rest - 1) {
+      step.removed.push_back(CandidateOf(cell, FirstDigit(rest)));
+    }
+  }
+  if (step.removed.empty()) return std::nullopt;
+  DescribeSubset(step, kNaked[size - 2], unit, digits, members);
+  return step;
+}
+
+// The hidden single the subset's removals leave in its own unit: the first
+// other digit whose places, two or more, shrink to one. -1 when none.
+int SingleLeft(const CandidateGrid& grid, int unit, Digits subset, CellSet places, int& digit) {
+  for (digit = 1; digit <= 9; ++digit) {
+    if ((subset & DigitBit(digit)) != 0) continue;
+    const CellSet own = grid.CellsWith(digit) & kUnitSets[unit];
+    if (!own.HasSeveral()) continue;
+    const CellSet left = own.AndNot(places);
+    if (left.Any() && !left.HasSeveral()) return left.First();
+  }
+  return -1;
+}
+
+// A hidden subset of the digits in `mask` (bit d-1 for digit d): each with
+// two places or more in the unit, `size` places between them.
+StepFound HiddenSubsetOf(const CandidateGrid& grid, int unit, int size, unsigned mask,
+                         bool direct) {
+  const Digits subset = static_cast<Digits>(mask);
+  CellSet places;
+  for (Digits rest = subset; rest != 0; rest &= rest - 1) {
+    const CellSet own = grid.CellsWith(FirstDigit(rest)) & kUnitSets[unit];
+    if (!own.HasSeveral()) return std::nullopt;
+    places |= own;
+  }
+  if (places.Count() != size) return std::nullopt;
+  ExpertStep step;
+  for (int cell : kUnitCells[unit]) {
+    if (!places.Has(cell)) continue;
+    for (Digits rest = grid.Candidates(cell) & ~subset; rest != 0; rest &= rest - 1) {
+      step.removed.push_back(CandidateOf(cell, FirstDigit(rest)));
+    }
+  }
+  Technique technique = kHidden[size - 2];
+  if (direct) {
+    int digit = 0;
+    const int single = SingleLeft(grid, unit, subset, places, digit);
+    if (single < 0) return std::nullopt;
+    step.cell = single + 1;
+    step.digit = digit;
+    technique = size == 2 ? Technique::kDirectHiddenPair : Technique::kDirectHiddenTriple;
+  }
+  if (step.removed.empty()) return std::nullopt;
+  // The direct form only places the single.
+  if (direct) step.removed.clear();
+  DescribeSubset(step, technique, unit, subset, places);
+  return step;
+}
+
 }  // namespace
 
-void FindNakedSubsets(const CandidateGrid& grid, int size, HintCollector& hints) {
-  const Technique technique = kNaked[size - 2];
-  if (!hints.Wants(BaseValue(technique))) return;
-  for (int unit = 0; unit < kUnitCount; ++unit) {
-    std::array<int, 9> cells{};
-    int count = 0;
-    for (int cell : grid.OpenCells() & kUnitSets[unit]) {
-      const int n = DigitCount(grid.Candidates(cell));
-      if (n >= 2 && n <= size) cells[static_cast<std::size_t>(count++)] = cell;
+void ForEachNakedSubset(const CandidateGrid& grid, int size, const StepVisitor& visit,
+                        const CandidateGrid* before) {
+  for (int unit : kScanOrder) {
+    if (OpenIn(grid, unit).Count() < size * 2) continue;
+    // A cell with fewer than two candidates or more than `size` is in no
+    // naked subset of this size.
+    unsigned unusable = 0;
+    unsigned changed = 0;
+    for (int i = 0; i < 9; ++i) {
+      const int cell = kUnitCells[unit][i];
+      const int count = DigitCount(grid.Candidates(cell));
+      if (count < 2 || count > size) unusable |= 1u << i;
+      if (before == nullptr || before->Candidates(cell) != grid.Candidates(cell))
+        changed |= 1u << i;
     }
-    const bool found = ForEachChoice(count, size, [&](const std::array<int, 4>& chosen) {
-      Digits digits = 0;
-      CellSet members;
-      for (int i = 0; i < size; ++i) {
-        const int cell = cells[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])];
-        digits |= grid.Candidates(cell);
-        members.Add(cell);
-      }
-      if (DigitCount(digits) != size) return false;
-      ExpertStep step;
-      for (int cell : (grid.OpenCells() & kUnitSets[unit]).AndNot(members)) {
-        for (Digits rest = grid.Candidates(cell) & digits; rest != 0; rest &= rest - 1) {
-          step.removed.push_back(CandidateOf(cell, FirstDigit(rest)));
-        }
-      }
-      if (step.removed.empty()) return false;
-      DescribeSubset(step, technique, unit, digits, members);
-      hints.Offer(std::move(step));
-      return true;
+    const bool stop = ForEachCombination(9, size, [&](unsigned mask) {
+      if ((mask & unusable) != 0 || (mask & changed) == 0) return false;
+      StepFound found = NakedSubsetAt(grid, unit, size, mask);
+      return found && visit(*found);
     });
-    if (found) return;
+    if (stop) return;
   }
 }
 
-namespace {
-
-void FindHidden(const CandidateGrid& grid, int size, bool direct, HintCollector& hints) {
-  const Technique technique =
-      direct ? (size == 2 ? Technique::kDirectHiddenPair : Technique::kDirectHiddenTriple)
-             : kHidden[size - 2];
-  if (!hints.Wants(BaseValue(technique))) return;
-  for (int unit = 0; unit < kUnitCount; ++unit) {
-    std::array<int, 9> digits{};
-    int count = 0;
+void ForEachHiddenSubset(const CandidateGrid& grid, int size, bool direct, const StepVisitor& visit,
+                         const CandidateGrid* before) {
+  for (int unit : kScanOrder) {
+    // A hidden subset in a unit of few open cells is the naked subset of
+    // the others, which the scale counts instead.
+    const int open = OpenIn(grid, unit).Count();
+    if (open <= (direct ? size : size * 2)) continue;
+    // A digit with fewer than two places or more than `size` is in no
+    // hidden subset of this size.
+    unsigned unusable = 0;
+    unsigned changed = 0;
     for (int digit = 1; digit <= 9; ++digit) {
-      const int n = (grid.CellsWith(digit) & kUnitSets[unit]).Count();
-      if (n >= 2 && n <= size) digits[static_cast<std::size_t>(count++)] = digit;
+      const int count = (grid.CellsWith(digit) & kUnitSets[unit]).Count();
+      if (count < 2 || count > size) unusable |= 1u << (digit - 1);
+      if (before == nullptr || LostPlace(grid, *before, unit, digit)) changed |= 1u << (digit - 1);
     }
-    const bool found = ForEachChoice(count, size, [&](const std::array<int, 4>& chosen) {
-      Digits subset = 0;
-      CellSet places;
-      for (int i = 0; i < size; ++i) {
-        const int digit = digits[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])];
-        subset |= DigitBit(digit);
-        places |= grid.CellsWith(digit) & kUnitSets[unit];
-      }
-      if (places.Count() != size) return false;
-      ExpertStep step;
-      for (int cell : places) {
-        for (Digits rest = grid.Candidates(cell) & ~subset; rest != 0; rest &= rest - 1) {
-          step.removed.push_back(CandidateOf(cell, FirstDigit(rest)));
-        }
-      }
-      if (step.removed.empty()) return false;
-      if (direct) {
-        // Only a single in the subset's own unit makes it direct.
-        const HiddenSingle single = HiddenSingleAfter(grid, step.removed, 1u << unit);
-        if (single.cell < 0) return false;
-        step.cell = single.cell + 1;
-        step.digit = single.digit;
-      }
-      DescribeSubset(step, technique, unit, subset, places);
-      hints.Offer(std::move(step));
-      return true;
+    const bool stop = ForEachCombination(9, size, [&](unsigned mask) {
+      if ((mask & unusable) != 0 || (mask & changed) == 0) return false;
+      StepFound found = HiddenSubsetOf(grid, unit, size, mask, direct);
+      return found && visit(*found);
     });
-    if (found) return;
+    if (stop) return;
   }
 }
 
-}  // namespace
-
-void FindHiddenSubsets(const CandidateGrid& grid, int size, HintCollector& hints) {
-  FindHidden(grid, size, false, hints);
+StepFound FindNakedSubset(const CandidateGrid& grid, int size) {
+  return FirstStep([&](const StepVisitor& visit) { ForEachNakedSubset(grid, size, visit); });
 }
 
-void FindDirectHiddenSubsets(const CandidateGrid& grid, int size, HintCollector& hints) {
-  FindHidden(grid, size, true, hints);
+StepFound FindHiddenSubset(const CandidateGrid& grid, int size, bool direct) {
+  return FirstStep(
+      [&](const StepVisitor& visit) { ForEachHiddenSubset(grid, size, direct, visit); });
 }
 
 }  // namespace korvani::expert

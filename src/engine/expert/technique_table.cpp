@@ -11,8 +11,8 @@ struct TechniqueEntry {
   int base_value;
 };
 
-// The names the step log and the summaries use, and the values of the
-// rating scale, in tenths.
+// The names the step log and the summaries use, and the least value of
+// each technique on the rating scale, in tenths.
 constexpr std::array<TechniqueEntry, kTechniqueCount> kTable = {{
     {"Full House", 10},
     {"Hidden Single", 12},
@@ -32,7 +32,7 @@ constexpr std::array<TechniqueEntry, kTechniqueCount> kTable = {{
     {"Hidden Triple", 40},
     {"Skyscraper", 40},
     {"Two-String Kite", 41},
-    {"Turbot Fish", 41},
+    {"Turbot Fish", 42},
     {"Grouped Strong Links", 43},
     {"XY-Wing", 42},
     {"XYZ-Wing", 44},
@@ -44,24 +44,27 @@ constexpr std::array<TechniqueEntry, kTechniqueCount> kTable = {{
     {"Three Strong Links", 54},
     {"WXYZ-Wing", 55},
     {"Bivalue Universal Grave", 56},
+    {"VWXYZ-Wing", 62},
     {"Aligned Pair Exclusion", 62},
-    {"VWXYZ-Wing", 63},
     {"X-Cycle", 65},
+    {"Y-Cycle", 65},
     {"X-Chain", 66},
-    {"Simple Colouring", 66},
-    {"XY-Cycle", 66},
-    {"Alternating Inference Loop", 70},
-    {"Alternating Inference Chain", 70},
-    {"XY-Chain", 70},
+    {"Bidirectional Cycle", 70},
+    {"Forcing Chain", 70},
     {"Aligned Triple Exclusion", 75},
-    {"Nishio Forcing Chain", 75},
+    {"Nishio Forcing Chains", 75},
     {"Cell Forcing Chains", 80},
     {"Region Forcing Chains", 80},
-    {"Dynamic Forcing Chain", 85},
+    {"Contradiction Forcing Chains", 85},
+    {"Double Forcing Chains", 85},
     {"Dynamic Cell Forcing Chains", 85},
     {"Dynamic Region Forcing Chains", 85},
-    {"Dynamic Forcing Chain (+)", 90},
 }};
+
+// What the nested chains may use, after the name.
+constexpr std::array<std::string_view, 5> kNestingSuffix = {"", " (+)", " (+ Forcing Chains)",
+                                                            " (+ Multiple Forcing Chains)",
+                                                            " (+ Dynamic Forcing Chains)"};
 
 }  // namespace
 
@@ -71,6 +74,14 @@ std::string_view TechniqueName(Technique technique) {
 
 int BaseValue(Technique technique) {
   return kTable[static_cast<std::size_t>(technique)].base_value;
+}
+
+std::string StepName(const ExpertStep& step) {
+  std::string name(TechniqueName(step.technique));
+  if (step.nesting > 0 && step.nesting < static_cast<int>(kNestingSuffix.size())) {
+    name += kNestingSuffix[static_cast<std::size_t>(step.nesting)];
+  }
+  return name;
 }
 
 }  // namespace korvani::expert

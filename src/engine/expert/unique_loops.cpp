@@ -1,93 +1,111 @@
 // Korvani Sudoku. Licensed under the MIT licence.
+// Unique rectangles and loops: cells that all hold the digits a and b, two
+// of them in every row, column and box they touch, would let a and b swap
+// between them; a puzzle with one solution cannot end that way, so the
+// cells with other digits keep one of those.
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
-#include "engine/expert/uniqueness.h"
+#include "engine/expert/techniques.h"
+#include "engine/expert/unique_loop_types.h"
 
 namespace korvani::expert {
 namespace {
 
-// The longest loop looked for: loops beyond it are rarely the easiest
-// step and their search grows fast.
-constexpr int kLongestLoop = 12;
+// The units of a cell in the order the loop search walks them: box, row,
+// column.
+int UnitOfType(int type, int cell) {
+  return type == 0   ? BoxUnit(BoxOf(cell))
+         : type == 1 ? RowUnit(RowOf(cell))
+                     : ColumnUnit(ColumnOf(cell));
+}
 
-// Two of the loop's cells in every row, column and box it touches.
-bool TwoPerUnit(const std::vector<int>& cells) {
-  CellSet set;
-  for (int cell : cells) set.Add(cell);
-  for (int cell : cells) {
-    for (int unit : UnitsOf(cell)) {
-      if ((set & kUnitSets[unit]).Count() != 2) return false;
+class LoopSearch {
+ public:
+  LoopSearch(const CandidateGrid& grid, int a, int b) : grid_(grid), a_(a), b_(b) {}
+
+  // Every loop through `start` (a cell holding just a and b), each as the
+  // cells in the order walked, found from every direction.
+  std::vector<std::vector<int>> From(int start) {
+    loops_.clear();
+    path_.clear();
+    Walk(start, 2, 0, -1);
+    return std::move(loops_);
+  }
+
+ private:
+  void Walk(int cell, int allowed_extra, Digits extras, int last_type) {
+    path_.push_back(cell);
+    for (int type = 0; type < 3; ++type) {
+      if (type == last_type) continue;
+      for (int next : kUnitCells[UnitOfType(type, cell)]) {
+        if (next == path_.front() && path_.size() >= 4) {
+          loops_.push_back(path_);
+          continue;
+        }
+        if (std::find(path_.begin(), path_.end(), next) != path_.end()) continue;
+        const Digits candidates = grid_.Candidates(next);
+        if (!grid_.Has(next, a_) || !grid_.Has(next, b_)) continue;
+        const Digits more = extras | (candidates & ~DigitBit(a_) & ~DigitBit(b_));
+        const int count = DigitCount(candidates);
+        // A cell with digits beyond a and b joins while fewer than two such
+        // cells are in, or when all of them share one extra digit.
+        if (count == 2 || DigitCount(more) == 1 || allowed_extra > 0) {
+          Walk(next, allowed_extra - (count > 2 ? 1 : 0), more, type);
+        }
+      }
+    }
+    path_.pop_back();
+  }
+
+  const CandidateGrid& grid_;
+  int a_;
+  int b_;
+  std::vector<int> path_;
+  std::vector<std::vector<int>> loops_;
+};
+
+// Each unit the loop touches holds two of its cells, one at an even and
+// one at an odd place of the walk.
+bool IsDeadly(const std::vector<int>& loop) {
+  std::vector<int> even;
+  std::vector<int> odd;
+  for (std::size_t i = 0; i < loop.size(); ++i) {
+    std::vector<int>& seen = i % 2 == 0 ? even : odd;
+    for (int type = 0; type < 3; ++type) {
+      const int unit = UnitOfType(type, loop[i]);
+      if (std::find(seen.begin(), seen.end(), unit) != seen.end()) return false;
+      seen.push_back(unit);
     }
   }
-  return true;
+  std::sort(even.begin(), even.end());
+  std::sort(odd.begin(), odd.end());
+  return even == odd;
 }
 
 }  // namespace
 
-void FindUniqueLoops(const CandidateGrid& grid, HintCollector& hints) {
-  if (!hints.Context().unique_solution || !hints.Wants(BaseValue(Technique::kUniqueLoop))) return;
-  for (int a = 1; a <= 9; ++a) {
-    for (int b = a + 1; b <= 9; ++b) {
-      const CellSet holders = grid.CellsWith(a) & grid.CellsWith(b);
-      if (holders.Count() < 6) continue;
-      DeadlyPattern loop{{}, a, b};
-      CellSet in_loop;
-      const Digits pair = static_cast<Digits>(DigitBit(a) | DigitBit(b));
-      // Only loops with few cells holding more than a and b give a step:
-      // one such cell (type 1), two (types 3 and 4), or any number with
-      // one and the same extra digit (type 2).
-      auto promising = [&](CellSet cells) {
-        Digits extras = 0;
-        int roofs = 0;
-        bool single_extras = true;
-        for (int cell : cells) {
-          const Digits extra = grid.Candidates(cell) & ~pair;
-          if (extra == 0) continue;
-          ++roofs;
-          extras |= extra;
-          single_extras &= DigitCount(extra) == 1;
-        }
-        return roofs <= 2 || (single_extras && DigitCount(extras) == 1);
-      };
-      // Depth-first from the loop's lowest cell, each step along a unit
-      // that holds no loop cell yet but the one it leaves, closing back on
-      // the start; no unit may come to hold three loop cells.
-      auto extend = [&](auto&& self, int cell, int last_unit) -> void {
-        const int start = loop.cells.front();
-        for (int unit : UnitsOf(cell)) {
-          if (unit == last_unit) continue;
-          const CellSet here = in_loop & kUnitSets[unit];
-          if (here.Has(start) && here.Count() == 2) {
-            // The unit joins the last cell back to the start.
-            if (loop.cells.size() >= 6 && loop.cells.size() % 2 == 0 && TwoPerUnit(loop.cells)) {
-              OfferDeadlyPattern(grid, loop, hints);
-            }
-            continue;
-          }
-          if (here.HasSeveral()) continue;
-          for (int next : holders& kUnitSets[unit]) {
-            if (next <= start || in_loop.Has(next)) continue;
-            if (static_cast<int>(loop.cells.size()) >= kLongestLoop) continue;
-            bool crowded = false;
-            for (int other_unit : UnitsOf(next)) {
-              crowded |= other_unit != unit && (in_loop & kUnitSets[other_unit]).HasSeveral();
-            }
-            if (crowded || !promising(in_loop | CellSet::Of(next))) continue;
-            loop.cells.push_back(next);
-            in_loop.Add(next);
-            self(self, next, unit);
-            in_loop.Remove(next);
-            loop.cells.pop_back();
-          }
-        }
-      };
-      for (int start : holders) {
-        loop.cells = {start};
-        in_loop = CellSet::Of(start);
-        extend(extend, start, -1);
-      }
+StepFound FindUniqueLoop(const CandidateGrid& grid, const RuleContext& context) {
+  if (!context.unique_solution) return std::nullopt;
+  std::vector<LoopFinding> found;
+  for (int cell : grid.OpenCells()) {
+    const Digits pair = grid.Candidates(cell);
+    if (DigitCount(pair) != 2) continue;
+    const int a = FirstDigit(pair);
+    const int b = FirstDigit(static_cast<Digits>(pair & ~DigitBit(a)));
+    LoopSearch search(grid, a, b);
+    for (const std::vector<int>& loop : search.From(cell)) {
+      if (IsDeadly(loop)) AddLoopFindings(grid, loop, a, b, found);
     }
   }
+  if (found.empty()) return std::nullopt;
+  const auto best =
+      std::min_element(found.begin(), found.end(), [](const LoopFinding& x, const LoopFinding& y) {
+        if (x.difficulty != y.difficulty) return x.difficulty < y.difficulty;
+        return x.type < y.type;
+      });
+  return std::move(best->step);
 }
 
 }  // namespace korvani::expert
