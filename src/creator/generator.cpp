@@ -46,6 +46,14 @@ std::optional<std::string> Generator::GeneratePuzzle(Level wanted) {
     }
     return grade;
   };
+  // Thinning only asks whether the grid is still Easy, which needs no
+  // solve: the same answer, and the same draws, for a fraction of the cost.
+  auto quick_easy = [&](const std::string& grid) {
+    ++stats_.grades_tried;
+    const bool easy = grader_.IsQuickEasy(grid);
+    if (toolkit_.CancelRequested()) cancelled = true;
+    return easy;
+  };
   // The grades prove a single solution; the complete search checks the
   // proof before a puzzle leaves, and a result that fails costs an attempt.
   auto confirmed = [&](const std::string& grid) {
@@ -83,9 +91,9 @@ std::optional<std::string> Generator::GeneratePuzzle(Level wanted) {
       if (cell == '0') continue;
       const char removed = cell;
       cell = '0';
-      const int grade = quick_grade(grid);
+      const bool easy = quick_easy(grid);
       if (cancelled) return finish(std::nullopt);
-      if (grade == kEasy) {
+      if (easy) {
         --clues;
         continue;
       }
@@ -112,9 +120,9 @@ std::optional<std::string> Generator::GeneratePuzzle(Level wanted) {
       char& cell = grid[static_cast<std::size_t>(list[static_cast<std::size_t>(k)] - 1)];
       const char removed = cell;
       cell = '0';
-      const int grade = quick_grade(grid);
+      const bool easy = quick_easy(grid);
       if (cancelled) return finish(std::nullopt);
-      if (grade == kEasy && static_cast<float>(random_.Draw()) <= 0.5f) {
+      if (easy && static_cast<float>(random_.Draw()) <= 0.5f) {
         list[static_cast<std::size_t>(k)] = list[static_cast<std::size_t>(last)];
         --last;
       } else {

@@ -5,6 +5,7 @@
 
 #include "creator/grid_check.h"
 #include "creator/shuffle.h"
+#include "engine/exhaustive_solver.h"
 
 namespace korvani {
 namespace {
@@ -56,6 +57,14 @@ Level Grader::GradePuzzle(std::string_view grid, GradeMode mode) {
 
   if (mode == kGradeInteractive) toolkit_.UnloadWaitWindow(WaitWindow::kChecking);
   return report_.level;
+}
+
+bool Grader::IsQuickEasy(std::string_view grid) {
+  toolkit_.RunPendingEvents();
+  const std::string puzzle = CleanGrid(grid);
+  const int runs = runs_override_ > 0 ? runs_override_ : 1;
+  for (int run = 0; run < runs; ++run) SkipShuffle(puzzle, engine_.BoxSize(), random_);
+  return SolvedByNakedSingles(puzzle, engine_.BoxSize());
 }
 
 bool GradeReport::SeveralSolutionsSeen() const {

@@ -58,6 +58,13 @@ class Grader {
   // The level of `grid` (a GridString for the engine's current size).
   // `mode` is kGradeInteractive, kGradeQuick or kGradeSilent.
   Level GradePuzzle(std::string_view grid, GradeMode mode);
+  // Whether the quick grade of `grid` would be Easy, found without a
+  // solve: a grade is Easy exactly when placing the givens and the single
+  // candidates they leave solves the grid, which no shuffle changes. Lets
+  // the window system run its events and takes the shuffle's draws, as a
+  // quick grade does, so the random stream goes on the same; LastReport()
+  // and the engine stay as they were.
+  bool IsQuickEasy(std::string_view grid);
   // GradePuzzle, and in interactive mode the message
   // "Puzzle scaled as level <name>" afterwards, with a second line when the
   // name of level 6 would leave it empty, and one more when the grid has

@@ -42,23 +42,9 @@ class NineSearch : private nine::Propagation {
   ExhaustiveResult Run(std::string_view grid) {
     ExhaustiveResult result;
     State start;
-    for (auto& band : start.pos) band.fill(kAllBand);
-    start.open.fill(kAllBand);
-    start.segments.fill(ChuteLanes{} + nine::kAllSegments);
-    MarkAll();
-    bool clash = false;
-    for (int cell = 0; cell < 81; ++cell) {
-      const char ch = grid[static_cast<std::size_t>(cell)];
-      if (ch == '0' || ch == '.') continue;
-      if (ch < '1' || ch > '9') {
-        result.status = ExhaustiveStatus::kBadGrid;
-        return result;
-      }
-      // A clash settles the answer, but a bad character later on still
-      // makes the grid unreadable.
-      if (!clash && !Place(start, ch - '1', cell / 27, cell % 27)) clash = true;
-    }
-    if (clash || !Propagate(start)) return result;
+    const Givens givens = PlaceGivens(grid, start);
+    if (givens == Givens::kBadGrid) result.status = ExhaustiveStatus::kBadGrid;
+    if (givens != Givens::kPlaced || !Propagate(start)) return result;
     if (Solved(start)) {
       Record(start, result);
       return result;
@@ -67,7 +53,34 @@ class NineSearch : private nine::Propagation {
     return result;
   }
 
+  // Whether `grid` is solved by its givens and the naked singles they
+  // leave, again and again.
+  bool SolvedByNakedSingles(std::string_view grid) {
+    State state;
+    return PlaceGivens(grid, state) == Givens::kPlaced && PlaceNakedSingles(state) && Solved(state);
+  }
+
  private:
+  enum class Givens { kPlaced, kClash, kBadGrid };
+
+  // A fresh state with the givens of `grid` placed, nothing propagated.
+  Givens PlaceGivens(std::string_view grid, State& start) {
+    for (auto& band : start.pos) band.fill(kAllBand);
+    start.open.fill(kAllBand);
+    start.segments.fill(ChuteLanes{} + nine::kAllSegments);
+    MarkAll();
+    bool clash = false;
+    for (int cell = 0; cell < 81; ++cell) {
+      const char ch = grid[static_cast<std::size_t>(cell)];
+      if (ch == '0' || ch == '.') continue;
+      if (ch < '1' || ch > '9') return Givens::kBadGrid;
+      // A clash settles the answer, but a bad character later on still
+      // makes the grid unreadable.
+      if (!clash && !Place(start, ch - '1', cell / 27, cell % 27)) clash = true;
+    }
+    return clash ? Givens::kClash : Givens::kPlaced;
+  }
+
   static bool Solved(const State& s) { return (s.open[0] | s.open[1] | s.open[2]) == 0; }
 
   // The branch of a propagated, unsolved state; none (no configuration to
@@ -200,6 +213,10 @@ class NineSearch : private nine::Propagation {
 
 ExhaustiveResult SolveNine(std::string_view grid, int limit, std::int64_t node_limit) {
   return NineSearch(limit, node_limit).Run(grid);
+}
+
+bool SolvedByNakedSinglesNine(std::string_view grid) {
+  return NineSearch(1, 0).SolvedByNakedSingles(grid);
 }
 
 }  // namespace korvani

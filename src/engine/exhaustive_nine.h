@@ -14,4 +14,8 @@ namespace korvani {
 // SolveExhaustive (exhaustive_solver.h), which is the one to call.
 ExhaustiveResult SolveNine(std::string_view grid, int limit, std::int64_t node_limit);
 
+// SolvedByNakedSingles (exhaustive_solver.h) for a 9x9 grid, read as for
+// SolveNine.
+bool SolvedByNakedSinglesNine(std::string_view grid);
+
 }  // namespace korvani

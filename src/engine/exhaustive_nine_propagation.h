@@ -54,6 +54,18 @@ class Propagation {
     return true;
   }
 
+  // Places cells with one candidate, and those they leave with one, until
+  // none is left; false on a contradiction (an open cell with none).
+  bool PlaceNakedSingles(State& s) {
+    do {
+      changed_ = 0;
+      for (int band = 0; band < 3; ++band) {
+        if (!NakedSingles(s, band)) return false;
+      }
+    } while (changed_ != 0);
+    return true;
+  }
+
   // Every rule until none changes anything; false on a contradiction. The
   // cheap rules that find the most run first; each of the others only once
   // those have settled.

@@ -23,4 +23,10 @@ namespace korvani {
 ExhaustiveResult SolveExhaustive(std::string_view grid, int box_size, int limit = 2,
                                  std::int64_t node_limit = 0);
 
+// Whether placing the givens of `grid` (read as for SolveExhaustive), and
+// then every cell left with one candidate, again and again, decides every
+// cell without a contradiction. The order of the placements does not
+// change the answer. False for a grid SolveExhaustive could not read.
+bool SolvedByNakedSingles(std::string_view grid, int box_size);
+
 }  // namespace korvani
