@@ -98,7 +98,11 @@ std::string DescribeClash(std::string_view grid, int box_size) {
 }
 
 Uniqueness CheckUniqueness(std::string_view grid, int box_size) {
-  const ExhaustiveResult found = SolveExhaustive(grid, box_size, 2, kUniquenessNodeLimit);
+  return CheckUniqueness(grid, box_size, kUniquenessNodeLimit);
+}
+
+Uniqueness CheckUniqueness(std::string_view grid, int box_size, std::int64_t node_limit) {
+  const ExhaustiveResult found = SolveExhaustive(grid, box_size, 2, node_limit);
   switch (found.status) {
     case ExhaustiveStatus::kNodeLimit:
       return Uniqueness::kUnsettled;

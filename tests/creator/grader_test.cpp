@@ -155,10 +155,11 @@ TEST_F(GraderTest, ForeignCharactersAndWrongLengthsCountAsEmptyCells) {
   EXPECT_EQ(grader_.LastReport().runs[0].grid.size(), 81u);
 }
 
-// The generator asks only whether a quick grade is Easy, and gets the
-// answer without a solve: it must be the quick grade's answer, and leave
-// the random stream where the quick grade leaves it, for grids of both
-// sizes, Easy or not, with or without a solution.
+// The generator asks whether a quick grade is Easy, or the quick grade of
+// a grid that may be Easy, and gets Easy without a solve: the answers must
+// be the quick grade's, and leave the random stream where the quick grade
+// leaves it, for grids of both sizes, Easy or not, with or without a
+// solution.
 TEST_F(GraderTest, QuickEasyAnswersAsTheQuickGradeAndDrawsAlike) {
   std::string one_less = std::string(kSinglesPuzzle);
   one_less[1] = '0';
@@ -194,9 +195,15 @@ TEST_F(GraderTest, QuickEasyAnswersAsTheQuickGradeAndDrawsAlike) {
     Grader grader(engine, random, toolkit, names_);
     RandomSource same(77);
     Grader quick(engine_, same, toolkit_, names_);
+    RandomSource also(77);
+    Grader unless(engine_, also, toolkit_, names_);
     const bool answer = quick.IsQuickEasy(c.grid);
-    EXPECT_EQ(answer, grader.GradePuzzle(c.grid, kGradeQuick) == Level::kEasy);
-    EXPECT_EQ(same.Draw(), random.Draw());
+    const Level level = grader.GradePuzzle(c.grid, kGradeQuick);
+    EXPECT_EQ(answer, level == Level::kEasy);
+    EXPECT_EQ(unless.QuickGradeUnlessEasy(c.grid), level);
+    const double next = random.Draw();
+    EXPECT_EQ(same.Draw(), next);
+    EXPECT_EQ(also.Draw(), next);
     easy += answer ? 1 : 0;
   }
   EXPECT_EQ(easy, 3);
