@@ -82,7 +82,8 @@ std::optional<std::string> ExpertBook::PickStored(ExpertBand band, Symmetry symm
   // section belongs to the band its rating falls in now.
   std::vector<std::string> to_rate;
   if (band == ExpertBand::kDiabolical) to_rate = std::exchange(filed, {});
-  if (band == ExpertBand::kExtreme) to_rate = StoredPuzzles(book, ExpertBand::kDiabolical, symmetry);
+  if (band == ExpertBand::kExtreme)
+    to_rate = StoredPuzzles(book, ExpertBand::kDiabolical, symmetry);
   // The same puzzle twice in a row looks like a fault, however it is
   // shuffled; a band that is made when the book runs short makes one
   // instead, the others deal their only puzzle again.

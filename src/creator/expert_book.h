@@ -71,8 +71,7 @@ class ExpertBook {
                     ReportedProblems& told);
   // A stored puzzle of the band with the symmetry; "" when the user
   // cancelled its rating, nullopt when the book has none.
-  std::optional<std::string> PickStored(ExpertBand band, Symmetry symmetry,
-                                        ReportedProblems& told);
+  std::optional<std::string> PickStored(ExpertBand band, Symmetry symmetry, ReportedProblems& told);
   // The proper puzzles of the band that keep `symmetry`: its section of that
   // kind, and for a symmetric kind the plain section's that keep it.
   static std::vector<std::string> StoredPuzzles(const ProfileSnapshot& book, ExpertBand band,

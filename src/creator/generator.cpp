@@ -11,6 +11,9 @@ namespace korvani {
 namespace {
 
 constexpr int kSeedCount = 10;
+// The guesses the complete search may spend on whether a removal left
+// several solutions before the grade is asked instead: plenty for 9x9.
+constexpr std::int64_t kQuickLookNodeLimit = 2000;
 // Above every level index: the grade given to a removal that left two
 // solutions.
 constexpr int kTooHard = kLevelCount;
@@ -33,17 +36,37 @@ std::optional<std::string> Generator::GeneratePuzzle(Level wanted, const Removal
   // level, so the user gets a way out: after every grade the wait window's
   // Cancel is asked for, and a cancel ends the whole call.
   bool cancelled = false;
+  // Thinning only asks whether the grid is still Easy, which needs no
+  // solve: the same answer, and the same draws, for a fraction of the cost.
+  auto quick_easy = [&](const std::string& grid) {
+    ++stats_.grades_tried;
+    const bool easy = grader_.IsQuickEasy(grid);
+    if (toolkit_.CancelRequested()) cancelled = true;
+    return easy;
+  };
+  // Hardening needs the level, but neither when the grid is Easy (below
+  // every level asked for here) nor when it has several solutions: the
+  // techniques then get stuck or meet a deadly rectangle, and the removal
+  // is put back either way. The complete search tells the latter for a
+  // fraction of a solve; the grade's draws are taken all the same.
   auto quick_grade = [&](const std::string& grid) {
     ++stats_.grades_tried;
-    int grade = LevelIndex(grader_.TestLevel(grid, kGradeQuick));
-    if (toolkit_.CancelRequested()) cancelled = true;
-    // A solve that had to resolve a deadly rectangle counts the grid as
-    // solved, yet the grid has two solutions: such a removal is put back
-    // as one that made the grid too hard.
-    if (grader_.LastReport().SeveralSolutionsSeen()) {
+    int grade = kTooHard;
+    if (CheckUniqueness(grid, box_size, kQuickLookNodeLimit) == Uniqueness::kSeveralSolutions) {
       ++stats_.several_solutions_refused;
-      grade = kTooHard;
+      grader_.PassQuickGrade(grid);
+    } else {
+      grade = LevelIndex(grader_.QuickGradeUnlessEasy(grid));
+      // A solve that had to resolve a deadly rectangle counts the grid as
+      // solved, yet the grid has two solutions: such a removal is put back
+      // as one that made the grid too hard. (An Easy grade met none, and
+      // left the report of an earlier grade.)
+      if (grade != kEasy && grader_.LastReport().SeveralSolutionsSeen()) {
+        ++stats_.several_solutions_refused;
+        grade = kTooHard;
+      }
     }
+    if (toolkit_.CancelRequested()) cancelled = true;
     return grade;
   };
   // The grades prove a single solution; the complete search checks the
@@ -101,9 +124,9 @@ std::optional<std::string> Generator::GeneratePuzzle(Level wanted, const Removal
       if (p > cell_count) p = cell_count;
       if (grid[static_cast<std::size_t>(p - 1)] == '0') continue;
       if (!remove(p)) break;
-      const int grade = quick_grade(grid);
+      const bool easy = quick_easy(grid);
       if (cancelled) return finish(std::nullopt);
-      if (grade == kEasy) continue;
+      if (easy) continue;
       put_back(p);
       break;
     }
@@ -132,9 +155,9 @@ std::optional<std::string> Generator::GeneratePuzzle(Level wanted, const Removal
         ++k;
         continue;
       }
-      const int grade = quick_grade(grid);
+      const bool easy = quick_easy(grid);
       if (cancelled) return finish(std::nullopt);
-      if (grade == kEasy && static_cast<float>(random_.Draw()) <= 0.5f) {
+      if (easy && static_cast<float>(random_.Draw()) <= 0.5f) {
         list[static_cast<std::size_t>(k)] = list[static_cast<std::size_t>(last)];
         --last;
       } else {

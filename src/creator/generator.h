@@ -18,7 +18,8 @@ struct GeneratorStats {
   int seed_index = 0;
   int grades_tried = 0;
   int attempts = 0;
-  // Removals put back because the grade found a deadly rectangle.
+  // Removals put back because they left the grid more than one solution:
+  // seen by the complete search, or by the grade meeting a deadly rectangle.
   int several_solutions_refused = 0;
   // Results the complete search did not confirm, each costing an attempt.
   int unconfirmed = 0;

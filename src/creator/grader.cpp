@@ -5,6 +5,7 @@
 
 #include "creator/grid_check.h"
 #include "creator/shuffle.h"
+#include "engine/exhaustive_solver.h"
 
 namespace korvani {
 namespace {
@@ -32,14 +33,20 @@ std::string Grader::CleanGrid(std::string_view grid) const {
   return puzzle;
 }
 
+int Grader::RunsOf(GradeMode mode) const {
+  if (runs_override_ > 0) return runs_override_;
+  return mode == kGradeQuick ? 1 : kFullRuns;
+}
+
 Level Grader::GradePuzzle(std::string_view grid, GradeMode mode) {
   if (mode == kGradeInteractive) toolkit_.ShowWaitWindow(WaitWindow::kChecking);
   toolkit_.RunPendingEvents();
+  const Level level = GradeRuns(CleanGrid(grid), RunsOf(mode));
+  if (mode == kGradeInteractive) toolkit_.UnloadWaitWindow(WaitWindow::kChecking);
+  return level;
+}
 
-  const std::string puzzle = CleanGrid(grid);
-
-  int runs = mode == kGradeQuick ? 1 : kFullRuns;
-  if (runs_override_ > 0) runs = runs_override_;
+Level Grader::GradeRuns(const std::string& puzzle, int runs) {
   // The runs of the previous grade lend their strings to this one.
   report_.runs.resize(static_cast<std::size_t>(runs));
   for (int run = 0; run < runs; ++run) {
@@ -53,9 +60,27 @@ Level Grader::GradePuzzle(std::string_view grid, GradeMode mode) {
   }
 
   ScoreRuns(report_, engine_.BoxSize());
-
-  if (mode == kGradeInteractive) toolkit_.UnloadWaitWindow(WaitWindow::kChecking);
   return report_.level;
+}
+
+void Grader::PassQuickGrade(std::string_view grid) {
+  toolkit_.RunPendingEvents();
+  const std::string puzzle = CleanGrid(grid);
+  for (int run = RunsOf(kGradeQuick); run > 0; --run) {
+    SkipShuffle(puzzle, engine_.BoxSize(), random_);
+  }
+}
+
+bool Grader::IsQuickEasy(std::string_view grid) {
+  PassQuickGrade(grid);
+  return SolvedByNakedSingles(CleanGrid(grid), engine_.BoxSize());
+}
+
+Level Grader::QuickGradeUnlessEasy(std::string_view grid) {
+  const std::string puzzle = CleanGrid(grid);
+  if (!SolvedByNakedSingles(puzzle, engine_.BoxSize())) return GradePuzzle(puzzle, kGradeQuick);
+  PassQuickGrade(puzzle);
+  return Level::kEasy;
 }
 
 bool GradeReport::SeveralSolutionsSeen() const {

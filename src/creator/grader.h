@@ -58,6 +58,20 @@ class Grader {
   // The level of `grid` (a GridString for the engine's current size).
   // `mode` is kGradeInteractive, kGradeQuick or kGradeSilent.
   Level GradePuzzle(std::string_view grid, GradeMode mode);
+  // Does what a quick grade of `grid` does but the grading: lets the
+  // window system run its events and takes the shuffle's draws, so that
+  // the random stream goes on as after the grade. For a caller that knows
+  // the grade's answer some other way; LastReport() and the engine stay as
+  // they were.
+  void PassQuickGrade(std::string_view grid);
+  // Whether the quick grade of `grid` would be Easy, found without a
+  // solve: a grade is Easy exactly when placing the givens and the single
+  // candidates they leave solves the grid, which no shuffle changes. Takes
+  // the grade's draws (PassQuickGrade).
+  bool IsQuickEasy(std::string_view grid);
+  // GradePuzzle(grid, kGradeQuick), but Easy at once, without a solve,
+  // when the grid is Easy (IsQuickEasy); LastReport() then stays as it was.
+  Level QuickGradeUnlessEasy(std::string_view grid);
   // GradePuzzle, and in interactive mode the message
   // "Puzzle scaled as level <name>" afterwards, with a second line when the
   // name of level 6 would leave it empty, and one more when the grid has
@@ -79,6 +93,11 @@ class Grader {
  private:
   // `grid` as a GridString of the board's size.
   std::string CleanGrid(std::string_view grid) const;
+  // The runs a grade of `mode` makes.
+  int RunsOf(GradeMode mode) const;
+  // Solves `runs` shuffled copies of `puzzle` (a clean GridString) and
+  // scores them into report_; returns the level.
+  Level GradeRuns(const std::string& puzzle, int runs);
 
   Engine& engine_;
   RandomSource& random_;

@@ -2,6 +2,7 @@
 #include "creator/grid_check.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/engine.h"
@@ -53,11 +54,40 @@ std::string UnitName(UnitKind kind, int unit) {
   return "one box";
 }
 
+// Whether any digit stands twice in a row, column or box, in one pass
+// over the cells: most grids have no clash, and a command reads thousands.
+template <int kBox>
+bool AnyConflictOf(std::string_view grid) {
+  constexpr int kSize = kBox * kBox;
+  std::array<std::uint32_t, kSize> rows{}, columns{}, boxes{};
+  for (int row = 0; row < kSize; ++row) {
+    for (int column = 0; column < kSize; ++column) {
+      const char ch = grid[static_cast<std::size_t>(row * kSize + column)];
+      const int digit = ch >= '1' && ch <= '9'   ? ch - '1'
+                        : ch >= 'A' && ch <= 'G' ? ch - 'A' + 9
+                                                 : -1;
+      if (digit < 0 || digit >= kSize) continue;
+      const std::uint32_t bit = std::uint32_t{1} << digit;
+      const int box = (row / kBox) * kBox + column / kBox;
+      if (((rows[row] | columns[column] | boxes[box]) & bit) != 0) return true;
+      rows[row] |= bit;
+      columns[column] |= bit;
+      boxes[box] |= bit;
+    }
+  }
+  return false;
+}
+
+bool AnyConflict(std::string_view grid, int box_size) {
+  return box_size == 3 ? AnyConflictOf<3>(grid) : AnyConflictOf<4>(grid);
+}
+
 // The first digit that stands twice in one unit, described for the user, or
 // "" when there is none. Each unit's row, column and box are looked at in
 // turn, so the pair named is the first one a reader scanning from the top
 // left would meet.
 std::string FirstConflict(std::string_view grid, int box_size) {
+  if (!AnyConflict(grid, box_size)) return "";
   const int grid_size = box_size * box_size;
   for (int unit = 0; unit < grid_size; ++unit) {
     for (UnitKind kind : {UnitKind::kRow, UnitKind::kColumn, UnitKind::kBox}) {
@@ -98,7 +128,11 @@ std::string DescribeClash(std::string_view grid, int box_size) {
 }
 
 Uniqueness CheckUniqueness(std::string_view grid, int box_size) {
-  const ExhaustiveResult found = SolveExhaustive(grid, box_size, 2, kUniquenessNodeLimit);
+  return CheckUniqueness(grid, box_size, kUniquenessNodeLimit);
+}
+
+Uniqueness CheckUniqueness(std::string_view grid, int box_size, std::int64_t node_limit) {
+  const ExhaustiveResult found = SolveExhaustive(grid, box_size, 2, node_limit);
   switch (found.status) {
     case ExhaustiveStatus::kNodeLimit:
       return Uniqueness::kUnsettled;

@@ -40,5 +40,8 @@ inline constexpr std::int64_t kUniquenessNodeLimit = 5'000'000;
 // the complete search, up to two. A grid that is not a GridString of that
 // size has no solution.
 Uniqueness CheckUniqueness(std::string_view grid, int box_size);
+// The same with a limit of `node_limit` guesses of its own: a quick look
+// that may end kUnsettled.
+Uniqueness CheckUniqueness(std::string_view grid, int box_size, std::int64_t node_limit);
 
 }  // namespace korvani

@@ -2,7 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
+
+#include "creator/mersenne_twister.h"
 
 namespace korvani {
 
@@ -20,9 +21,9 @@ class RandomSource {
   // on how the run was split among threads or machines. Different indexes
   // of one run give unrelated streams.
   static std::uint64_t StreamSeed(std::uint64_t run_seed, std::uint64_t index);
-  void Seed(std::uint64_t seed) { engine_.seed(seed); }
+  void Seed(std::uint64_t seed) { engine_.Seed(seed); }
   // A uniform number in [0, 1), never 1.
-  double Draw() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+  double Draw() { return static_cast<double>(engine_.Next() >> 11) * 0x1.0p-53; }
   // The whole part of a draw times n, lowered to n - 1 should it reach n.
   int DrawBelow(int n) {
     int v = static_cast<int>(Draw() * n);
@@ -30,7 +31,8 @@ class RandomSource {
   }
 
  private:
-  std::mt19937_64 engine_;
+  // The draws of std::mt19937_64: seeded outputs must never change.
+  MersenneTwister64 engine_;
 };
 
 }  // namespace korvani

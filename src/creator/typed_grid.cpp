@@ -1,7 +1,9 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #include "creator/typed_grid.h"
 
+#include <array>
 #include <istream>
+#include <limits>
 #include <vector>
 
 #include "creator/grid_check.h"
@@ -14,9 +16,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
-// A grid word ends at white space, or at a comma: a grid file's line is
-// its grid, and after a comma the window's record of its givens.
-constexpr std::string_view kWordEnd = " \t\r\n\v\f,";
 constexpr std::string_view kDigits = "123456789ABCDEFG";
 
 std::string SizeName(int grid_size) {
@@ -38,6 +37,61 @@ std::optional<char> CellOf(const TextCharacter& ch, int grid_size) {
   return cell;
 }
 
+// For each byte, the cell it stands for in a grid of 9 (index 0) or 16
+// (index 1) digits: a digit, "0" for an empty cell, or 0 for none.
+struct PlainCells {
+  std::array<std::array<char, 256>, 2> of{};
+};
+
+constexpr PlainCells MakePlainCells() {
+  PlainCells cells;
+  for (int size = 0; size < 2; ++size) {
+    auto& of = cells.of[static_cast<std::size_t>(size)];
+    of['0'] = '0';
+    of['.'] = '0';
+    for (char d = '1'; d <= '9'; ++d) of[static_cast<unsigned char>(d)] = d;
+    if (size == 1) {
+      for (char d = 'A'; d <= 'G'; ++d) {
+        of[static_cast<unsigned char>(d)] = d;
+        of[static_cast<unsigned char>(d - 'A' + 'a')] = d;
+      }
+    }
+  }
+  return cells;
+}
+
+constexpr PlainCells kPlainCells = MakePlainCells();
+
+// The length of the grid word at the start of `text`. A grid word ends at
+// white space (kWhiteSpace: '\t' to '\r' and the space), or at a comma: a
+// grid file's line is its grid, and after a comma the window's record of
+// its givens.
+std::size_t WordLength(std::string_view text) {
+  std::size_t length = 0;
+  while (length < text.size()) {
+    const char ch = text[length];
+    if (ch == ' ' || ch == ',' || (ch >= '\t' && ch <= '\r')) break;
+    ++length;
+  }
+  return length;
+}
+
+// The grid of cells of `word` when it is a whole grid of single-byte
+// characters, every one a cell of its size: the common case, read in one
+// pass without decoding. nullopt otherwise, for the careful reading that
+// can say what is wrong.
+std::optional<std::string> PlainGrid(std::string_view word) {
+  if (word.size() != 81 && word.size() != 256) return std::nullopt;
+  const auto& of = kPlainCells.of[word.size() == 81 ? 0 : 1];
+  std::string grid(word.size(), '0');
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const char cell = of[static_cast<unsigned char>(word[i])];
+    if (cell == 0) return std::nullopt;
+    grid[i] = cell;
+  }
+  return grid;
+}
+
 bool IsBlank(std::string_view text) {
   return text.find_first_not_of(kWhiteSpace) == std::string_view::npos;
 }
@@ -52,7 +106,7 @@ std::string_view FirstWord(std::string_view text) {
   const auto first = text.find_first_not_of(kWhiteSpace);
   if (first == std::string_view::npos) return {};
   text = text.substr(first);
-  return text.substr(0, text.find_first_of(kWordEnd));
+  return text.substr(0, WordLength(text));
 }
 
 std::string LengthError(std::size_t count, std::string_view where) {
@@ -68,6 +122,12 @@ ParsedGrid ReadGridWord(std::string_view text) {
     return parsed;
   }
   text = FirstWord(text);
+  if (std::optional<std::string> grid = PlainGrid(text)) {
+    parsed.typed = std::string(text);
+    parsed.box_size = grid->size() == 81 ? 3 : 4;
+    parsed.grid = std::move(*grid);
+    return parsed;
+  }
   parsed.typed = std::string(text);
 
   const std::vector<TextCharacter> characters = DecodeCharacters(text);
@@ -225,33 +285,35 @@ ParsedGrid ReadGridFileText(std::string_view text, GridFileForm form, int grid_s
 GridLineReader::GridLineReader(std::istream& in) : in_(in) {}
 
 std::optional<GridLine> GridLineReader::Next() {
-  std::streambuf* buffer = in_.rdbuf();
+  // Room for one byte more than a line may hold, and the terminating zero:
+  // a line that fills it is too long. The stream's own line reading finds
+  // the line ends a buffer at a time.
+  if (buffer_.empty()) buffer_.resize(kMaxGridLineBytes + 2);
+  const auto capacity = static_cast<std::streamsize>(buffer_.size());
   for (;;) {
-    std::string text;
-    bool any = false;
-    bool too_long = false;
-    for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
-      any = true;
-      if (c == '\n') break;
-      if (text.size() < kMaxGridLineBytes) {
-        text.push_back(static_cast<char>(c));
-      } else {
-        too_long = true;
-      }
-    }
-    if (!any) {
-      in_.setstate(std::ios::eofbit);
-      return std::nullopt;
-    }
+    in_.getline(buffer_.data(), capacity);
+    const std::streamsize taken = in_.gcount();
+    if (taken == 0 && in_.eof()) return std::nullopt;
     ++number_;
-    if (too_long) {
+    // Failing before the end of the input: the line did not fit. The rest
+    // of it is skipped unread.
+    const bool overflowed = in_.fail() && !in_.eof();
+    if (overflowed) {
+      in_.clear();
+      in_.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    // The line end was taken too, unless the input ended first.
+    const std::streamsize length = overflowed || in_.eof() ? taken : taken - 1;
+    if (overflowed || static_cast<std::size_t>(length) > kMaxGridLineBytes) {
       return GridLine{number_, "",
                       "is longer than " + std::to_string(kMaxGridLineBytes / 1024) +
                           " KB; a line holds one grid of 81 or 256 characters"};
     }
-    if (number_ == 1 && text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
-    if (!text.empty() && text.back() == '\r') text.pop_back();
-    if (!IsBlank(text)) return GridLine{number_, std::move(text), ""};
+    std::string_view text(buffer_.data(), static_cast<std::size_t>(length));
+    if (number_ == 1 && text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    if (!IsBlank(text)) return GridLine{number_, std::string(text), ""};
+    if (in_.eof()) return std::nullopt;
   }
 }
 

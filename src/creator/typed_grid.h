@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The one reader of grids that users type or keep in text files, for every
 // command that takes grids and for the window's Load, so that all of them
@@ -83,6 +84,7 @@ class GridLineReader {
  private:
   std::istream& in_;
   int number_ = 0;
+  std::vector<char> buffer_;  // one line, allocated at the first read
 };
 
 }  // namespace korvani

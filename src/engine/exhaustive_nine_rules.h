@@ -1,17 +1,20 @@
 // Korvani Sudoku. Licensed under the MIT licence.
 #pragma once
-// The rules of the 9x9 complete search, bit-parallel: for every digit, the
+// The board of the 9x9 complete search, bit-parallel: for every digit, the
 // cells where it can still go, as three bands of 27 bits (three rows of
-// nine). Rules then work on whole bands at once: a digit must take one
-// cell in each row and each box of a band, which allows only the six ways
-// of matching the band's three rows to its three boxes; the same holds for
-// the columns and boxes of a stack. Keeping the segments (a row's or a
-// column's three cells in one box) that some matching uses settles pointing
-// and claiming for all boxes of the band together.
+// nine). A digit takes one cell in each row and each box of a band, which
+// leaves only six ways ("configurations") of matching the band's three
+// rows to its three boxes; the same holds for the columns and boxes of a
+// stack. A segment is the three cells where a row of a band, or a column
+// of a stack, crosses a box; a chute is a band or a stack.
 
 #include <array>
 #include <bit>
 #include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace korvani::nine {
 
@@ -19,234 +22,168 @@ using Bits = std::uint32_t;  // 27 cells of a band: bit 9 * row + column
 
 constexpr Bits kRowBits = 0x1FF;
 constexpr Bits kAllBand = (Bits{1} << 27) - 1;
-
-constexpr std::array<Bits, 3> kRowMask = {kRowBits, kRowBits << 9, kRowBits << 18};
 constexpr Bits kColumn0 = 1U | (1U << 9) | (1U << 18);
-constexpr std::array<Bits, 9> kColumnMask = {kColumn0,      kColumn0 << 1, kColumn0 << 2,
-                                             kColumn0 << 3, kColumn0 << 4, kColumn0 << 5,
-                                             kColumn0 << 6, kColumn0 << 7, kColumn0 << 8};
-constexpr std::array<Bits, 3> kBoxMask = {7 * kColumn0, (7 * kColumn0) << 3, (7 * kColumn0) << 6};
-constexpr Bits RowMask(int r) { return kRowMask[static_cast<std::size_t>(r)]; }
-constexpr Bits ColumnMask(int c) { return kColumnMask[static_cast<std::size_t>(c)]; }
-constexpr Bits BoxMask(int j) { return kBoxMask[static_cast<std::size_t>(j)]; }
 
-// Segment patterns: bit 3 * line + box of a 3 x 3 choice, for rows of a
-// band (line = row, box = box of the band) or columns of a stack (line =
-// column of the stack, box = band).
+constexpr Bits RowMask(int r) { return kRowBits << (9 * r); }
+constexpr Bits ColumnMask(int c) { return kColumn0 << c; }
+constexpr Bits BoxMask(int j) { return (7 * kColumn0) << (3 * j); }
+
+// The columns (bits 0-8) where cells of a band lie.
+constexpr Bits ColumnsOf(Bits m) { return (m | (m >> 9) | (m >> 18)) & kRowBits; }
+// All cells of those columns in a band.
+constexpr Bits ColumnCells(Bits columns) { return columns * kColumn0; }
+
+// Segment sets are nine bits, bit 3 * line + box: for a band, line = row
+// and box = box of the band; for a stack, line = column of the stack and
+// box = band. Which is which does not matter to the configurations.
 struct Tables {
-  std::array<std::uint8_t, 512> row_segments{};  // nine cells -> which thirds are used
-  std::array<std::uint16_t, 512> allowed{};      // segments some matching uses
+  std::array<std::uint8_t, 512> row_segments{};  // a row's nine cells -> boxes it meets
+  std::array<std::uint16_t, 512> allowed{};      // segments some configuration uses
+  std::array<std::uint16_t, 6> used{};           // the segments of each configuration
   std::array<Bits, 512> band_cells{};            // band segments -> their cells
-  std::array<std::uint16_t, 8> spread{};         // bits k -> bits 3k
+  // The cells of the segments of a set that are alone in their line or
+  // alone in their box: where such a segment has one cell, the digit goes
+  // there.
+  std::array<Bits, 512> alone_cells{};
+  std::array<std::uint16_t, 8> spread{};  // bits k -> bits 3k
 };
 
 constexpr Tables MakeTables() {
+  constexpr int kMatch[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
   Tables t;
+  for (int c = 0; c < 6; ++c) {
+    for (int line = 0; line < 3; ++line) {
+      t.used[c] = static_cast<std::uint16_t>(t.used[c] | 1 << (3 * line + kMatch[c][line]));
+    }
+  }
+  auto cells_of = [](int segments) {
+    Bits cells = 0;
+    for (int seg = 0; seg < 9; ++seg) {
+      if ((segments >> seg) & 1) cells |= Bits{7} << (9 * (seg / 3) + 3 * (seg % 3));
+    }
+    return cells;
+  };
   for (int m = 0; m < 512; ++m) {
     for (int j = 0; j < 3; ++j) {
-      if ((m >> (3 * j)) & 7) t.row_segments[m] |= static_cast<std::uint8_t>(1 << j);
-    }
-    constexpr int kMatchings[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
-                                      {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
-    for (const auto& match : kMatchings) {
-      int used = 0;
-      for (int line = 0; line < 3; ++line) used |= 1 << (3 * line + match[line]);
-      if ((m & used) == used) t.allowed[m] |= static_cast<std::uint16_t>(used);
-    }
-    for (int line = 0; line < 3; ++line) {
-      for (int j = 0; j < 3; ++j) {
-        if ((m >> (3 * line + j)) & 1) t.band_cells[m] |= Bits{7} << (9 * line + 3 * j);
+      if ((m >> (3 * j)) & 7) {
+        t.row_segments[m] = static_cast<std::uint8_t>(t.row_segments[m] | 1 << j);
       }
     }
+    for (const std::uint16_t used : t.used) {
+      if ((m & used) == used) t.allowed[m] = static_cast<std::uint16_t>(t.allowed[m] | used);
+    }
+    int alone = 0;
+    for (int seg = 0; seg < 9; ++seg) {
+      const int line = 7 << (3 * (seg / 3));
+      const int box = 0x49 << (seg % 3);
+      if (((m >> seg) & 1) && ((m & line) == 1 << seg || (m & box) == 1 << seg)) {
+        alone |= 1 << seg;
+      }
+    }
+    t.band_cells[m] = cells_of(m);
+    t.alone_cells[m] = cells_of(alone);
   }
   for (int k = 0; k < 8; ++k) {
     for (int b = 0; b < 3; ++b) {
-      if ((k >> b) & 1) t.spread[k] |= static_cast<std::uint16_t>(1 << (3 * b));
+      if ((k >> b) & 1) t.spread[k] = static_cast<std::uint16_t>(t.spread[k] | 1 << (3 * b));
     }
   }
   return t;
 }
 
-constexpr Tables kTables = MakeTables();
+inline constexpr Tables kTables = MakeTables();
 
-struct State {
-  std::array<std::array<Bits, 9>, 3> pos;  // band, digit: where it can go (placed cells too)
-  std::array<Bits, 3> open;                // cells not yet placed
-  int unsolved;
+// The segments of a band's cells `m` (bit 3 * row + box).
+inline int RowSegments(Bits m) {
+  return kTables.row_segments[m & kRowBits] | kTables.row_segments[(m >> 9) & kRowBits] << 3 |
+         kTables.row_segments[m >> 18] << 6;
+}
+
+// The cells of `m` that are alone in their segment.
+constexpr Bits LoneCells(Bits m) {
+  constexpr Bits kFirst = 0x1249249;  // the first cell of every segment
+  const Bits t0 = m & kFirst;
+  const Bits t1 = (m >> 1) & kFirst;
+  const Bits t2 = (m >> 2) & kFirst;
+  return m & (((t0 ^ t1 ^ t2) & ~(t0 & t1 & t2)) * 7);
+}
+
+// Each cell of a band: its peers in the band (its row, box and column, the
+// cell left out) and its column.
+struct CellTables {
+  std::array<Bits, 27> peers{};
+  std::array<Bits, 27> column{};
 };
 
-// The rules, each applied to whole bands at once, until none changes
-// anything.
-class BandRules {
- public:
-  // Forgets pending work (before a new guess is placed).
-  void ClearDirty() {
-    dirty_ = 0;
-    stacks_dirty_ = 0;
-  }
-
-  // Puts digit `d` in cell `bit` of band `band`; false when it cannot go
-  // there. Placing it again where it already stands changes nothing.
-  bool Place(State& s, int d, int band, int bit) {
-    const Bits cell = Bits{1} << bit;
-    if ((s.pos[band][d] & cell) == 0) return false;
-    if ((s.open[band] & cell) == 0) return true;
-    s.open[band] &= ~cell;
-    --s.unsolved;
-    for (int e = 0; e < 9; ++e) {
-      const Bits before = s.pos[band][e];
-      s.pos[band][e] = before & ~cell;
-      dirty_ |= ((before & cell) != 0 ? 1U : 0U) << e;
-    }
+constexpr CellTables MakeCellTables() {
+  CellTables t;
+  for (int bit = 0; bit < 27; ++bit) {
     const int column = bit % 9;
-    s.pos[band][d] =
-        (s.pos[band][d] & ~(RowMask(bit / 9) | BoxMask(column / 3) | ColumnMask(column))) | cell;
-    s.pos[(band + 1) % 3][d] &= ~ColumnMask(column);
-    s.pos[(band + 2) % 3][d] &= ~ColumnMask(column);
-    dirty_ |= 1U << d;
-    return true;
+    t.column[bit] = ColumnMask(column);
+    t.peers[bit] =
+        (RowMask(bit / 9) | BoxMask(column / 3) | ColumnMask(column)) & ~(Bits{1} << bit);
   }
+  return t;
+}
 
-  // Every rule until none changes anything; false on a contradiction.
-  // Only digits whose cells changed since they were last looked at can
-  // give anything new; naked singles look at every digit of a band, and
-  // are cheap enough to look for every round.
-  bool Propagate(State& s) {
-    for (;;) {
-      while (dirty_ != 0) {
-        if (!NakedSingles(s)) return false;
-        const unsigned todo = dirty_;
-        dirty_ = 0;
-        stacks_dirty_ |= todo;
-        for (unsigned rest = todo; rest != 0; rest &= rest - 1) {
-          const int d = std::countr_zero(rest);
-          if (!Bands(s, d) || !Columns(s, d)) return false;
-        }
-      }
-      // The stacks' matchings are dearer and find less: only once the
-      // rest has settled.
-      if (stacks_dirty_ == 0) return true;
-      const unsigned todo = stacks_dirty_;
-      stacks_dirty_ = 0;
-      for (unsigned rest = todo; rest != 0; rest &= rest - 1) {
-        if (!Stacks(s, std::countr_zero(rest))) return false;
-      }
-      if (dirty_ == 0) return true;
-    }
+inline constexpr CellTables kCells = MakeCellTables();
+
+// Takes `cells` from the nine digits of a band; returns the digits that
+// held any of them (bit d). SSE2 belongs to every x86-64 processor; other
+// machines take the plain loop.
+inline unsigned ClearFromDigits(std::array<Bits, 9>& digits, Bits cells) {
+  unsigned changed = 0;
+#if defined(__SSE2__)
+  const __m128i take = _mm_set1_epi32(static_cast<int>(cells));
+  for (int half = 0; half < 2; ++half) {
+    auto* at = reinterpret_cast<__m128i*>(digits.data() + 4 * half);
+    const __m128i before = _mm_loadu_si128(at);
+    const __m128i kept = _mm_cmpeq_epi32(_mm_and_si128(before, take), _mm_setzero_si128());
+    _mm_storeu_si128(at, _mm_andnot_si128(take, before));
+    changed |= (~static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(kept))) & 0xF)
+               << (4 * half);
   }
-
-  // Open cells with one candidate take it; an open cell with none fails.
-  bool NakedSingles(State& s) {
-    for (int band = 0; band < 3; ++band) {
-      const Bits open = s.open[band];
-      if (open == 0) continue;
-      Bits once = 0, twice = 0;
-      for (const Bits digit_band : s.pos[band]) {
-        twice |= once & digit_band;
-        once |= digit_band;
-      }
-      if ((open & ~once) != 0) return false;
-      for (Bits singles = open & ~twice; singles != 0; singles &= singles - 1) {
-        const int bit = std::countr_zero(singles);
-        int d = 0;
-        while ((s.pos[band][d] >> bit & 1U) == 0) {
-          if (++d == 9) return false;  // taken from it by a placement just now
-        }
-        if (!Place(s, d, band, bit)) return false;
-      }
-    }
-    return true;
+#else
+  for (int e = 0; e < 8; ++e) {
+    changed |= ((digits[e] & cells) != 0 ? 1U : 0U) << e;
+    digits[e] &= ~cells;
   }
+#endif
+  changed |= ((digits[8] & cells) != 0 ? 1U : 0U) << 8;
+  digits[8] &= ~cells;
+  return changed;
+}
 
-  // Rows and boxes of each band: keep the segments of some matching, and
-  // place the digit where a row or a box has one cell left.
-  bool Bands(State& s, int d) {
-    for (int band = 0; band < 3; ++band) {
-      const Bits m = s.pos[band][d];
-      if ((m & s.open[band]) == 0) continue;  // placed in this band already
-      const int segments = kTables.row_segments[m & kRowBits] |
-                           kTables.row_segments[(m >> 9) & kRowBits] << 3 |
-                           kTables.row_segments[m >> 18] << 6;
-      const int allowed = kTables.allowed[segments];
-      if (allowed == 0) return false;
-      const Bits kept = m & kTables.band_cells[allowed];
-      if (kept != m) {
-        s.pos[band][d] = kept;
-        dirty_ |= 1U << d;
-      }
-      for (int line = 0; line < 3; ++line) {
-        const Bits row = s.pos[band][d] & RowMask(line);
-        if ((row & (row - 1)) == 0 && (row & s.open[band]) != 0) {
-          if (!Place(s, d, band, std::countr_zero(row))) return false;
-        }
-        const Bits box = s.pos[band][d] & BoxMask(line);
-        if ((box & (box - 1)) == 0 && (box & s.open[band]) != 0) {
-          if (!Place(s, d, band, std::countr_zero(box))) return false;
-        }
-      }
-    }
-    return true;
-  }
+// One value per chute: the three bands, the three stacks and two spare
+// lanes that hold kAllSegments. The compiler maps it onto the machine's
+// vector registers, or onto plain ones.
+using ChuteLanes = std::uint16_t __attribute__((vector_size(16)));
+inline constexpr int kChutes = 6;
+inline constexpr std::uint16_t kAllSegments = 0x1FF;
 
-  // Columns and boxes of each stack, the same way.
-  bool Stacks(State& s, int d) {
-    std::array<Bits, 3> once_in{};
-    for (int band = 0; band < 3; ++band) {
-      const Bits m = s.pos[band][d];
-      once_in[band] = (m | (m >> 9) | (m >> 18)) & kRowBits;
-    }
-    for (int stack = 0; stack < 3; ++stack) {
-      const int segments = kTables.spread[(once_in[0] >> (3 * stack)) & 7] |
-                           kTables.spread[(once_in[1] >> (3 * stack)) & 7] << 1 |
-                           kTables.spread[(once_in[2] >> (3 * stack)) & 7] << 2;
-      const int allowed = kTables.allowed[segments];
-      if (allowed == 0) return false;
-      const int dropped = segments & ~allowed;
-      if (dropped == 0) continue;
-      for (int k = 0; k < 3; ++k) {
-        for (int band = 0; band < 3; ++band) {
-          if ((dropped >> (3 * k + band)) & 1) s.pos[band][d] &= ~ColumnMask(3 * stack + k);
-        }
-      }
-      dirty_ |= 1U << d;
-    }
-    return true;
-  }
+// Of segment sets: the segments sharing a line with one of `x`, and those
+// sharing a box.
+inline ChuteLanes LineMates(ChuteLanes x) {
+  return ((x >> 1) & 0xDB) | ((x << 1) & 0x1B6) | ((x >> 2) & 0x49) | ((x << 2) & 0x124);
+}
+inline ChuteLanes BoxMates(ChuteLanes x) {
+  return ((x >> 3) | (x << 3) | (x >> 6) | (x << 6)) & kAllSegments;
+}
+// Whether any lane of `x` is not zero.
+inline bool AnyLane(ChuteLanes x) {
+  std::array<std::uint64_t, 2> halves;
+  __builtin_memcpy(halves.data(), &x, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
+}
 
-  // A column without a place for the digit fails; a column with one place
-  // left, still open, takes the digit.
-  bool Columns(State& s, int d) {
-    std::array<Bits, 3> once_in{}, twice_in{};
-    Bits open_columns = 0;
-    for (int band = 0; band < 3; ++band) {
-      const Bits m = s.pos[band][d];
-      const Bits r0 = m & kRowBits, r1 = (m >> 9) & kRowBits, r2 = m >> 18;
-      once_in[band] = r0 | r1 | r2;
-      twice_in[band] = (r0 & r1) | (r0 & r2) | (r1 & r2);
-      const Bits open = m & s.open[band];
-      open_columns |= (open | (open >> 9) | (open >> 18)) & kRowBits;
-    }
-    const Bits once = once_in[0] | once_in[1] | once_in[2];
-    const Bits twice = twice_in[0] | twice_in[1] | twice_in[2] | (once_in[0] & once_in[1]) |
-                       (once_in[0] & once_in[2]) | (once_in[1] & once_in[2]);
-    if (once != kRowBits) return false;
-    for (Bits single = once & ~twice & open_columns; single != 0; single &= single - 1) {
-      const int column = std::countr_zero(single);
-      // A placement earlier in this loop can have taken the column's last
-      // place, which is a contradiction.
-      int band = 0;
-      while ((s.pos[band][d] & ColumnMask(column)) == 0) {
-        if (++band == 3) return false;
-      }
-      const Bits cell = s.pos[band][d] & ColumnMask(column);
-      if ((cell & s.open[band]) != 0 && !Place(s, d, band, std::countr_zero(cell))) return false;
-    }
-    return true;
-  }
-
- private:
-  unsigned dirty_ = 0x1FF;         // digits to look at again
-  unsigned stacks_dirty_ = 0x1FF;  // digits whose stacks to look at again
+// The state of the search: small enough to copy at every guess.
+struct State {
+  std::array<std::array<Bits, 9>, 3> pos;  // band, digit: where it can go (decided cells too)
+  std::array<Bits, 3> open;                // cells not yet decided
+  // For each digit, the segments some configuration uses in each chute
+  // (lanes 0-2: bands, 3-5: stacks), as the rules last found them: up to
+  // date whenever the propagation has nothing left to do.
+  std::array<ChuteLanes, 9> segments;
 };
 
 }  // namespace korvani::nine

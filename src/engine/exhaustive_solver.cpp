@@ -56,6 +56,29 @@ class Search : private Propagation<B> {
     return result;
   }
 
+  // Whether the givens and the naked singles they leave solve `grid`.
+  bool SolvedByNakedSingles(std::string_view grid) {
+    State s;
+    s.cand.fill(G::kAll);
+    s.used.fill(0);
+    s.unsolved = G::kCells;
+    this->Reset();
+    for (int cell = 0; cell < G::kCells; ++cell) {
+      const char ch = grid[cell];
+      if (ch == '0' || ch == '.') continue;
+      const auto digit = kDigits.substr(0, G::kSize).find(ch);
+      if (digit == std::string_view::npos) return false;
+      const auto bit = static_cast<Mask>(1u << digit);
+      // A cell decided by an earlier given's singles keeps what they left.
+      if (Propagation<B>::IsSolved(s, cell)) {
+        if (s.cand[cell] != bit) return false;
+        continue;
+      }
+      if (!Assign(s, cell, bit)) return false;
+    }
+    return this->DrainQueue(s) && s.unsolved == 0;
+  }
+
  private:
   using State = exhaustive::State<B>;
   // What a search node branches on: the candidates of one cell, or the
@@ -242,6 +265,14 @@ class Search : private Propagation<B> {
 };
 
 }  // namespace
+
+bool SolvedByNakedSingles(std::string_view grid, int box_size) {
+  if (box_size == 3 && grid.size() == 81) return SolvedByNakedSinglesNine(grid);
+  if (box_size == 4 && grid.size() == Geometry<4>::kCells) {
+    return Search<4>(1, 0).SolvedByNakedSingles(grid);
+  }
+  return false;
+}
 
 ExhaustiveResult SolveExhaustive(std::string_view grid, int box_size, int limit,
                                  std::int64_t node_limit) {

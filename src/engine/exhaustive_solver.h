@@ -2,29 +2,11 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
+#include "engine/exhaustive_result.h"
+
 namespace korvani {
-
-// How a search ended.
-enum class ExhaustiveStatus {
-  kComplete,   // searched as far as asked: `solutions` is exact up to the limit
-  kNodeLimit,  // gave up after the node limit; `solutions` is a lower bound
-  kBadGrid,    // the grid text or box size was not understood; nothing searched
-};
-
-struct ExhaustiveResult {
-  ExhaustiveStatus status = ExhaustiveStatus::kComplete;
-  // Solutions found, never more than the limit: with the default limit of
-  // 2, 0 means none, 1 unique and 2 "two or more".
-  int solutions = 0;
-  // The first solution found as a GridString (digits of DigitSet); empty
-  // when none was found.
-  std::string solution;
-  // Guesses made (one per branch tried), for callers that tune limits.
-  std::int64_t nodes = 0;
-};
 
 // Solves `grid` completely, independent of the human techniques: a
 // GridString of box_size^4 characters, a digit of "123456789ABCDEFG" cut to
@@ -40,5 +22,11 @@ struct ExhaustiveResult {
 // is no recursion.
 ExhaustiveResult SolveExhaustive(std::string_view grid, int box_size, int limit = 2,
                                  std::int64_t node_limit = 0);
+
+// Whether placing the givens of `grid` (read as for SolveExhaustive), and
+// then every cell left with one candidate, again and again, decides every
+// cell without a contradiction. The order of the placements does not
+// change the answer. False for a grid SolveExhaustive could not read.
+bool SolvedByNakedSingles(std::string_view grid, int box_size);
 
 }  // namespace korvani

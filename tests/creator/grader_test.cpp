@@ -155,5 +155,59 @@ TEST_F(GraderTest, ForeignCharactersAndWrongLengthsCountAsEmptyCells) {
   EXPECT_EQ(grader_.LastReport().runs[0].grid.size(), 81u);
 }
 
+// The generator asks whether a quick grade is Easy, or the quick grade of
+// a grid that may be Easy, and gets Easy without a solve: the answers must
+// be the quick grade's, and leave the random stream where the quick grade
+// leaves it, for grids of both sizes, Easy or not, with or without a
+// solution.
+TEST_F(GraderTest, QuickEasyAnswersAsTheQuickGradeAndDrawsAlike) {
+  std::string one_less = std::string(kSinglesPuzzle);
+  one_less[1] = '0';
+  std::string clash = std::string(kSinglesPuzzle);
+  clash[0] = '5';
+  const std::string full16(SeedGrids(4)[0]);
+  std::string thinned16 = full16;
+  for (std::size_t i = 0; i < thinned16.size(); i += 3) thinned16[i] = '0';
+  struct Case {
+    const char* name;
+    int box_size;
+    std::string grid;
+  } cases[] = {
+      {"singles", 3, std::string(kSinglesPuzzle)},
+      {"one clue less", 3, one_less},
+      {"bank 9.3", 3,
+       "000000039000001005003050800008090006070002000100400000009080050020000600400700000"},
+      {"empty", 3, kEmpty9},
+      {"clashing givens", 3, clash},
+      {"full 16x16", 4, full16},
+      {"thinned 16x16", 4, thinned16},
+      {"empty 16x16", 4, std::string(256, '0')},
+  };
+  int easy = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UseBoxSize(c.box_size);
+    RecordingToolkit toolkit;
+    Engine engine;
+    engine.SetBoxSize(c.box_size);
+    engine.InitBoard();
+    RandomSource random(77);
+    Grader grader(engine, random, toolkit, names_);
+    RandomSource same(77);
+    Grader quick(engine_, same, toolkit_, names_);
+    RandomSource also(77);
+    Grader unless(engine_, also, toolkit_, names_);
+    const bool answer = quick.IsQuickEasy(c.grid);
+    const Level level = grader.GradePuzzle(c.grid, kGradeQuick);
+    EXPECT_EQ(answer, level == Level::kEasy);
+    EXPECT_EQ(unless.QuickGradeUnlessEasy(c.grid), level);
+    const double next = random.Draw();
+    EXPECT_EQ(same.Draw(), next);
+    EXPECT_EQ(also.Draw(), next);
+    easy += answer ? 1 : 0;
+  }
+  EXPECT_EQ(easy, 3);
+}
+
 }  // namespace
 }  // namespace korvani::testing

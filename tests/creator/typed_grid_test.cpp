@@ -120,5 +120,35 @@ TEST(GridLineReaderTest, SkipsBlankLinesButCountsThemAndStopsAtOverlongLines) {
   EXPECT_EQ(lines[2].error, "");
 }
 
+// Lines at the size limit and past it, with and without a line end at the
+// end of the input: what is returned, and which line number the next has.
+TEST(GridLineReaderTest, ReadsUpToTheLimitAndSkipsWhatGoesBeyond) {
+  const std::size_t limit = GridLineReader::kMaxGridLineBytes;
+  const std::string at_limit(limit, '1');
+  const std::string over = "is longer than 64 KB; a line holds one grid of 81 or 256 characters";
+  struct Case {
+    const char* name;
+    std::string input;
+    std::vector<std::pair<std::string, std::string>> lines;  // text, error
+  } cases[] = {
+      {"at the limit", at_limit + "\nA\n", {{at_limit, ""}, {"A", ""}}},
+      {"one byte over", at_limit + "1\nA\n", {{"", over}, {"A", ""}}},
+      {"far over", at_limit + std::string(1000, '2') + "\nA", {{"", over}, {"A", ""}}},
+      {"over at the end", "A\r\n" + at_limit + "12", {{"A", ""}, {"", over}}},
+      {"at the limit at the end", at_limit, {{at_limit, ""}}},
+      {"no line end", "A\n\nB", {{"A", ""}, {"B", ""}}},
+      {"blank at the end", "A\n  ", {{"A", ""}}},
+      {"nothing", "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::istringstream in(c.input);
+    GridLineReader reader(in);
+    std::vector<std::pair<std::string, std::string>> lines;
+    while (auto line = reader.Next()) lines.emplace_back(line->text, line->error);
+    EXPECT_EQ(lines, c.lines);
+  }
+}
+
 }  // namespace
 }  // namespace korvani

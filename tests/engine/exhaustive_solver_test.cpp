@@ -89,6 +89,54 @@ TEST(ExhaustiveSolverTest, CountsSolutionsUpToTheLimit) {
   }
 }
 
+// Counts the solutions of a 9x9 grid up to `limit` the plain way: every
+// candidate of the first empty cell in turn.
+int CountByHand(std::string& grid, int limit) {
+  const auto empty = grid.find('0');
+  if (empty == std::string::npos) return 1;
+  const int row = static_cast<int>(empty) / 9;
+  const int column = static_cast<int>(empty) % 9;
+  int count = 0;
+  for (char digit = '1'; digit <= '9' && count < limit; ++digit) {
+    bool free = true;
+    for (int k = 0; k < 9 && free; ++k) {
+      const int box_cell = (row / 3 * 3 + k / 3) * 9 + column / 3 * 3 + k % 3;
+      free = grid[row * 9 + k] != digit && grid[k * 9 + column] != digit && grid[box_cell] != digit;
+    }
+    if (!free) continue;
+    grid[empty] = digit;
+    count += CountByHand(grid, limit - count);
+    grid[empty] = '0';
+  }
+  return count;
+}
+
+// Grids with a few to a few hundred solutions: the search must find every
+// one of them, so no rule may take a candidate that some solution uses.
+TEST(ExhaustiveSolverTest, CountsEverySolutionOfLooseGrids) {
+  const auto puzzles = CorpusGrids("norvig_top95_9x9.txt");
+  ASSERT_GE(puzzles.size(), 30u);
+  int several = 0;
+  for (std::size_t i = 0; i < 30; ++i) {
+    // The solution without three of its digits and without every seventh
+    // cell or so: 6 to 120 solutions each.
+    std::string grid = SolveExhaustive(puzzles[i], 3).solution;
+    ASSERT_EQ(grid.size(), 81u);
+    for (std::size_t cell = 0; cell < 81; ++cell) {
+      const int digit = grid[cell] - '1';
+      if ((digit + static_cast<int>(i)) % 9 < 3 || (cell * 5 + i) % 7 == 0) grid[cell] = '0';
+    }
+    SCOPED_TRACE(grid);
+    std::string scratch = grid;
+    const int expected = CountByHand(scratch, 1000);
+    const ExhaustiveResult result = SolveExhaustive(grid, 3, 1000);
+    EXPECT_EQ(result.solutions, expected);
+    EXPECT_TRUE(IsSolutionOf(result.solution, grid, 3));
+    several += expected > 1 ? 1 : 0;
+  }
+  EXPECT_GE(several, 20);
+}
+
 TEST(ExhaustiveSolverTest, ContradictionsGiveNoSolution) {
   std::string grid(81, '.');
   struct Case {

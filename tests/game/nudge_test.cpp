@@ -103,11 +103,11 @@ std::vector<NudgeCase> NudgeCases() {
       {"expert direct hidden triple",
        kStuckAtFourTwo,
        on,
-       "Look at row D: Direct Hidden Triple.",
-       {Row(3)},
+       "Look at block D4: Direct Hidden Triple.",
+       {Box(4)},
        {},
-       "Look at cell D3: Direct Hidden Triple in row D.",
-       30},
+       "Look at cell F4: Direct Hidden Triple in block D4.",
+       49},
   };
 }
 
