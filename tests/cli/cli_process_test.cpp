@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -149,6 +151,35 @@ TEST(CliProcessTest, PrintSaysNothingButItsOwnWordsWithoutARuntimeFolder) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out, "Printed 1 puzzle on 1 page to " + pdf + "\n");
+}
+
+TEST(CliProcessTest, APrintWithoutItsPdfModuleSaysSoAndTheOtherCommandsRun) {
+#ifndef KORVANI_HAVE_PRINT_QT
+  GTEST_SKIP() << "this build has no printing (built without the window)";
+#endif
+  // The program alone in a folder, as a broken install leaves it.
+  const korvani::testing::TempFolder folder("korvani_cli_process");
+  const std::string program = folder.PathOf("korvani-cli");
+  fs::copy_file(KORVANI_CLI_PROGRAM, program);
+  const std::string pdf = folder.PathOf("out.pdf");
+  const auto run = [&](const std::string& args) {
+    const std::string command = "env -u KORVANI_CLI_PDF_MODULE '" + program + "' " + args + " >'" +
+                                folder.PathOf("said") + "' 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  const auto said = [&] {
+    std::ifstream in(folder.PathOf("said"));
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(run("print --pdf '" + pdf + "' " + kGrid), 2);
+  EXPECT_NE(said().find("korvani-cli: print is not available: its PDF module "
+                        "korvani-cli-pdf.so is not installed"),
+            std::string::npos)
+      << said();
+  EXPECT_FALSE(fs::exists(pdf));
+  EXPECT_EQ(run("solve --count " + kGrid), 0);
+  EXPECT_EQ(said(), "1\n");
 }
 
 TEST(CliProcessTest, APrintOnAFullDiskFailsAndLeavesTheEarlierFile) {

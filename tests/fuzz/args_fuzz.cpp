@@ -138,6 +138,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   fuzzer_folder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fuzzer_folder < 0) std::abort();
 #ifdef KORVANI_FUZZ_WITH_QT
+  // print loads its PDF module from beside korvani-cli, which this
+  // program is not.
+  ::setenv("KORVANI_CLI_PDF_MODULE", KORVANI_FUZZ_PDF_MODULE, 1);
   // print uses the application it finds instead of making one each run.
   static QGuiApplication* application = new QGuiApplication(*argc, *argv);
   (void)application;
