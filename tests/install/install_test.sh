@@ -181,6 +181,12 @@ cli)
   "$cli" --help >/dev/null || fail "korvani-cli --help exits non-zero"
   grid=530070000600195000098000060800060003400803001700020006060000280000419005000080079
   "$cli" solve "$grid" >/dev/null || fail "korvani-cli solve fails on a valid grid"
+  # print loads its PDF module from the library folder, relative to bin/.
+  if [ "$gui" = 1 ]; then
+    QT_QPA_PLATFORM=offscreen "$cli" print --pdf "$3/check.pdf" "$grid" >/dev/null ||
+      fail "korvani-cli print fails: its PDF module is not where the program looks"
+    rm -f "$3/check.pdf"
+  fi
   ;;
 
 *)
