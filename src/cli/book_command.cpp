@@ -39,7 +39,8 @@ constexpr std::string_view kBookUsage =
     "  The puzzle book of --profile PATH (or the default book).\n"
     "  count  the number of puzzles of each level, for both sizes or the one\n"
     "         given; Harder and level 6 (beyond the techniques this program\n"
-    "         uses) only when the book holds some\n"
+    "         uses), the levels beyond Hard and each level's symmetric puzzles\n"
+    "         (\"9x9 Easy (rotate180) 12\") only when the book holds some\n"
     "  get    a puzzle of LEVEL (0 to 4 or the name), relabelled and shuffled;\n"
     "         one is made and filed when the level has none to offer. With\n"
     "         korvani-cli --expert, LEVEL may also be a 9x9 level beyond Hard by\n"
@@ -109,7 +110,8 @@ int CountPuzzles(const ProfileSnapshot& book, const std::string& section, int bo
 }
 
 // "9x9 Easy 3": the five levels always, Harder and level 6 only when the
-// book holds some, since nothing is ever dealt from them.
+// book holds some, since nothing is ever dealt from them; then the expert
+// bands and the symmetric sections that hold some.
 void WriteCounts(const ProfileSnapshot& book, int box_size, const LevelNames& names,
                  std::ostream& out) {
   for (int level = 0; level < kLevelCount; ++level) {
@@ -117,11 +119,34 @@ void WriteCounts(const ProfileSnapshot& book, int box_size, const LevelNames& na
     if (level > kHardestMenuLevel && count == 0) continue;
     out << SizeName(box_size) << " " << names.Describe(level) << " " << count << "\n";
   }
-  if (box_size != 3) return;
   // The expert bands' sections, like Harder, only when they hold some.
+  if (box_size == 3) {
+    for (ExpertBand band : kExpertBands) {
+      const int count = CountPuzzles(book, ExpertBook::Section(band), box_size);
+      if (count > 0) {
+        out << SizeName(box_size) << " " << ExpertBandName(band) << " " << count << "\n";
+      }
+    }
+  }
+  // After them, the sections of symmetric puzzles that hold some: "9x9 Easy
+  // (rotate180) 12", the kind as --symmetry names it.
+  const auto write_symmetric = [&](std::string_view name, const std::string& section,
+                                   Symmetry kind) {
+    const int count = CountPuzzles(book, section, box_size);
+    if (count == 0) return;
+    out << SizeName(box_size) << " " << name << " (" << SymmetryName(kind) << ") " << count << "\n";
+  };
+  for (int level = 0; level < kLevelCount; ++level) {
+    for (Symmetry kind : kSymmetricKinds) {
+      write_symmetric(names.Describe(level),
+                      std::to_string(box_size) + names[level] + SymmetrySectionSuffix(kind), kind);
+    }
+  }
+  if (box_size != 3) return;
   for (ExpertBand band : kExpertBands) {
-    const int count = CountPuzzles(book, ExpertBook::Section(band), box_size);
-    if (count > 0) out << SizeName(box_size) << " " << ExpertBandName(band) << " " << count << "\n";
+    for (Symmetry kind : kSymmetricKinds) {
+      write_symmetric(ExpertBandName(band), ExpertBook::Section(band, kind), kind);
+    }
   }
 }
 

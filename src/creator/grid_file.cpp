@@ -81,6 +81,7 @@ GridFileResult ReadGridFile(const std::string& path, int grid_size) {
   }
   GridFileResult result;
   result.cells = std::move(read.grid);
+  result.candidates = std::move(read.candidates);
   if (kvn) {
     const std::string_view field = KvnFirstField(text);
     const std::string_view line = text.substr(0, text.find_first_of("\r\n"));

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // Loading a grid file for the window, without the window: everything that
 // can go wrong between a path the user picked and the characters to write
@@ -30,6 +31,10 @@ struct GridFileResult {
   // first comma, up to the next comma or the line end), where the window
   // records which cells are givens; "" when the line has none.
   std::string givens_field;
+  // When ok and the file is a pencil-mark grid: the candidates of each
+  // cell that holds no digit, in DigitSet order ("" for a cell that holds
+  // one); empty for every other form.
+  std::vector<std::string> candidates;
   // When not ok: the message to show.
   std::string message;
   // When not ok because of the shape: what the shape was, for a log or a

@@ -189,6 +189,7 @@ std::optional<ParsedGrid> ReadOtherForms(std::string_view text, std::string* err
   parsed.box_size = reading.grid_size == 9 ? 3 : 4;
   parsed.typed = reading.typed.empty() ? reading.grid : std::move(reading.typed);
   parsed.grid = std::move(reading.grid);
+  parsed.candidates = std::move(reading.candidates);
   return parsed;
 }
 

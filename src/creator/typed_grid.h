@@ -22,6 +22,10 @@ struct ParsedGrid {
   // The grid's word as it was written, for a grid on one line; for the
   // other forms the GridString; "" on error.
   std::string typed;
+  // A pencil-mark grid's candidates, as GridReading holds them: one entry
+  // per cell in DigitSet order, "" for a cell that holds a digit; empty
+  // for every other form.
+  std::vector<std::string> candidates;
   std::string error;  // what is wrong, as a phrase ("has 80 characters; ..."); "" when usable
 };
 
@@ -30,8 +34,9 @@ struct ParsedGrid {
 // which states the forms and their rules: most often the text's first
 // word, 81 or 256 characters, "0" or "." for an empty cell, with a
 // rating or a comment after it ignored; also SadMan's .sdk, Simple
-// Sudoku's .ss, framed grids and pencil-mark grids (whose candidates are
-// left out here: the cells that hold a digit are the givens). Besides the
+// Sudoku's .ss, framed grids and pencil-mark grids (the cells that hold a
+// digit are the grid, the other cells' candidates come in `candidates`).
+// Besides the
 // reader's faults, a digit may not stand twice in a row, column or box.
 // A refused grid's error names the fault, a bad character as it was
 // typed and its place counted in characters.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -170,15 +171,19 @@ class Game {
   // player's digits, each passing the change handling as typing would,
   // except where `givens` (a GridString whose every given `cells` shows,
   // or "") records a given: those come back as locked givens in orange,
-  // and beside them the player's digits show black. One undo step.
+  // and beside them the player's digits show black. `marks` (one per
+  // cell, or none) become the pencil marks of the cells left empty. One
+  // undo step.
   void LoadGrid(std::string_view cells, std::string_view givens, std::string path,
-                const ClashReport& report);
+                const ClashReport& report, std::span<const MarkMask> marks = {});
   // A grid of `box_size` (a GridString of that size; the game switches
   // size when it differs) entered as the player's digits, as Load enters a
-  // file without givens; with `lock`, its digits then become the locked
-  // givens of a puzzle as LockAsPuzzle makes them. One undo step.
+  // file, with the givens `givens` records (as for LoadGrid); with `lock`,
+  // all its digits become the locked givens of a puzzle as LockAsPuzzle
+  // makes them instead. `marks` as for LoadGrid. One undo step.
   void EnterGrid(std::string_view grid, int box_size, const std::optional<PuzzleLock>& lock,
-                 const ClashReport& report);
+                 const ClashReport& report, std::string_view givens = {},
+                 std::span<const MarkMask> marks = {});
   // "Play this grid": the digits on the grid become locked givens of a
   // puzzle graded at `lock.level` whose one solution is `lock.solution`;
   // the clock starts from zero and the file stays the game's. One undo step.
@@ -259,6 +264,14 @@ class Game {
   // The digits on the grid become locked givens (LockAsPuzzle, within a
   // replacement).
   void Lock(const PuzzleLock& lock);
+  // Within a replacement, before StartFresh: the cells whose digit
+  // `givens` records (see LoadGrid) become givens, and when there are any,
+  // the other digits show black.
+  void KeepRecordedGivens(std::string_view givens);
+  // Within a replacement, after StartFresh: `marks` (one per cell, or
+  // none) become the pencil marks of the empty cells, each kept to the
+  // digits of the grid's size.
+  void PutMarks(std::span<const MarkMask> marks);
   void ScoreGrid(const std::string& grid);
   // An empty grid of `box_size`; the history is left alone.
   void Resize(int box_size);

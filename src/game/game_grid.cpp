@@ -113,39 +113,56 @@ void Game::Clear() {
 }
 
 void Game::LoadGrid(std::string_view cells, std::string_view givens, std::string path,
-                    const ClashReport& report) {
+                    const ClashReport& report, std::span<const MarkMask> marks) {
   ReplaceGame([&] {
     ClearGrid(true);
     WriteGrid(cells, WriteAs::kPlayerDigits, report);
-    const bool recorded = givens.find_first_not_of('0') != std::string_view::npos;
-    for (int cell = 1; cell <= shape_.CellCount() && recorded; ++cell) {
-      const std::size_t at = static_cast<std::size_t>(cell - 1);
-      const char given = at < givens.size() ? givens[at] : '0';
-      CellState& state = At(cell);
-      if (given != '0' && state.digit == given) {
-        givens_[at] = given;
-      } else if (!state.Empty()) {
-        // Beside recorded givens, the player's own digits show as typed
-        // ones, not as givens.
-        state.ink = Ink::kPlain;
-      }
-    }
+    KeepRecordedGivens(givens);
     focus_cell_ = 1;
     StartFresh();
+    PutMarks(marks);
     file_path_ = std::move(path);
   });
 }
 
 void Game::EnterGrid(std::string_view grid, int box_size, const std::optional<PuzzleLock>& lock,
-                     const ClashReport& report) {
+                     const ClashReport& report, std::string_view givens,
+                     std::span<const MarkMask> marks) {
   ReplaceGame([&] {
     if (box_size != shape_.BoxSize()) Resize(box_size);
     ClearGrid(true);
     WriteGrid(grid, WriteAs::kPlayerDigits, report);
+    if (!lock) KeepRecordedGivens(givens);
     focus_cell_ = 1;
     StartFresh();
     if (lock) Lock(*lock);
+    PutMarks(marks);
   });
+}
+
+void Game::KeepRecordedGivens(std::string_view givens) {
+  if (givens.find_first_not_of('0') == std::string_view::npos) return;
+  for (int cell = 1; cell <= shape_.CellCount(); ++cell) {
+    const std::size_t at = static_cast<std::size_t>(cell - 1);
+    const char given = at < givens.size() ? givens[at] : '0';
+    CellState& state = At(cell);
+    if (given != '0' && state.digit == given) {
+      givens_[at] = given;
+    } else if (!state.Empty()) {
+      // Beside recorded givens, the player's own digits show as typed
+      // ones, not as givens.
+      state.ink = Ink::kPlain;
+    }
+  }
+}
+
+void Game::PutMarks(std::span<const MarkMask> marks) {
+  const MarkMask digits = (MarkMask{1} << shape_.GridSize()) - 1;
+  const int count = std::min(shape_.CellCount(), static_cast<int>(marks.size()));
+  for (int cell = 1; cell <= count; ++cell) {
+    CellState& state = At(cell);
+    if (state.Empty()) state.marks = marks[static_cast<std::size_t>(cell - 1)] & digits;
+  }
 }
 
 void Game::LockAsPuzzle(const PuzzleLock& lock) {

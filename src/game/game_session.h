@@ -92,17 +92,21 @@ class GameSession final : public GameListener {
   // Reads the grid file `path` (a ".kvn" line, rows per line, or the
   // pasted forms when the name has no ".kvn") into the cells as the
   // player's digits, not givens; a ".kvn" line whose second field records
-  // the givens puts those back as locked givens. As designed, the grid is
+  // the givens puts those back as locked givens, and a pencil-mark grid
+  // brings its single digits as locked givens (its form tells no given
+  // from a digit placed since) and its candidates as the pencil marks of
+  // the other cells. As designed, the grid is
   // cleared first: a file that cannot be read gets a message naming what is
   // wrong and leaves the grid empty. Either way one undo step, which gives
   // back the game before. Empty path: nothing.
   LoadOutcome LoadGridFile(const std::string& path);
-  // Takes a grid in any common text form (a paste): the grid of the other
-  // size switches the game over. A puzzle with exactly one solution is
-  // then played as "Play this grid" plays it; any other grid is entered as
-  // Load enters a file without givens. One undo step either way. False,
-  // after the not-a-grid message and with the game unchanged, when the text
-  // is no grid.
+  // Takes a grid in any form Load reads from a file that is no ".kvn" line
+  // (a paste): the grid of the other size switches the game over. A puzzle
+  // with exactly one solution is then played as "Play this grid" plays it;
+  // any other grid is entered as Load enters that file. A pencil-mark
+  // grid's candidates become pencil marks either way. One undo step. False,
+  // after the not-a-grid message with what is wrong on a second line, and
+  // with the game unchanged, when the text is no grid.
   bool EnterGridText(std::string_view text);
   // "Play this grid": a grid the player typed in or loaded becomes a
   // puzzle. It must have exactly one solution (else a message says why

@@ -143,24 +143,40 @@ std::string FileMissing(std::string_view path) {
   return "The file " + std::string(path) + " does not exist.";
 }
 
-std::string LoadRefusal(std::string_view message, int other_grid_size, std::string_view detail) {
-  // The designed message says only that something is wrong; the second
-  // line says what, and how to get the file in.
+namespace {
+
+// `message`, then on a line of its own what is wrong: `detail` as a
+// sentence about `subject` ("The file") when it is a phrase about it.
+std::string WithReason(std::string_view message, std::string_view subject,
+                       std::string_view detail) {
   std::string text(message);
-  if (other_grid_size != 0) {
-    const std::string size =
-        std::to_string(other_grid_size) + "x" + std::to_string(other_grid_size);
-    return text + "\r\nThis file holds a " + size + " grid: choose View \u2192 " + size +
-           ", then Load it again.";
-  }
   if (detail.empty()) return text;
   std::string reason(detail);
-  if (reason.starts_with("has ") || reason.starts_with("holds ") || reason.starts_with("uses ")) {
-    reason = "The file " + reason;
+  if (reason.starts_with("has ") || reason.starts_with("holds ") || reason.starts_with("uses ") ||
+      reason.starts_with("is ")) {
+    reason = std::string(subject) + " " + reason;
   } else {
     reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
   }
   return text + "\r\n" + reason + ".";
+}
+
+}  // namespace
+
+std::string LoadRefusal(std::string_view message, int other_grid_size, std::string_view detail) {
+  // The designed message says only that something is wrong; the second
+  // line says what, and how to get the file in.
+  if (other_grid_size != 0) {
+    const std::string size =
+        std::to_string(other_grid_size) + "x" + std::to_string(other_grid_size);
+    return std::string(message) + "\r\nThis file holds a " + size + " grid: choose View \u2192 " +
+           size + ", then Load it again.";
+  }
+  return WithReason(message, "The file", detail);
+}
+
+std::string PasteRefusal(std::string_view message, std::string_view detail) {
+  return WithReason(message, "The pasted text", detail);
 }
 
 std::string ExpertRating(int tenths) {

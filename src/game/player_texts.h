@@ -42,6 +42,9 @@ std::string FileMissing(std::string_view path);
 // grid of the other size, else `detail` ("has 80 characters ...") when
 // known.
 std::string LoadRefusal(std::string_view message, int other_grid_size, std::string_view detail);
+// The refusal of pasted text that is no grid: the message a file that is
+// none gets, with `detail` ("has 80 characters ...") on a second line.
+std::string PasteRefusal(std::string_view message, std::string_view detail);
 
 // --- Play this grid ---------------------------------------------------------
 inline constexpr std::string_view kAlreadyPlayed =

@@ -7,6 +7,7 @@
 
 #include "creator/grid_check.h"
 #include "creator/grid_file.h"
+#include "creator/typed_grid.h"
 #include "engine/expert/expert_solver.h"
 #include "engine/grid_text.h"
 #include "game/expert_hint.h"
@@ -25,6 +26,27 @@ std::string GivensOfField(const std::string& cells, const std::string& field) {
     if (field[at] != '0' && field[at] != cells[at]) return std::string(cells.size(), '0');
   }
   return field;
+}
+
+// The pencil marks of a pencil-mark grid's candidates (one entry per cell,
+// in DigitSet order); none for a grid without candidates.
+std::vector<MarkMask> MarksOf(const std::vector<std::string>& candidates, const GridShape& shape) {
+  std::vector<MarkMask> marks;
+  marks.reserve(candidates.size());
+  for (const std::string& digits : candidates) {
+    MarkMask mask = 0;
+    for (const char digit : digits) mask |= MarkBit(shape.DigitNumber(digit));
+    marks.push_back(mask);
+  }
+  return marks;
+}
+
+// The givens of a grid as read: a pencil-mark grid tells no given from a
+// digit placed since, so every cell holding one digit is a given, as the
+// programs that write these grids take it; other forms record none.
+std::string GivensOfPencilMarks(const std::string& grid,
+                                const std::vector<std::string>& candidates) {
+  return candidates.empty() ? std::string() : grid;
 }
 
 // True when the grid shows a digit or a pencil mark: something the player
@@ -79,39 +101,39 @@ LoadOutcome GameSession::LoadGridFile(const std::string& path) {
     toolkit_.ShowMessage(refusal);
     return had_game ? LoadOutcome::kRefusedGameCleared : LoadOutcome::kRefused;
   }
-  game_.LoadGrid(read.cells, GivensOfField(read.cells, read.givens_field), path, ClashTeller());
+  const std::string givens = read.candidates.empty()
+                                 ? GivensOfField(read.cells, read.givens_field)
+                                 : GivensOfPencilMarks(read.cells, read.candidates);
+  game_.LoadGrid(read.cells, givens, path, ClashTeller(), MarksOf(read.candidates, game_.Shape()));
   return LoadOutcome::kLoaded;
 }
 
 bool GameSession::EnterGridText(std::string_view text) {
-  int box_size = game_.Shape().BoxSize();
-  std::optional<std::string> grid = ParseGridText(text, box_size * box_size, nullptr);
-  if (!grid) {
-    // A grid of the other size switches the game over, as the player
-    // plainly wants that grid.
-    const int other = box_size == 3 ? 4 : 3;
-    grid = ParseGridText(text, other * other, nullptr);
-    if (grid) box_size = other;
-  }
-  if (!grid) {
-    toolkit_.ShowMessage(kNotAGridFileMessage);
+  // Read as Load reads a file that is no ".kvn" line; a grid of the other
+  // size switches the game over, as the player plainly wants that grid.
+  ParsedGrid read = ReadGridFileText(text, GridFileForm::kAnyForm, game_.Shape().GridSize());
+  if (!read.error.empty()) {
+    toolkit_.ShowMessage(texts::PasteRefusal(kNotAGridFileMessage, read.error));
     return false;
   }
+  const int box_size = read.box_size;
   // A pasted puzzle, one with exactly one solution, is played with its
-  // digits as givens. Any other grid comes in free, as Load brings in a
-  // file, for the player to mend and then play.
+  // digits as givens. Any other grid comes in as Load brings in a file,
+  // for the player to mend and then play.
   std::optional<PuzzleLock> lock;
-  if (GridHasPuzzle(*grid)) {
-    CheckOutcome check = analyst_.Check(*grid, box_size);
+  if (GridHasPuzzle(read.grid)) {
+    CheckOutcome check = analyst_.Check(read.grid, box_size);
     if (check.result == CheckResult::kUnique) {
       // A grid with one solution has no clashing digits: it is entered
       // whole, and graded as it will stand.
       if (services_.BoxSize() != box_size) services_.SetBoxSize(box_size);
-      lock =
-          PuzzleLock{std::move(check.solution), services_.grader.GradePuzzle(*grid, kGradeSilent)};
+      lock = PuzzleLock{std::move(check.solution),
+                        services_.grader.GradePuzzle(read.grid, kGradeSilent)};
     }
   }
-  game_.EnterGrid(*grid, box_size, lock, ClashTeller());
+  const GridShape shape(box_size);
+  game_.EnterGrid(read.grid, box_size, lock, ClashTeller(),
+                  GivensOfPencilMarks(read.grid, read.candidates), MarksOf(read.candidates, shape));
   return true;
 }
 

@@ -41,14 +41,16 @@ std::vector<HelpEntry> HelpEntries(const QList<QAction*>& actions) {
     return QKeySequence(QStringLiteral("Ctrl+1")).toString(QKeySequence::NativeText).chopped(1) +
            QString::fromLatin1(rest);
   };
-  entries.push_back(
-      {QObject::tr("Enter a digit (letters A to G on 16x16)"), QObject::tr("1 to 9, A to G")});
+  // The names stay as short as the menus' commands; what more there is to
+  // say goes in the last column, which wraps.
+  entries.push_back({QObject::tr("Enter a digit"), QObject::tr("1 to 9, A to G"),
+                     QObject::tr("Letters A to G are the digits after 9 of a 16x16 grid")});
   entries.push_back({QObject::tr("Toggle a pencil mark"), ctrl("1 to ") + ctrl("9")});
   entries.push_back({QObject::tr("Empty the cell"), QObject::tr("Delete, Backspace")});
   entries.push_back({QObject::tr("Move between cells"), QObject::tr("Arrow keys")});
-  entries.push_back({QObject::tr("Move the focus between the grid and the buttons (the one that "
-                                 "has it is framed)"),
-                     QObject::tr("Tab, Shift+Tab")});
+  entries.push_back({QObject::tr("Move the focus"), QObject::tr("Tab, Shift+Tab"),
+                     QObject::tr("Between the grid and the buttons; the one that has it is "
+                                 "framed")});
   entries.push_back({QObject::tr("Digit menu for the cell"), QObject::tr("Right-click, Menu key")});
   return entries;
 }

@@ -158,10 +158,38 @@ TEST(SetterOptionsTest, BookFillAndGetWithASymmetryUseTheKindsOwnSection) {
   EXPECT_NE(text.find("[3EasyFlip]"), std::string::npos) << text;
   EXPECT_EQ(text.find("[3Easy]"), std::string::npos) << text;
 
+  // count lists the kind's section after the plain levels, which keep
+  // their lines.
+  const std::string plain_lines =
+      "9x9 Easy 0\n9x9 Mild 0\n9x9 Moderate 0\n9x9 Difficult 0\n"
+      "9x9 Hard 0\n";
+  EXPECT_EQ(RunCliArgs({"--profile", book, "book", "count", "--size", "9"}).out,
+            plain_lines + "9x9 Easy (flip) 3\n");
+
   const CliRun get =
       RunCliArgs({"--profile", book, "--seed", "2", "book", "get", "easy", "--symmetry", "flip"});
   ASSERT_EQ(get.status, 0) << get.err;
   EXPECT_TRUE(HasSymmetry(Lines(get.out).at(0), Symmetry::kFlip, 3)) << get.out;
+}
+
+TEST(SetterOptionsTest, BookCountListsEverySymmetricSectionThatHoldsPuzzles) {
+  korvani::testing::TempFolder folder;
+  // Sections of both sizes, a band's among them, and an empty one, which is
+  // left out. Only the form of a value counts, as for the plain levels.
+  const std::string nine = "H" + std::string(80, 'x');
+  const std::string sixteen = "H" + std::string(255, 'x');
+  const std::string book = folder.Write(
+      "book.ini", "[3Easy]\n1=" + nine + "\n[3HardRotate90]\n1=" + nine + "\n2=" + nine +
+                      "\n[3EasyMirror]\n" + "[3ToughDiagonal]\n1=" + nine +
+                      "\n[3EasyAntidiagonal]\n1=" + nine + "\n[4MildRotate180]\n1=" + sixteen +
+                      "\n");
+  const CliRun count = RunCliArgs({"--profile", book, "book", "count"});
+  ASSERT_EQ(count.status, 0) << count.err;
+  EXPECT_EQ(count.out,
+            "9x9 Easy 1\n9x9 Mild 0\n9x9 Moderate 0\n9x9 Difficult 0\n9x9 Hard 0\n"
+            "9x9 Easy (antidiagonal) 1\n9x9 Hard (rotate90) 2\n9x9 Tough (diagonal) 1\n"
+            "16x16 Easy 0\n16x16 Mild 0\n16x16 Moderate 0\n16x16 Difficult 0\n16x16 Hard 0\n"
+            "16x16 Mild (rotate180) 1\n");
 }
 
 }  // namespace

@@ -345,13 +345,29 @@ INSTANTIATE_TEST_SUITE_P(
                       PasteCase{"Framed", Framed(), 3}, PasteCase{"SixteenBySixteen", Big(), 4}),
     [](const ::testing::TestParamInfo<PasteCase>& param) { return std::string(param.param.name); });
 
-TEST_F(GameTest, PastingSomethingElseSaysSoAndKeepsTheGame) {
-  for (const char* text : {"", "hello", "12345", "53007000060019500009800006080006000340080300"}) {
+// Paste reads what Load reads and says what is wrong as Load does, under
+// the same first line.
+TEST_F(GameTest, PastingSomethingElseSaysWhatIsWrongAndKeepsTheGame) {
+  const std::string rule = "+-------+-------+-------+\n";
+  const std::string wrong_length = "; a grid has 81 (9x9) or 256 (16x16).";
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "The pasted text is empty."},
+      {"hello", "The pasted text has 5 characters" + wrong_length},
+      {"12345", "The pasted text has 5 characters" + wrong_length},
+      {"53007000060019500009800006080006000340080300",
+       "The pasted text has 44 characters" + wrong_length},
+      {"x" + std::string(80, '.'), "Character 'x' at position 1 is not a digit of a 9x9 grid."},
+      {rule + rule, "The pasted text holds no grid."},
+      {RowsJoined("", '0', "\n").substr(10),
+       "The pasted text has 8 lines; a 9x9 grid is one line of 81 characters or 9 rows."},
+  };
+  for (const auto& [text, reason] : cases) {
     SCOPED_TRACE(text);
     Type(1, "9");
     toolkit_.messages.clear();
     EXPECT_FALSE(session_.EnterGridText(text));
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{kNotAGridFileMessage});
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{std::string(kNotAGridFileMessage) + "\r\n" + reason});
     EXPECT_EQ(DigitAt(1), '9');
     EXPECT_TRUE(game_.History().CanUndo());
   }

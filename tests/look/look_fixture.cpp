@@ -12,6 +12,7 @@
 
 #include "creator/puzzle_book.h"
 #include "pinned_look.h"
+#include "support/window_support.h"
 #include "ui/board_view.h"
 
 namespace korvani::ui::testing {
@@ -29,14 +30,7 @@ std::unique_ptr<MainWindow> LookTest::MakeWindow(const char* screen) {
   const QDir folder(folder_.path());
   QFile::remove(folder.filePath("game-in-progress.json"));
   QFile::remove(folder.filePath("korvani.conf"));
-  MainWindowOptions options;
-  options.profile_path = folder.filePath("book.ini").toStdString();
-  options.seed = 20240611;
-  options.game_file = folder.filePath("game-in-progress.json");
-  options.settings_file = folder.filePath("korvani.conf");
-  options.ask = [](const QString&) { return false; };
-  options.now_ms = [] { return std::int64_t{0}; };
-  auto window = std::make_unique<MainWindow>(toolkit_, options);
+  auto window = std::make_unique<MainWindow>(toolkit_, ScratchWindowOptions(folder_.path()));
   const QScreen* on = PinnedScreenNamed(screen);
   EXPECT_NE(on, nullptr) << screen;
   if (on != nullptr) window->move(on->availableGeometry().topLeft() + QPoint(40, 30));

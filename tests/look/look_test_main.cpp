@@ -9,20 +9,10 @@
 #include <cstdio>
 
 #include "pinned_look.h"
-
-namespace {
-
-// The offscreen platform notes every window operation it cannot do (raise,
-// size hints); those lines would bury the test output.
-void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (text.startsWith(QStringLiteral("This plugin does not support"))) return;
-  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
-}
-
-}  // namespace
+#include "support/window_support.h"
 
 int main(int argc, char** argv) {
-  qInstallMessageHandler(QuietOffscreenNotes);
+  korvani::ui::QuietOffscreenNotes();
   QTemporaryDir look;
   const QString problem = korvani::ui::PinLook(look.path());
   if (!problem.isEmpty()) {

@@ -2,6 +2,8 @@
 // The symmetry of new puzzles in the View menu, and Export to the forms of
 // other Sudoku programs.
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 
 #include "creator/symmetry.h"
@@ -103,6 +105,53 @@ TEST_F(FilesTest, ExportWritesThePuzzleInTheChosenFormAndTheMarksInThePencilMark
   Window().Action(Command::kExport)->trigger();
   EXPECT_FALSE(QFile::exists(Path("nothing.txt")));
   EXPECT_EQ(MessageTexts().back(), "There is no grid to export.");
+}
+
+// What Export writes in a pencil-mark form comes back with its marks, by
+// Load (Ctrl+O) and by paste (Ctrl+V), the givens locked.
+TEST_F(FilesTest, APencilMarkGridLoadsAndPastesWithItsMarks) {
+  ShowActive();
+  ASSERT_TRUE(Session().EnterGridText(puzzle_));
+  GameModel().FillCandidates();
+  // A cell with one candidate reads as holding it, as these forms have it:
+  // here every empty cell keeps two or more, one of them thinned.
+  const GridShape& shape = GameModel().Shape();
+  bool thinned = false;
+  for (int cell = 1; cell <= 81; ++cell) {
+    const std::string allowed = GameModel().AllowedDigits(cell);
+    if (!GameModel().Cell(cell).Empty()) continue;
+    if (allowed.size() == 1) {
+      GameModel().ToggleMark(cell, shape.DigitNumber(allowed[0]) % 9 + 1);
+    } else if (allowed.size() > 2 && !thinned) {
+      GameModel().ToggleMark(cell, shape.DigitNumber(allowed[0]));
+      thinned = true;
+    }
+  }
+  ASSERT_TRUE(thinned);
+  std::vector<MarkMask> marked;
+  for (int cell = 1; cell <= 81; ++cell) marked.push_back(GameModel().Cell(cell).marks);
+  const auto expect_marked = [&] {
+    EXPECT_EQ(Grid(), puzzle_);
+    EXPECT_EQ(GameModel().Givens(), puzzle_);
+    for (int cell = 1; cell <= 81; ++cell) {
+      ASSERT_EQ(GameModel().Cell(cell).marks, marked[static_cast<std::size_t>(cell - 1)]) << cell;
+    }
+  };
+  files_.export_filter_index = 5;
+  files_.save_answers = {Path("marks.txt")};
+  Window().Action(Command::kExport)->trigger();
+
+  Session().Clear();
+  files_.open_answers = {Path("marks.txt")};
+  Press(QKeySequence::Open);
+  expect_marked();
+  EXPECT_TRUE(toolkit_.messages.empty());
+
+  Session().Clear();
+  QGuiApplication::clipboard()->setText(QString::fromUtf8(ReadBytes(Path("marks.txt"))));
+  Press(QKeySequence::Paste);
+  expect_marked();
+  EXPECT_TRUE(toolkit_.messages.empty());
 }
 
 }  // namespace

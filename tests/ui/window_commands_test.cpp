@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -126,6 +127,15 @@ TEST_F(WindowTest, HelpListsTheCommandsWithTheirKeys) {
         << expected << "\n"
         << rows.join("\n").toStdString();
   }
+  // The keys the cells handle add no name longer than the menus' own: the
+  // Command column is as wide as their longest, and what more there is to
+  // say wraps in the last column.
+  int longest_command = 0;
+  for (const QAction* action : Window().Actions().HelpListed()) {
+    longest_command = std::max(longest_command, help->Table()->fontMetrics().horizontalAdvance(
+                                                    action->text().remove(QLatin1Char('&'))));
+  }
+  EXPECT_LE(help->Table()->columnWidth(0), longest_command + 40);
   help->close();
 }
 

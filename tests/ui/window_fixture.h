@@ -12,6 +12,7 @@
 #include "support/corpus.h"
 #include "support/grid_checks.h"
 #include "support/recording_toolkit.h"
+#include "support/window_support.h"
 #include "ui/board_view.h"
 #include "ui/main_window.h"
 
@@ -34,9 +35,7 @@ class WindowTest : public ::testing::Test {
     window_->show();
   }
   std::unique_ptr<MainWindow> MakeWindow() {
-    MainWindowOptions options;
-    options.profile_path = folder_.filePath("book.ini").toStdString();
-    options.seed = 20240611;
+    MainWindowOptions options = ScratchWindowOptions(folder_.path());
     options.now_ms = [this] { return now_ms_; };
     options.settings_file = folder_.filePath("settings.conf");
     options.ask = [this](const QString& question) {

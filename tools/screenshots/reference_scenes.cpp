@@ -9,6 +9,7 @@
 
 #include "engine/exhaustive_solver.h"
 #include "pinned_look.h"
+#include "support/window_support.h"
 #include "ui/board_view.h"
 #include "ui/replay_controller.h"
 #include "ui/step_log_window.h"
@@ -22,15 +23,8 @@ std::unique_ptr<MainWindow> PictureWindows::Make(const char* screen) {
   const QDir folder(scratch_);
   QFile::remove(folder.filePath("game-in-progress.json"));
   QFile::remove(folder.filePath("korvani.conf"));
-  MainWindowOptions options;
-  options.profile_path = folder.filePath("book.ini").toStdString();
-  options.seed = 20240611;
-  options.game_file = folder.filePath("game-in-progress.json");
   // A choice saved by the player's own play must not decide the pictures.
-  options.settings_file = folder.filePath("korvani.conf");
-  options.ask = [](const QString&) { return false; };
-  options.now_ms = [] { return std::int64_t{0}; };
-  auto window = std::make_unique<MainWindow>(toolkit_, options);
+  auto window = std::make_unique<MainWindow>(toolkit_, ScratchWindowOptions(scratch_));
   if (const QScreen* on = PinnedScreenNamed(screen)) {
     window->move(on->availableGeometry().topLeft() + QPoint(24, 24));
   }

@@ -27,6 +27,7 @@
 #include "pinned_look.h"
 #include "platform/toolkit.h"
 #include "reference_scenes.h"
+#include "support/window_support.h"
 #include "ui/board_view.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
@@ -255,18 +256,8 @@ class Screenshots {
 }  // namespace
 }  // namespace korvani::ui
 
-namespace {
-
-// The offscreen platform notes every window operation it cannot do.
-void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (text.startsWith(QStringLiteral("This plugin does not support"))) return;
-  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  qInstallMessageHandler(QuietOffscreenNotes);
+  korvani::ui::QuietOffscreenNotes();
   const bool references = argc == 3 && std::string_view(argv[1]) == "--references";
   if (argc != 2 && !references) {
     std::fprintf(stderr,
