@@ -8,6 +8,7 @@
 //                       [--details FILE] [--file FILE] [--first N]
 //                       [--sample N] [--shuffles N] [--as-given]
 //
+// Each puzzle done is written to standard error at once.
 // --file rates another list of "grid rating" lines (a held-back part of the
 // bank kept outside the repository), or of bare grids (the forum's hardest
 // lists), for which the distribution of our ratings is printed; --first
@@ -155,6 +156,11 @@ void RateAll(std::vector<Puzzle>& puzzles, int threads, RatingForm form, int shu
         if (copy_rating == p.ours) continue;
         if (p.copies_differing++ == 0) p.differing = shuffled + " " + FormatRating(copy_rating);
       }
+      // A line per puzzle as it is done, so that a long run that is cut
+      // short keeps what it measured.
+      std::fprintf(stderr, "%zu %s %s %.0f ms%s\n", i + 1, p.grid.c_str(),
+                   p.solved ? FormatRating(p.ours).c_str() : "none", p.ms,
+                   p.copies_differing > 0 ? " (a copy rates otherwise)" : "");
     }
   };
   std::vector<std::thread> pool;
