@@ -5,21 +5,32 @@
 // the CPU time of the rating thread, so a loaded machine skews it less.
 //
 //   expert_rating_check [--every N] [--min R] [--max R] [--threads N]
-//                       [--details FILE] [--file FILE] [--as-given]
+//                       [--details FILE] [--file FILE] [--first N]
+//                       [--sample N] [--shuffles N] [--as-given]
 //
+// Each puzzle done is written to standard error at once.
 // --file rates another list of "grid rating" lines (a held-back part of the
-// bank kept outside the repository); --as-given rates the puzzles as they
-// stand instead of their canonical forms, which shows what the canonical
-// form costs in agreement with the scale's own solver.
+// bank kept outside the repository), or of bare grids (the forum's hardest
+// lists), for which the distribution of our ratings is printed; --first
+// reads only the file's first N lines; --sample N rates N of the chosen
+// puzzles drawn at random (a fixed seed). --shuffles N also rates N
+// equivalent copies of each puzzle (digits relabelled, rows, bands,
+// columns and stacks permuted, every other copy transposed) and counts the
+// puzzles whose copies all rate as the puzzle does. --as-given rates the
+// puzzles as they stand instead of their canonical forms, which shows what
+// the canonical form costs in agreement with the scale's own solver.
 #include <time.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <numeric>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -38,14 +49,19 @@ using korvani::expert::FormatRating;
 using korvani::expert::RatingForm;
 using korvani::expert::TechniqueName;
 
+// A file line without a rating.
+constexpr int kUnrated = -1;
+
 struct Puzzle {
   std::string grid;
-  int bank = 0;  // tenths
+  int bank = kUnrated;  // tenths
   int ours = 0;
   bool solved = false;
   double ms = 0;
   std::string hardest;
-  std::string wrong;  // the first step that contradicts the solution
+  std::string wrong;         // the first step that contradicts the solution
+  int copies_differing = 0;  // equivalent copies rated otherwise than the puzzle
+  std::string differing;     // the first such copy and its rating
 };
 
 double ThreadCpuMs() {
@@ -81,7 +97,39 @@ std::string FirstWrongStep(const std::string& grid, const ExpertRating& rating) 
   return {};
 }
 
-void RateAll(std::vector<Puzzle>& puzzles, int threads, RatingForm form) {
+// An equivalent copy of `grid`: digits relabelled, rows within bands,
+// bands, columns within stacks and stacks permuted at random, transposed
+// when asked.
+std::string EquivalentCopy(const std::string& grid, std::mt19937& random, bool transpose) {
+  auto lines = [&random] {
+    std::array<int, 3> outer{0, 1, 2};
+    std::shuffle(outer.begin(), outer.end(), random);
+    std::array<int, 9> order{};
+    for (int band = 0; band < 3; ++band) {
+      std::array<int, 3> inner{0, 1, 2};
+      std::shuffle(inner.begin(), inner.end(), random);
+      for (int i = 0; i < 3; ++i) order[band * 3 + i] = outer[band] * 3 + inner[i];
+    }
+    return order;
+  };
+  const std::array<int, 9> rows = lines();
+  const std::array<int, 9> columns = lines();
+  std::array<char, 10> label{};
+  std::iota(label.begin(), label.end(), '0');
+  std::shuffle(label.begin() + 1, label.end(), random);
+  std::string copy(81, '0');
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      const int from = transpose ? columns[c] * 9 + rows[r] : rows[r] * 9 + columns[c];
+      const char given = grid[static_cast<std::size_t>(from)];
+      copy[static_cast<std::size_t>(r * 9 + c)] =
+          given >= '1' && given <= '9' ? label[static_cast<std::size_t>(given - '0')] : '0';
+    }
+  }
+  return copy;
+}
+
+void RateAll(std::vector<Puzzle>& puzzles, int threads, RatingForm form, int shuffles) {
   std::atomic<std::size_t> next{0};
   auto work = [&] {
     const ExpertSolver solver(form);
@@ -101,6 +149,18 @@ void RateAll(std::vector<Puzzle>& puzzles, int threads, RatingForm form) {
           break;
         }
       }
+      std::mt19937 random(static_cast<unsigned>(i) + 28u);
+      for (int copy = 0; copy < shuffles; ++copy) {
+        const std::string shuffled = EquivalentCopy(p.grid, random, copy % 2 == 1);
+        const int copy_rating = solver.Rate(shuffled).rating;
+        if (copy_rating == p.ours) continue;
+        if (p.copies_differing++ == 0) p.differing = shuffled + " " + FormatRating(copy_rating);
+      }
+      // A line per puzzle as it is done, so that a long run that is cut
+      // short keeps what it measured.
+      std::fprintf(stderr, "%zu %s %s %.0f ms%s\n", i + 1, p.grid.c_str(),
+                   p.solved ? FormatRating(p.ours).c_str() : "none", p.ms,
+                   p.copies_differing > 0 ? " (a copy rates otherwise)" : "");
     }
   };
   std::vector<std::thread> pool;
@@ -111,7 +171,8 @@ void RateAll(std::vector<Puzzle>& puzzles, int threads, RatingForm form) {
 
 double Percent(int part, int whole) { return whole == 0 ? 0 : 100.0 * part / whole; }
 
-void Report(const std::vector<Puzzle>& puzzles) {
+// For lists with ratings: agreement with them, per rating and overall.
+void ReportAgainstBank(const std::vector<Puzzle>& puzzles) {
   std::map<int, std::vector<const Puzzle*>> by_bank;
   for (const Puzzle& p : puzzles) by_bank[p.bank].push_back(&p);
   std::printf("bank  count  exact  within0.1  within0.2  within0.3  mean(ours-bank)  unsolved\n");
@@ -160,21 +221,62 @@ void Report(const std::vector<Puzzle>& puzzles) {
       "99%%)\n",
       Percent(band_same, n), n);
   std::printf("solved without guessing: %d of %d\n", solved, n);
+}
+
+// For lists without ratings: how our ratings spread, and how many are
+// missing.
+void ReportDistribution(const std::vector<Puzzle>& puzzles) {
+  std::map<int, int> by_ours;
+  int unsolved = 0, from_90 = 0, from_105 = 0;
+  for (const Puzzle& p : puzzles) {
+    if (!p.wrong.empty()) std::printf("WRONG STEP %s in %s\n", p.wrong.c_str(), p.grid.c_str());
+    if (!p.solved) {
+      ++unsolved;
+      std::printf("NO RATING %s\n", p.grid.c_str());
+      continue;
+    }
+    ++by_ours[p.ours];
+    from_90 += p.ours >= 90;
+    from_105 += p.ours >= 105;
+  }
+  std::printf("ours  count\n");
+  for (const auto& [ours, count] : by_ours)
+    std::printf("%s  %5d\n", FormatRating(ours).c_str(), count);
+  const int n = static_cast<int>(puzzles.size());
+  std::printf("\nwithout a rating: %d of %d\n", unsolved, n);
+  std::printf("rated 9.0 or more: %d (%.1f%%); 10.5 or more: %d (%.1f%%)\n", from_90,
+              Percent(from_90, n), from_105, Percent(from_105, n));
+}
+
+void ReportShuffles(const std::vector<Puzzle>& puzzles, int shuffles) {
+  int same = 0;
+  for (const Puzzle& p : puzzles) {
+    same += p.copies_differing == 0;
+    if (p.copies_differing > 0) {
+      std::printf("COPY RATES OTHERWISE %s %s: %s\n", p.grid.c_str(), FormatRating(p.ours).c_str(),
+                  p.differing.c_str());
+    }
+  }
+  const int n = static_cast<int>(puzzles.size());
+  std::printf("all %d equivalent copies rate as the puzzle: %d of %d (%.1f%%)\n", shuffles, same, n,
+              Percent(same, n));
+}
+
+void ReportTimes(const std::vector<Puzzle>& puzzles) {
   std::vector<double> times;
   for (const Puzzle& p : puzzles) times.push_back(p.ms);
   std::sort(times.begin(), times.end());
-  if (!times.empty()) {
-    std::printf(
-        "CPU time per puzzle: median %.1f ms, 95%% %.1f ms, max %.1f ms (targets 2 ms and "
-        "100 ms)\n",
-        times[times.size() / 2], times[times.size() * 95 / 100], times.back());
-  }
+  std::printf("CPU time per puzzle: median %.1f ms, 95%% %.1f ms, max %.1f ms\n",
+              times[times.size() / 2], times[times.size() * 95 / 100], times.back());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   int every = 1;
+  int first = -1;
+  int shuffles = 0;
+  int sample = 0;
   int min = 0;
   int max = 1000;
   int threads = 1;
@@ -205,6 +307,12 @@ int main(int argc, char** argv) {
       details = value;
     } else if (option == "--file") {
       path = value;
+    } else if (option == "--first") {
+      first = std::stoi(value);
+    } else if (option == "--sample") {
+      sample = std::max(0, std::stoi(value));
+    } else if (option == "--shuffles") {
+      shuffles = std::max(0, std::stoi(value));
     } else {
       std::fprintf(stderr, "expert_rating_check: unknown option %s\n", option.c_str());
       return 2;
@@ -212,13 +320,19 @@ int main(int argc, char** argv) {
   }
   std::vector<Puzzle> puzzles;
   int index = 0;
+  bool rated = true;
   for (const std::string& line : korvani::testing::ReadTextLines(path)) {
+    if (first-- == 0) break;
     std::istringstream fields(line);
     Puzzle p;
     std::string rating;
-    if (!(fields >> p.grid >> rating)) continue;
-    p.bank = Tenths(rating);
-    if (p.bank < min || p.bank > max) continue;
+    if (!(fields >> p.grid)) continue;
+    if (fields >> rating) {
+      p.bank = Tenths(rating);
+      if (p.bank < min || p.bank > max) continue;
+    } else {
+      rated = false;
+    }
     if (index++ % every != 0) continue;
     puzzles.push_back(std::move(p));
   }
@@ -226,8 +340,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "expert_rating_check: no puzzles read from %s\n", path.c_str());
     return 1;
   }
-  RateAll(puzzles, threads, form);
-  Report(puzzles);
+  if (sample > 0 && static_cast<std::size_t>(sample) < puzzles.size()) {
+    std::mt19937 random(28);
+    std::shuffle(puzzles.begin(), puzzles.end(), random);
+    puzzles.resize(static_cast<std::size_t>(sample));
+  }
+  RateAll(puzzles, threads, form, shuffles);
+  if (rated) {
+    ReportAgainstBank(puzzles);
+  } else {
+    ReportDistribution(puzzles);
+  }
+  if (shuffles > 0) ReportShuffles(puzzles, shuffles);
+  ReportTimes(puzzles);
   if (!details.empty()) {
     std::ofstream out(details);
     for (const Puzzle& p : puzzles) {

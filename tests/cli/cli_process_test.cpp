@@ -10,15 +10,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "support/temp_folder.h"
+#include "support/test_data.h"
 
 namespace korvani::cli {
 namespace {
@@ -86,11 +89,10 @@ bool OpenOnto(int fd, const std::string& path, int flags) {
   return true;
 }
 
-// Runs korvani-cli with `args`; its output goes through files in `folder`.
-ProcessRun RunProgram(const std::vector<std::string>& args, const ProcessSetup& setup,
-                      const korvani::testing::TempFolder& folder) {
-  const std::string out_path = setup.output.empty() ? folder.PathOf("stdout.txt") : setup.output;
-  const std::string err_path = setup.error.empty() ? folder.PathOf("stderr.txt") : setup.error;
+// Starts korvani-cli with `args`, its standard streams set up as `setup`
+// says, and returns its process id.
+pid_t StartProgram(const std::vector<std::string>& args, const ProcessSetup& setup,
+                   const std::string& out_path, const std::string& err_path) {
   const pid_t child = ::fork();
   if (child == 0) {
     const int write_flags = O_WRONLY | O_CREAT | O_TRUNC;
@@ -111,11 +113,24 @@ ProcessRun RunProgram(const std::vector<std::string>& args, const ProcessSetup& 
     ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }
+  return child;
+}
+
+// A signal is no exit status: 128 and its number, as a shell says.
+int StatusOf(int wait_status) {
+  return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+}
+
+// Runs korvani-cli with `args`; its output goes through files in `folder`.
+ProcessRun RunProgram(const std::vector<std::string>& args, const ProcessSetup& setup,
+                      const korvani::testing::TempFolder& folder) {
+  const std::string out_path = setup.output.empty() ? folder.PathOf("stdout.txt") : setup.output;
+  const std::string err_path = setup.error.empty() ? folder.PathOf("stderr.txt") : setup.error;
+  const pid_t child = StartProgram(args, setup, out_path, err_path);
   int status = 0;
   ::waitpid(child, &status, 0);
   ProcessRun run;
-  // A signal is no exit status: 128 and its number, as a shell says.
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.status = StatusOf(status);
   if (setup.output.empty()) {
     run.out = korvani::testing::ReadFileBytes(out_path);
     fs::remove(out_path);
@@ -294,6 +309,36 @@ TEST(CliProcessTest, AFileSizeLimitFailsAPrintWithoutKillingIt) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "korvani-cli: print: cannot write " + pdf + ": File too large\n");
   EXPECT_EQ(FileNames(folder.Path()), std::vector<std::string>{});
+}
+
+// Ctrl+C ends a run at once, whatever its workers are doing: here two of
+// them deep in the nested forcing chains of the hardest puzzles, which
+// take seconds each.
+TEST(CliProcessTest, CtrlCEndsALongExpertRatingOnEveryJob) {
+  const korvani::testing::TempFolder folder("korvani_cli_process");
+  std::string hardest;
+  const auto lines =
+      korvani::testing::ReadTextLines(korvani::testing::CorpusPath("forum_hardest_1106_9x9.txt"));
+  for (std::size_t i = 0; i < 8; ++i) hardest += lines.at(i) + "\n";
+  const std::string input = folder.Write("hardest.txt", hardest);
+  const pid_t child = StartProgram({"--jobs", "2", "--expert", "grade", "--rating"}, Input(input),
+                                   folder.PathOf("stdout.txt"), folder.PathOf("stderr.txt"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_EQ(::kill(child, SIGINT), 0);
+  // Rating the eight takes tens of seconds; a run that heeds the signal
+  // is gone within a fraction of one.
+  int status = 0;
+  pid_t ended = 0;
+  for (int wait = 0; wait < 100 && ended == 0; ++wait) {
+    ended = ::waitpid(child, &status, WNOHANG);
+    if (ended == 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  if (ended == 0) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    FAIL() << "the run went on for 10 s after Ctrl+C";
+  }
+  EXPECT_EQ(StatusOf(status), 128 + SIGINT);
 }
 
 TEST(CliProcessTest, FilingOnAFullDiskFailsOnceAndKeepsTheBook) {

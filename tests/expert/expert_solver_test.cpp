@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <sstream>
 #include <stop_token>
 #include <string>
+#include <thread>
 
 #include "engine/exhaustive_solver.h"
 #include "engine/expert/canonical_form.h"
@@ -134,6 +136,23 @@ TEST(ExpertSolver, AStopRequestEndsTheRating) {
       stop.get_token());
   EXPECT_EQ(rating.outcome, ExpertOutcome::kCancelled);
   EXPECT_TRUE(rating.steps.empty());
+}
+
+// The hardest puzzles take seconds in nested forcing chains; a stop
+// request reaches the chains inside the chains and ends the rating there.
+TEST(ExpertSolver, AStopRequestEndsANestedChainMidway) {
+  // forum_hardest_1106, line 11: rated 11.8, with dynamic forcing chains
+  // nested in dynamic forcing chains.
+  const std::string hardest =
+      ReadTextLines(CorpusPath("forum_hardest_1106_9x9.txt")).at(10).substr(0, 81);
+  std::stop_source stop;
+  std::jthread stopper([&stop] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    stop.request_stop();
+  });
+  const ExpertRating rating = ExpertSolver().Rate(hardest, stop.get_token());
+  EXPECT_EQ(rating.outcome, ExpertOutcome::kCancelled);
+  for (const expert::ExpertStep& step : rating.steps) EXPECT_LT(step.value, 117);
 }
 
 // A chain of n states gains a tenth each time n - 2 passes 4, 6, 8, 12,

@@ -15,11 +15,13 @@ std::string CandidateText(const CandidateGrid& grid, int cell) {
 }
 
 // The candidate picture, laid out as the designed log draws it: columns at
-// least six wide, each cell's text centred in its column.
+// least six wide, each cell's text centred in its column. A column is one
+// wider than the longest text, so that two long neighbours never run
+// together ("34589345678").
 void AppendPicture(const CandidateGrid& grid, std::string& log) {
   std::size_t width = 6;
   for (int cell = 0; cell < kCellCount; ++cell)
-    width = std::max(width, CandidateText(grid, cell).size());
+    width = std::max(width, CandidateText(grid, cell).size() + 1);
   const std::size_t half = width / 2;
   log += kLineEnd;
   log += " |";

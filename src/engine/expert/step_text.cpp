@@ -69,8 +69,18 @@ std::string InnerLabel(const ExpertStep& step, int via) {
   return "inner chain " + std::to_string(number);
 }
 
+std::string StateText(const ChainNode& node) {
+  return Label(node.cell) + (node.on ? "=" : "<>") + std::to_string(node.digit);
+}
+
+bool SameState(const ChainNode& a, const ChainNode& b) {
+  return a.cell == b.cell && a.digit == b.digit && a.on == b.on;
+}
+
+// A link that rests on an inner deduction names it: "(by Naked Pair)",
+// "(by inner chain 2)".
 std::string NodeText(const ChainNode& node, const ExpertStep& step) {
-  std::string text = Label(node.cell) + (node.on ? "=" : "<>") + std::to_string(node.digit);
+  std::string text = StateText(node);
   if (node.via >= 0 && node.via < static_cast<int>(step.inner.size())) {
     text += " (by " + InnerLabel(step, node.via) + ")";
   }
@@ -82,6 +92,113 @@ std::string ChainText(const std::vector<ChainNode>& chain, const ExpertStep& ste
   for (std::size_t i = 0; i < chain.size(); ++i) {
     if (i > 0) text += " -> ";
     text += NodeText(chain[i], step);
+  }
+  return text;
+}
+
+// "a", "a and b", "a, b and c".
+std::string AndList(const std::vector<std::string>& items) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) text += i + 1 == items.size() ? " and " : ", ";
+    text += items[i];
+  }
+  return text;
+}
+
+bool IsCycle(Technique technique) {
+  return technique == Technique::kXCycle || technique == Technique::kYCycle ||
+         technique == Technique::kBidirectionalCycle;
+}
+
+// What a chain shows, in one sentence, from where its branches start and
+// end: "[A1]=5 leads to both [C3]=4 and [C3]<>4" (a contradiction), "each
+// candidate of [B5] leads to [H7]<>9", "each place of 3 in row F leads to
+// [F5]<>4", "[A1]=5 and [A1]<>5 both lead to [A2]<>5", "[A5]=7 leads to
+// [A5]<>7". With `lengths`, the branches' lengths in links follow. "" for
+// a loop, whose start is its end.
+std::string ChainSummary(const ExpertStep& step, bool lengths) {
+  const auto& branches = step.branches;
+  if (branches.empty() || IsCycle(step.technique)) return {};
+  for (const auto& branch : branches) {
+    if (branch.empty()) return {};
+  }
+  const ChainNode& first = branches[0].front();
+  const ChainNode& last = branches[0].back();
+  bool same_start = true;
+  bool same_end = true;
+  std::vector<std::string> starts;
+  std::vector<std::string> ends;
+  std::vector<std::string> links;
+  for (const auto& branch : branches) {
+    same_start &= SameState(branch.front(), first);
+    same_end &= SameState(branch.back(), last);
+    starts.push_back(StateText(branch.front()));
+    ends.push_back(StateText(branch.back()));
+    links.push_back(std::to_string(branch.size() - 1));
+  }
+  std::string text;
+  if (branches.size() == 1) {
+    text = starts[0] + " leads to " + ends[0];
+  } else if (same_start) {
+    text = starts[0] + " leads to " + (branches.size() == 2 ? "both " : "") + AndList(ends);
+  } else if (!same_end) {
+    return {};
+  } else if (step.technique == Technique::kCellForcingChains ||
+             step.technique == Technique::kDynamicCellForcingChains) {
+    text = "each candidate of " + Label(first.cell) + " leads to " + ends[0];
+  } else if ((step.technique == Technique::kRegionForcingChains ||
+              step.technique == Technique::kDynamicRegionForcingChains) &&
+             step.unit >= 0) {
+    text = "each place of " + std::to_string(first.digit) + " in " + UnitText(step.unit) +
+           " leads to " + ends[0];
+  } else {
+    text = AndList(starts) + (branches.size() == 2 ? " both lead to " : " each lead to ") + ends[0];
+  }
+  if (lengths)
+    text += " (" + AndList(links) + (links.size() == 1 && links[0] == "1" ? " link)" : " links)");
+  return text;
+}
+
+// Inner chains longer than this are summed up rather than written out.
+constexpr std::size_t kWrittenInnerStates = 12;
+
+// An inner chain on a line of its own: a short one link by link, any
+// other as what it shows and how long it is, so that a nested chain
+// stays its outer chain with the inner ones named, not a page of links.
+std::string InnerChainLine(const ExpertStep& step, int index) {
+  const ExpertStep& inner = step.inner[static_cast<std::size_t>(index)];
+  std::string text = InnerLabel(step, index) + ", " + StepName(inner) + ": ";
+  // Its own inner chains have no lines here, so a chain that uses them
+  // is summed up.
+  bool plain = inner.branches.size() == 1 && inner.branches[0].size() <= kWrittenInnerStates;
+  if (plain) {
+    for (const ChainNode& node : inner.branches[0]) {
+      plain &= node.via < 0 || node.via >= static_cast<int>(inner.inner.size()) ||
+               !IsChain(inner.inner[static_cast<std::size_t>(node.via)]);
+    }
+  }
+  const std::string summary = plain ? std::string() : ChainSummary(inner, true);
+  if (!summary.empty()) return text + summary;
+  for (std::size_t b = 0; b < inner.branches.size(); ++b) {
+    if (b > 0) text += "; ";
+    text += ChainText(inner.branches[b], inner);
+  }
+  return text;
+}
+
+// A chain of several branches, or one with inner chains: the name and
+// value, what the chain shows, then each branch on a line of its own and
+// each inner chain on one.
+std::string ChainFinding(const ExpertStep& step, const std::string& value) {
+  std::string text = "found " + StepName(step);
+  if (!step.variant.empty()) text += " (" + step.variant + ")";
+  text += value;
+  const std::string summary = ChainSummary(step, false);
+  text += summary.empty() ? ":" : ": " + summary;
+  for (const auto& branch : step.branches) text += "\r\n  " + ChainText(branch, step);
+  for (std::size_t i = 0; i < step.inner.size(); ++i) {
+    if (IsChain(step.inner[i])) text += "\r\n  " + InnerChainLine(step, static_cast<int>(i));
   }
   return text;
 }
@@ -169,25 +286,10 @@ std::string Pattern(const ExpertStep& step) {
     default:
       break;
   }
-  // The chains: a single chain on the same line, branches on lines of
-  // their own; a nested chain's inner chains follow, each on one line and
-  // named as its branches name it.
+  // A chain of one branch: on the same line.
   std::string text = "found " + StepName(step);
   if (!step.variant.empty()) text += " (" + step.variant + ")";
-  if (step.branches.size() == 1 && step.inner.empty()) {
-    return text + ": " + ChainText(step.branches[0], step);
-  }
-  for (const auto& branch : step.branches) text += "\r\n  " + ChainText(branch, step);
-  for (std::size_t i = 0; i < step.inner.size(); ++i) {
-    const ExpertStep& inner = step.inner[i];
-    if (!IsChain(inner)) continue;
-    text += "\r\n  " + InnerLabel(step, static_cast<int>(i)) + ", " + StepName(inner) + ": ";
-    for (std::size_t b = 0; b < inner.branches.size(); ++b) {
-      if (b > 0) text += "; ";
-      text += ChainText(inner.branches[b], inner);
-    }
-  }
-  return text;
+  return step.branches.empty() ? text : text + ": " + ChainText(step.branches[0], step);
 }
 
 }  // namespace
@@ -201,13 +303,9 @@ std::string DigitText(Digits digits) {
 }
 
 std::string StepFinding(const ExpertStep& step) {
-  std::string text = Pattern(step);
-  // The value goes on the first line, where the pattern is named.
   const std::string value = " (rating " + FormatRating(step.value) + ")";
-  const auto line_end = text.find("\r\n");
-  if (line_end == std::string::npos) return text + value;
-  // Branches follow on lines of their own, announced by a colon.
-  return text.insert(line_end, value + ":");
+  if (step.branches.size() > 1 || !step.inner.empty()) return ChainFinding(step, value);
+  return Pattern(step) + value;
 }
 
 }  // namespace korvani::expert
