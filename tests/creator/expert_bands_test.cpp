@@ -160,6 +160,29 @@ TEST(ExpertBandsTest, ExtremeIsDealtFromTheBookAndFromDiabolicalsOlderPuzzles) {
   EXPECT_EQ(cancelled.GetPuzzle(ExpertBand::kDiabolical), "");
 }
 
+// `book store` files under a band's plain section whatever the givens; a
+// symmetric deal takes such a puzzle when its givens keep the kind chosen.
+TEST(ExpertBandsTest, ASymmetricDealTakesThePlainSectionsPuzzlesThatKeepTheKind) {
+  TempFolder folder("korvani_expert_book");
+  RecordingToolkit toolkit;
+  ProfileStore profile(toolkit);
+  RandomSource random(5);
+  // Rated 9.0; its givens keep left and right, not top and bottom.
+  const std::string mirrored =
+      "030010040000597000001804600020000010100050006003000400087000590002060800000209000";
+  const std::string path =
+      folder.Write("book.ini", "[3Extreme]\r\n1=" + EncodeBookForm(mirrored, "123456789") + "\r\n");
+  ExpertBook book(profile, path, random, toolkit);
+  EXPECT_EQ(book.GetPuzzle(ExpertBand::kExtreme, kExpertAttempts, Symmetry::kMirror), mirrored);
+  const std::string dealt =
+      book.DealPuzzle(ExpertBand::kExtreme, kExpertAttempts, Symmetry::kMirror);
+  EXPECT_TRUE(HasSymmetry(dealt, Symmetry::kMirror, 3)) << dealt;
+  EXPECT_TRUE(toolkit.messages.empty());
+  EXPECT_EQ(book.GetPuzzle(ExpertBand::kExtreme, kExpertAttempts, Symmetry::kFlip), "");
+  ASSERT_EQ(toolkit.messages.size(), 1u);
+  EXPECT_EQ(toolkit.messages[0].text, FillBandText(ExpertBand::kExtreme));
+}
+
 TEST(ExpertBandsTest, ABookThatIsNoTextIsToldOnceAndLeftAlone) {
   TempFolder folder("korvani_expert_book");
   RecordingToolkit toolkit;
